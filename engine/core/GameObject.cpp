@@ -1,0 +1,88 @@
+#include "engine/core/GameObject.h"
+
+#include "engine/core/Scene.h"
+
+namespace hf {
+
+GameObject::GameObject(Scene& scene, std::string objectName)
+    : name(std::move(objectName)), scene_(&scene), transform_(*this) {}
+
+GameObject::~GameObject() {
+    // Components go first, newest first, while the object is still whole.
+    while (!components_.empty()) components_.pop_back();
+}
+
+void GameObject::Attach(std::unique_ptr<Component> component) {
+    Component* c = component.get();
+    c->owner_ = this;
+    components_.push_back(std::move(component));
+    if (!scene_->isLive()) return;
+    c->Inject(scene_->services());
+    if (!activeInHierarchy_) return;
+    c->awoken_ = true;
+    c->Awake();
+    if (c->enabled_ && !c->destroyed_ && activeInHierarchy_) {
+        c->enabledCalled_ = true;
+        c->OnEnable();
+    }
+}
+
+void GameObject::SetActive(bool active) {
+    if (activeSelf_ == active) return;
+    activeSelf_ = active;
+    const Transform* p = transform_.parent();
+    UpdateActiveInHierarchy(p ? p->gameObject().activeInHierarchy() : true);
+}
+
+void GameObject::UpdateActiveInHierarchy(bool parentActive) {
+    const bool now = parentActive && activeSelf_ && !destroyed_;
+    if (now != activeInHierarchy_) {
+        activeInHierarchy_ = now;
+        if (scene_->isLive()) {
+            for (std::size_t i = 0; i < components_.size(); ++i) {
+                Component* c = components_[i].get();
+                if (c->destroyed_) continue;
+                if (now) {
+                    if (!c->awoken_) {
+                        c->awoken_ = true;
+                        c->Awake();
+                    }
+                    if (c->enabled_ && !c->enabledCalled_ && activeInHierarchy_) {
+                        c->enabledCalled_ = true;
+                        c->OnEnable();
+                    }
+                } else {
+                    c->StopAllRoutines();
+                    if (c->enabledCalled_) {
+                        c->enabledCalled_ = false;
+                        c->OnDisable();
+                    }
+                }
+            }
+        }
+    }
+    // Children copy: a hook may reparent while we walk.
+    const auto children = transform_.children();
+    for (auto* child : children) child->gameObject().UpdateActiveInHierarchy(activeInHierarchy_);
+}
+
+GameObject* GameObject::FindChild(std::string_view childName) const {
+    for (auto* child : transform_.children())
+        if (child->gameObject().name == childName) return &child->gameObject();
+    return nullptr;
+}
+
+void GameObject::SendTriggerEnter(Collider& other) {
+    for (std::size_t i = 0; i < components_.size(); ++i)
+        if (components_[i]->isActiveAndEnabled()) components_[i]->OnTriggerEnter(other);
+}
+void GameObject::SendTriggerStay(Collider& other) {
+    for (std::size_t i = 0; i < components_.size(); ++i)
+        if (components_[i]->isActiveAndEnabled()) components_[i]->OnTriggerStay(other);
+}
+void GameObject::SendTriggerExit(Collider& other) {
+    for (std::size_t i = 0; i < components_.size(); ++i)
+        if (components_[i]->isActiveAndEnabled()) components_[i]->OnTriggerExit(other);
+}
+
+}  // namespace hf

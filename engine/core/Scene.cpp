@@ -1,0 +1,207 @@
+#include "engine/core/Scene.h"
+
+#include <algorithm>
+
+namespace hf {
+
+Scene::Scene(std::string name, Services* appServices) : name_(std::move(name)), services_(appServices) {}
+
+Scene::~Scene() { DestroyAll(); }
+
+GameObject* Scene::CreateGameObject(std::string objectName, Transform* parent) {
+    auto owned = std::make_unique<GameObject>(*this, std::move(objectName));
+    GameObject* o = owned.get();
+    objects_.push_back(std::move(owned));
+    if (parent) {
+        o->transform_.SetParent(parent, false);
+        o->activeInHierarchy_ = parent->gameObject().activeInHierarchy();
+    }
+    return o;
+}
+
+std::size_t Scene::ObjectCount() const {
+    return static_cast<std::size_t>(
+        std::count_if(objects_.begin(), objects_.end(), [](auto& o) { return o && !o->destroyed_; }));
+}
+
+namespace {
+void MarkDestroyed(GameObject& o, std::vector<GameObject*>& out) {
+    out.push_back(&o);
+    for (auto* child : o.transform().children()) MarkDestroyed(child->gameObject(), out);
+}
+}  // namespace
+
+void Scene::Destroy(GameObject* object) {
+    if (!object || object->destroyed_) return;
+    pendingObjects_.emplace_back(object);
+}
+
+void Scene::Destroy(Component* component) {
+    if (!component || component->destroyed_) return;
+    pendingComponents_.emplace_back(component);
+}
+
+GameObject* Scene::Find(std::string_view objectName, bool includeInactive) const {
+    for (auto& o : objects_)
+        if (o && !o->destroyed_ && o->name == objectName && (includeInactive || o->activeInHierarchy())) return o.get();
+    return nullptr;
+}
+
+template <typename F>
+void Scene::ForEachLiveComponent(F&& f) {
+    // Snapshots of the counts: objects and components made during the pass wait for the next one.
+    const std::size_t objectCount = objects_.size();
+    for (std::size_t i = 0; i < objectCount && i < objects_.size(); ++i) {
+        GameObject* o = objects_[i].get();
+        if (!o || o->destroyed_ || !o->activeInHierarchy_) continue;
+        const std::size_t count = o->components_.size();
+        for (std::size_t k = 0; k < count && k < o->components_.size(); ++k) {
+            Component* c = o->components_[k].get();
+            if (c->enabled_ && c->enabledCalled_ && !c->destroyed_) f(*c);
+            if (!o->activeInHierarchy_ || objects_[i].get() != o) break;
+        }
+    }
+}
+
+void Scene::Activate() {
+    live_ = true;
+    for (std::size_t i = 0; i < objects_.size(); ++i) {
+        GameObject* o = objects_[i].get();
+        if (!o || o->destroyed_) continue;
+        for (std::size_t k = 0; k < o->components_.size(); ++k) {
+            Component* c = o->components_[k].get();
+            if (c->awoken_) continue;
+            c->Inject(services_);
+            if (!o->activeInHierarchy_ || objects_[i].get() != o) continue;
+            c->awoken_ = true;
+            c->Awake();
+            if (c->enabled_ && !c->enabledCalled_ && !c->destroyed_ && o->activeInHierarchy_) {
+                c->enabledCalled_ = true;
+                c->OnEnable();
+            }
+        }
+    }
+}
+
+void Scene::RunStart() {
+    ForEachLiveComponent([](Component& c) {
+        if (c.started_) return;
+        c.started_ = true;
+        c.Start();
+    });
+}
+void Scene::RunFixedUpdate() {
+    ForEachLiveComponent([](Component& c) {
+        if (c.started_) c.FixedUpdate();
+    });
+}
+void Scene::RunUpdate() {
+    ForEachLiveComponent([](Component& c) {
+        if (c.started_) c.Update();
+    });
+}
+void Scene::RunLateUpdate() {
+    ForEachLiveComponent([](Component& c) {
+        if (c.started_) c.LateUpdate();
+    });
+}
+
+void Scene::TearDown(GameObject& o) {
+    for (std::size_t k = 0; k < o.components_.size(); ++k) {
+        Component* c = o.components_[k].get();
+        c->StopAllRoutines();
+        if (c->enabledCalled_) {
+            c->enabledCalled_ = false;
+            c->OnDisable();
+        }
+        if (c->awoken_ && !c->destroyed_) c->OnDestroy();
+        c->destroyed_ = true;
+    }
+}
+
+void Scene::FlushDestroyed() {
+    // Loop: OnDestroy may destroy more.
+    while (!pendingComponents_.empty() || !pendingObjects_.empty()) {
+        auto components = std::move(pendingComponents_);
+        pendingComponents_.clear();
+        for (auto& h : components) {
+            Component* c = h.Get();
+            if (!c || c->destroyed_) continue;
+            GameObject& o = c->gameObject();
+            c->StopAllRoutines();
+            if (c->enabledCalled_) {
+                c->enabledCalled_ = false;
+                c->OnDisable();
+            }
+            if (c->awoken_) c->OnDestroy();
+            c->destroyed_ = true;
+            std::erase_if(o.components_, [c](auto& p) { return p.get() == c; });
+        }
+        auto objects = std::move(pendingObjects_);
+        pendingObjects_.clear();
+        for (auto& h : objects) {
+            GameObject* root = h.Get();
+            if (!root || root->destroyed_) continue;
+            std::vector<GameObject*> doomed;
+            MarkDestroyed(*root, doomed);
+            for (auto* o : doomed) {
+                if (o->destroyed_) continue;
+                TearDown(*o);
+            }
+            for (auto* o : doomed) {
+                o->destroyed_ = true;
+                o->activeInHierarchy_ = false;
+            }
+            if (auto* p = root->transform_.parent()) p->DetachChild(&root->transform_);
+            root->transform_.parent_ = nullptr;
+            hasHoles_ = true;
+        }
+        // Newest first, so children (made after their parents) go before them.
+        std::vector<std::unique_ptr<GameObject>> freed;
+        for (auto& o : objects_)
+            if (o && o->destroyed_) freed.push_back(std::move(o));
+        while (!freed.empty()) freed.pop_back();
+    }
+    if (hasHoles_) {
+        std::erase_if(objects_, [](auto& o) { return !o; });
+        hasHoles_ = false;
+    }
+}
+
+void Scene::DestroyAll() {
+    for (auto& o : objects_)
+        if (o && !o->destroyed_ && !o->transform_.parent()) Destroy(o.get());
+    FlushDestroyed();
+    objects_.clear();
+    live_ = false;
+}
+
+std::unique_ptr<GameObject> Scene::Extract(GameObject& object) {
+    for (auto& o : objects_) {
+        if (o.get() == &object) {
+            hasHoles_ = true;
+            return std::move(o);
+        }
+    }
+    return nullptr;
+}
+
+void Scene::Adopt(GameObject& root) {
+    Scene& from = *root.scene_;
+    if (&from == this) return;
+    if (auto* p = root.transform_.parent()) {
+        p->DetachChild(&root.transform_);
+        root.transform_.parent_ = nullptr;
+    }
+    std::vector<GameObject*> moving;
+    MarkDestroyed(root, moving);  // collects the subtree
+    for (auto* o : moving) {
+        auto owned = from.Extract(*o);
+        if (!owned) continue;
+        o->scene_ = this;
+        objects_.push_back(std::move(owned));
+    }
+    live_ = live_ || from.live_;
+}
+
+}  // namespace hf

@@ -1,0 +1,81 @@
+#pragma once
+// A scene owns its objects. Objects built before the scene goes live (an asynchronous load) get
+// their Awake and OnEnable when it is activated; afterwards, as soon as they are created.
+#include "engine/core/GameObject.h"
+#include "engine/core/Services.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace hf {
+
+class Scene {
+public:
+    Scene(std::string name, Services* appServices);
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    const std::string& name() const { return name_; }
+    Services& services() { return services_; }
+    bool isLive() const { return live_; }
+
+    GameObject* CreateGameObject(std::string name, Transform* parent = nullptr);
+    // Deferred to the end of the frame; handles read empty from then on.
+    void Destroy(GameObject* object);
+    void Destroy(Component* component);
+
+    GameObject* Find(std::string_view objectName, bool includeInactive = false) const;
+    template <typename T>
+    T* FindObjectOfType(bool includeInactive = false) const {
+        for (auto& o : objects_) {
+            if (!o || o->destroyed_ || (!includeInactive && !o->activeInHierarchy())) continue;
+            if (auto* c = o->GetComponent<T>()) return c;
+        }
+        return nullptr;
+    }
+    template <typename T>
+    void FindObjectsOfType(std::vector<T*>& out, bool includeInactive = false) const {
+        for (auto& o : objects_) {
+            if (!o || o->destroyed_ || (!includeInactive && !o->activeInHierarchy())) continue;
+            for (auto& c : o->components_)
+                if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) out.push_back(t);
+        }
+    }
+    template <typename F>
+    void ForEachObject(F&& f) const {
+        for (auto& o : objects_)
+            if (o && !o->destroyed_) f(*o);
+    }
+    std::size_t ObjectCount() const;
+
+    // Engine side: the frame loop drives these.
+    void Activate();
+    void RunStart();
+    void RunFixedUpdate();
+    void RunUpdate();
+    void RunLateUpdate();
+    void FlushDestroyed();
+    void DestroyAll();
+    // Moves a root object with its children into this scene (persistent objects).
+    void Adopt(GameObject& root);
+
+private:
+    friend class GameObject;
+    template <typename F>
+    void ForEachLiveComponent(F&& f);
+    void TearDown(GameObject& object);
+    std::unique_ptr<GameObject> Extract(GameObject& object);
+
+    std::string name_;
+    Services services_;
+    std::vector<std::unique_ptr<GameObject>> objects_;  // creation order; null where an object left
+    std::vector<Handle<GameObject>> pendingObjects_;
+    std::vector<Handle<Component>> pendingComponents_;
+    bool live_ = false;
+    bool hasHoles_ = false;
+};
+
+}  // namespace hf
