@@ -1,0 +1,11 @@
+#include "engine/ui/Button.h"
+
+namespace hf {
+
+bool Button::Click() {
+    if (!visible() || !interactable) return false;
+    onClick.Raise();
+    return true;
+}
+
+}  // namespace hf

@@ -1,0 +1,20 @@
+#pragma once
+// A coloured (optionally sprite-named) rectangle with a fill amount, as progress bars use.
+#include "engine/ui/Widget.h"
+
+namespace hf {
+
+enum class FillMethod { None, Horizontal, Vertical, Radial360 };
+
+class Image : public Widget {
+public:
+    Color color{1.f, 1.f, 1.f, 1.f};
+    std::string sprite;  // logical sprite name; drawn as its colour until sprites exist
+    FillMethod fillMethod = FillMethod::None;
+    float fillAmount = 1.f;  // 0..1
+    bool sliced = false;     // rounded corners stand in for nine-slice borders
+    bool raycastTarget = false;
+    const char* Kind() const override { return "Image"; }
+};
+
+}  // namespace hf

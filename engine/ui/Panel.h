@@ -1,0 +1,14 @@
+#pragma once
+// A plain rectangle that groups widgets and can block the pointer.
+#include "engine/ui/Widget.h"
+
+namespace hf {
+
+class Panel : public Widget {
+public:
+    Color color{0.f, 0.f, 0.f, 0.f};
+    bool blocksPointer = false;
+    const char* Kind() const override { return "Panel"; }
+};
+
+}  // namespace hf
