@@ -47,8 +47,7 @@ int Input::ButtonSlot(std::string_view name, bool create) {
     if (!create) return -1;
     for (std::size_t i = 0; i < kButtons; ++i) {
         if (s.buttonNames[i].empty()) {
-            // Names are literals of the front ends; keeping the view is safe.
-            s.buttonNames[i] = name;
+            s.buttonNames[i] = std::string(name);
             return static_cast<int>(i);
         }
     }

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -77,7 +78,7 @@ private:
         glm::vec2 mousePosition{0.f}, lookDelta{0.f}, joystick{0.f}, gamepadLook{0.f};
         bool cursorLocked = false;
         std::vector<Touch> touches;
-        std::array<std::string_view, kButtons> buttonNames{};
+        std::array<std::string, kButtons> buttonNames{};
         std::array<bool, kButtons> buttons{}, buttonsDown{};
     };
     static Data& State() {
