@@ -84,6 +84,12 @@ public:
         if (name_ && EventTrace::sink) EventTrace::sink(name_, {ToTraceValue(args)...});
         if (handlers_.empty()) return;
         ++raising_;
+        struct Guard {
+            Event* e;
+            ~Guard() {
+                if (--e->raising_ == 0 && e->dirty_) e->Compact();
+            }
+        } guard{this};  // a throwing handler must not leave the event marked as raising
         // Index loop: handlers added during the raise are appended and skipped by the size snapshot.
         const std::size_t count = handlers_.size();
         for (std::size_t i = 0; i < count && i < handlers_.size(); ++i) {
@@ -92,7 +98,6 @@ public:
             std::shared_ptr<Handler> keep = handlers_[i].fn;
             (*keep)(args...);
         }
-        if (--raising_ == 0 && dirty_) Compact();
     }
 
     std::size_t SubscriberCount() const {

@@ -16,6 +16,10 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->owner_ = this;
     components_.push_back(std::move(component));
+    if (scene_->constructing_ > 0) {
+        scene_->constructed_.emplace_back(c);
+        return;
+    }
     if (!scene_->isLive()) return;
     c->Inject(scene_->services());
     if (!activeInHierarchy_) return;
@@ -43,6 +47,7 @@ void GameObject::UpdateActiveInHierarchy(bool parentActive) {
                 Component* c = components_[i].get();
                 if (c->destroyed_) continue;
                 if (now) {
+                    if (scene_->constructing_ > 0) continue;
                     if (!c->awoken_) {
                         c->awoken_ = true;
                         c->Awake();

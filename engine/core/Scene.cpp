@@ -1,8 +1,22 @@
 #include "engine/core/Scene.h"
 
+#include "engine/core/Log.h"
+
 #include <algorithm>
+#include <exception>
 
 namespace hf {
+namespace {
+// A failing hook is reported and the frame goes on, as one broken component must not stop the game.
+template <typename F>
+void Guarded(Component& c, const char* hook, F&& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        Log::Error(std::string(hook) + " of " + c.TraceName() + ": " + e.what());
+    }
+}
+}  // namespace
 
 Scene::Scene(std::string name, Services* appServices) : name_(std::move(name)), services_(appServices) {}
 
@@ -71,14 +85,34 @@ void Scene::Activate() {
         for (std::size_t k = 0; k < o->components_.size(); ++k) {
             Component* c = o->components_[k].get();
             if (c->awoken_) continue;
-            c->Inject(services_);
+            Guarded(*c, "Inject", [&] { c->Inject(services_); });
             if (!o->activeInHierarchy_ || objects_[i].get() != o) continue;
             c->awoken_ = true;
-            c->Awake();
+            Guarded(*c, "Awake", [&] { c->Awake(); });
             if (c->enabled_ && !c->enabledCalled_ && !c->destroyed_ && o->activeInHierarchy_) {
                 c->enabledCalled_ = true;
-                c->OnEnable();
+                Guarded(*c, "OnEnable", [&] { c->OnEnable(); });
             }
+        }
+    }
+}
+
+void Scene::EndConstruction() {
+    if (constructing_ == 0 || --constructing_ > 0) return;
+    auto pending = std::move(constructed_);
+    constructed_.clear();
+    if (!live_) return;  // Activate will see them
+    for (auto& h : pending) {
+        Component* c = h.Get();
+        if (!c || c->destroyed_ || c->awoken_) continue;
+        Guarded(*c, "Inject", [&] { c->Inject(services_); });
+        GameObject& o = c->gameObject();
+        if (!o.activeInHierarchy_) continue;
+        c->awoken_ = true;
+        Guarded(*c, "Awake", [&] { c->Awake(); });
+        if (c->enabled_ && !c->enabledCalled_ && !c->destroyed_ && o.activeInHierarchy_) {
+            c->enabledCalled_ = true;
+            Guarded(*c, "OnEnable", [&] { c->OnEnable(); });
         }
     }
 }
@@ -87,22 +121,22 @@ void Scene::RunStart() {
     ForEachLiveComponent([](Component& c) {
         if (c.started_) return;
         c.started_ = true;
-        c.Start();
+        Guarded(c, "Start", [&] { c.Start(); });
     });
 }
 void Scene::RunFixedUpdate() {
     ForEachLiveComponent([](Component& c) {
-        if (c.started_) c.FixedUpdate();
+        if (c.started_) Guarded(c, "FixedUpdate", [&] { c.FixedUpdate(); });
     });
 }
 void Scene::RunUpdate() {
     ForEachLiveComponent([](Component& c) {
-        if (c.started_) c.Update();
+        if (c.started_) Guarded(c, "Update", [&] { c.Update(); });
     });
 }
 void Scene::RunLateUpdate() {
     ForEachLiveComponent([](Component& c) {
-        if (c.started_) c.LateUpdate();
+        if (c.started_) Guarded(c, "LateUpdate", [&] { c.LateUpdate(); });
     });
 }
 

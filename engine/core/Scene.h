@@ -51,6 +51,11 @@ public:
     }
     std::size_t ObjectCount() const;
 
+    // While constructing, new components wait for EndConstruction to be injected and awoken, so
+    // a template's builder can wire fields first, as a saved template has them from the start.
+    void BeginConstruction() { ++constructing_; }
+    void EndConstruction();
+
     // Engine side: the frame loop drives these.
     void Activate();
     void RunStart();
@@ -74,6 +79,8 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;  // creation order; null where an object left
     std::vector<Handle<GameObject>> pendingObjects_;
     std::vector<Handle<Component>> pendingComponents_;
+    std::vector<Handle<Component>> constructed_;
+    int constructing_ = 0;
     bool live_ = false;
     bool hasHoles_ = false;
 };

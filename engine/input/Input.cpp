@@ -1,5 +1,7 @@
 #include "engine/input/Input.h"
 
+#include <algorithm>
+
 namespace hf {
 namespace {
 constexpr std::string_view kNames[] = {"W",  "A",     "S",         "D", "Up", "Down", "Left", "Right",
@@ -70,6 +72,11 @@ void Input::SetButton(std::string_view name, bool held) {
     auto& s = State();
     if (held && !s.buttons[i]) s.buttonsDown[i] = true;
     s.buttons[i] = held;
+}
+
+bool Input::IsTouchOverWidget(int fingerId) {
+    const auto& ids = State().touchesOverWidget;
+    return std::find(ids.begin(), ids.end(), fingerId) != ids.end();
 }
 
 void Input::ResetAll() { State() = Data{}; }

@@ -47,9 +47,15 @@ public:
     static const std::vector<Touch>& touches() { return State().touches; }
     static int touchCount() { return static_cast<int>(State().touches.size()); }
 
-    // The on-screen joystick (or a gamepad's left stick), each axis -1..1.
+    // Whether the touch with this finger id began over a widget, so the game leaves it to the UI.
+    static bool IsTouchOverWidget(int fingerId);
+    // Whether the mouse belongs to the UI: while the left button is held, whether it went down
+    // over a widget; otherwise whether the cursor is over one now.
+    static bool IsMouseOverWidget() { return State().mouseOverWidget; }
+
+    // The on-screen joystick (or a gamepad's left stick), each axis -1..1, y up (forward).
     static glm::vec2 joystick() { return State().joystick; }
-    // Gamepad right stick, -1..1.
+    // Gamepad right stick, -1..1, y up like the joystick.
     static glm::vec2 gamepadLook() { return State().gamepadLook; }
 
     // On-screen action buttons the game reads by name ("aim", "crouch", "jump"), as held state;
@@ -67,6 +73,8 @@ public:
     static void SetGamepadLook(glm::vec2 v) { State().gamepadLook = v; }
     static void SetButton(std::string_view name, bool held);
     static void SetTouches(std::vector<Touch> touches) { State().touches = std::move(touches); }
+    static void SetTouchesOverWidget(std::vector<int> fingerIds) { State().touchesOverWidget = std::move(fingerIds); }
+    static void SetMouseOverWidget(bool over) { State().mouseOverWidget = over; }
     static void ResetAll();  // a new application run starts with nothing held
 
 private:
@@ -78,6 +86,8 @@ private:
         glm::vec2 mousePosition{0.f}, lookDelta{0.f}, joystick{0.f}, gamepadLook{0.f};
         bool cursorLocked = false;
         std::vector<Touch> touches;
+        std::vector<int> touchesOverWidget;
+        bool mouseOverWidget = false;
         std::array<std::string, kButtons> buttonNames{};
         std::array<bool, kButtons> buttons{}, buttonsDown{};
     };

@@ -3,6 +3,7 @@
 // 1280 x 720 units that the renderer scales to the window. Visibility is the object's activity.
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Color.h"
 
 #include <glm/glm.hpp>
 
@@ -11,10 +12,6 @@
 namespace hf {
 
 class Canvas;
-
-struct Color {
-    float r = 1.f, g = 1.f, b = 1.f, a = 1.f;
-};
 
 // A rectangle anchored in its parent widget's rectangle (or the canvas), as fractions 0..1.
 struct RectLayout {

@@ -1,0 +1,51 @@
+#include "app/DesktopMain.h"
+
+#include "engine/app/Application.h"
+#include "engine/core/Log.h"
+#include "engine/render/DesktopWindow.h"
+#include "engine/services/OperatingSystem.h"
+#include "engine/storage/SqlitePreferenceStore.h"
+
+#include <SDL_timer.h>
+
+#include <cmath>
+#include <cstdio>
+
+int RunDesktop(hf::Game& game, const std::string& prefsPath, unsigned seed, const std::string& screenshotPath,
+               double afterSeconds) {
+    auto opened = hf::SqlitePreferenceStore::Open(prefsPath.empty() ? hf::SqlitePreferenceStore::DefaultPath() : prefsPath);
+    if (!opened.notice.empty()) hf::Log::Warning(opened.notice);
+
+    hf::DesktopWindow window;
+    if (!window.Open("Harrowfield", 1280, 720)) {
+        std::fprintf(stderr, "harrowfield: cannot open a window (is a display available?)\n");
+        return 1;
+    }
+    hf::OperatingSystem::SetHeadless(!screenshotPath.empty());
+    hf::Application app(game, *opened.store, seed);
+
+    if (!screenshotPath.empty()) {
+        // Fixed frames, like the simulator, so a screenshot shows the same moment every time.
+        const long frames = std::max(1L, std::lround(afterSeconds * 60.0));
+        for (long i = 0; i < frames; ++i) {
+            if (!window.PumpEvents()) break;
+            app.Frame(1.f / 60.f);
+        }
+        window.Render();
+        const bool ok = window.SaveScreenshot(screenshotPath);
+        if (!ok) std::fprintf(stderr, "harrowfield: could not write %s\n", screenshotPath.c_str());
+        return ok ? 0 : 1;
+    }
+
+    Uint64 last = SDL_GetPerformanceCounter();
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    while (window.PumpEvents() && !hf::OperatingSystem::QuitRequested()) {
+        const Uint64 now = SDL_GetPerformanceCounter();
+        // A long stall (a dragged window) counts as one tenth of a second, not a leap in time.
+        const double dt = std::min(0.1, static_cast<double>(now - last) / frequency);
+        last = now;
+        app.Frame(static_cast<float>(dt));
+        window.Render();
+    }
+    return 0;
+}

@@ -1,0 +1,32 @@
+#pragma once
+// One application run: the runtime with its engine systems, the game booted into it and the
+// entry scene loaded. Front ends poll input, call Frame, and render.
+#include "engine/core/Runtime.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace hf {
+
+class Game;
+class PreferenceStore;
+
+class Application {
+public:
+    Application(Game& game, PreferenceStore& store, std::uint32_t seed);
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    void Frame(float realDeltaSeconds);
+    Runtime& runtime() { return *runtime_; }
+    PreferenceStore& store() { return store_; }
+
+private:
+    struct Systems;
+    PreferenceStore& store_;
+    std::unique_ptr<Runtime> runtime_;
+    std::unique_ptr<Systems> systems_;
+};
+
+}  // namespace hf

@@ -1,0 +1,254 @@
+#include "engine/app/Simulator.h"
+
+#include "engine/app/Application.h"
+#include "engine/core/DebugRegistry.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/storage/PreferenceStore.h"
+#include "engine/ui/UiSystem.h"
+
+#include <cmath>
+#include <iostream>
+
+namespace hf {
+
+struct Simulator::RunHooks {
+    Subscription sceneChanged;
+};
+
+Simulator::Simulator(Game& game, PreferenceStore& store, std::uint32_t seed, std::ostream& out,
+                     const std::string& startupNotice)
+    : game_(game), store_(store), seed_(seed), out_(out) {
+    Log::SetStderrEnabled(false);
+    Log::AddSink(this);
+    if (!startupNotice.empty()) Log::Warning(startupNotice);
+    Launch();
+}
+
+Simulator::~Simulator() {
+    Shutdown();
+    EventTrace::sink = nullptr;
+    Log::RemoveSink(this);
+    Log::SetStderrEnabled(true);
+}
+
+void Simulator::Launch() {
+    hooks_ = std::make_unique<RunHooks>();
+    ApplyTrace();
+    app_ = std::make_unique<Application>(game_, store_, seed_);
+    if (auto* scene = app_->runtime().scenes().ActiveScene()) Emit("scene", {{"name", scene->name()}});
+    hooks_->sceneChanged =
+        app_->runtime().scenes().onActiveSceneChanged.Subscribe([this](const std::string& name) { Emit("scene", {{"name", name}}); });
+}
+
+void Simulator::Shutdown() {
+    if (hooks_) hooks_->sceneChanged.Reset();
+    app_.reset();
+    hooks_.reset();
+    releaseKeys_.clear();
+    releaseButtons_.clear();
+}
+
+void Simulator::ApplyTrace() {
+    if (!trace_) {
+        EventTrace::sink = nullptr;
+        return;
+    }
+    EventTrace::sink = [this](const char* name, const std::vector<TraceValue>& args) {
+        nlohmann::ordered_json list = nlohmann::ordered_json::array();
+        for (auto& a : args) {
+            std::visit(
+                [&](auto&& v) {
+                    using V = std::decay_t<decltype(v)>;
+                    if constexpr (std::is_same_v<V, std::monostate>) list.push_back(nullptr);
+                    else list.push_back(v);
+                },
+                a);
+        }
+        Emit("event", {{"name", name}, {"args", std::move(list)}});
+    };
+}
+
+void Simulator::Write(LogLevel level, std::string_view text) {
+    Emit("log", {{"level", LogLevelName(level)}, {"text", std::string(text)}});
+}
+
+void Simulator::Emit(const char* type, nlohmann::ordered_json fields) {
+    nlohmann::ordered_json line;
+    line["frame"] = frame_;
+    line["time"] = std::round(static_cast<double>(frame_) * kFrame * 1e6) / 1e6;
+    line["type"] = type;
+    for (auto& [k, v] : fields.items()) line[k] = v;
+    out_ << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+    if (!untilName_.empty() && !untilSeen_) {
+        const std::string t = type;
+        if (fields.contains("name") && fields["name"].is_string() && fields["name"].get<std::string>() == untilName_)
+            untilSeen_ = true;
+        if (t == "log" && fields["text"].get<std::string>().find(untilName_) != std::string::npos) untilSeen_ = true;
+    }
+}
+
+void Simulator::Error(int line, const std::string& text) { Emit("error", {{"line", line}, {"text", text}}); }
+
+void Simulator::Frames(std::int64_t count) {
+    for (std::int64_t i = 0; i < count; ++i) {
+        ++frame_;
+        app_->Frame(static_cast<float>(kFrame));
+        // Edges and look drags last one frame; taps release after the frame that saw them.
+        Input::BeginFrame();
+        for (auto& k : releaseKeys_) Input::SetKey(*KeyFromName(k), false);
+        for (auto& b : releaseButtons_) Input::SetButton(b, false);
+        releaseKeys_.clear();
+        releaseButtons_.clear();
+        if (!untilName_.empty() && untilSeen_) return;
+    }
+}
+
+void Simulator::Execute(const SimCommand& cmd) {
+    const auto& v = cmd.verb;
+    const auto& w = cmd.words;
+    const auto& n = cmd.numbers;
+    auto framesFor = [](double seconds) { return static_cast<std::int64_t>(std::llround(seconds * 60.0)); };
+
+    if (v == "run") {
+        Frames(framesFor(n[0]));
+    } else if (v == "frames") {
+        Frames(static_cast<std::int64_t>(n[0]));
+    } else if (v == "until") {
+        untilName_ = w[0];
+        untilSeen_ = false;
+        Frames(framesFor(n[0]));
+        const bool seen = untilSeen_;
+        untilName_.clear();
+        if (!seen) Error(cmd.line, "'" + w[0] + "' did not appear within " + w[1] + " s");
+    } else if (v == "click") {
+        Click(cmd);
+    } else if (v == "key") {
+        const Key key = *KeyFromName(w[1]);
+        if (w[0] == "down") Input::SetKey(key, true);
+        else if (w[0] == "up") Input::SetKey(key, false);
+        else {
+            Input::SetKey(key, true);
+            releaseKeys_.push_back(w[1]);
+        }
+    } else if (v == "joystick") {
+        Input::SetJoystick({static_cast<float>(n[0]), static_cast<float>(n[1])});
+    } else if (v == "look") {
+        Input::AddLookDelta({static_cast<float>(n[0]), static_cast<float>(n[1])});
+    } else if (v == "hold") {
+        Input::SetButton(w[0], w[1] == "on");
+    } else if (v == "tap") {
+        Input::SetButton(w[0], true);
+        releaseButtons_.push_back(w[0]);
+    } else if (v == "teleport" || v == "face") {
+        std::vector<CommandArg> args(n.begin(), n.end());
+        std::string error;
+        if (!DevCommand::Invoke("sim." + v, args, error)) Error(cmd.line, v + ": " + error);
+    } else if (v == "os" || v == "ads") {
+        std::string error;
+        const std::string name = v == "os" ? "os." + w[0] : "ads.ready";
+        std::vector<CommandArg> args;
+        if (v == "ads") {
+            adsReady_ = w[1] == "on";
+            args.emplace_back(adsReady_);
+        }
+        if (!DevCommand::Invoke(name, args, error)) Error(cmd.line, v + ": " + error);
+    } else if (v == "command") {
+        std::string error;
+        if (!DevCommand::Invoke(w[0], cmd.args, error)) Error(cmd.line, w[0] + ": " + error);
+    } else if (v == "prefs") {
+        if (w[0] == "delete") {
+            store_.Delete(w[1]);
+        } else if (w[2] == "int") {
+            store_.SetInt(w[1], std::stoi(w[3]));
+        } else if (w[2] == "float") {
+            store_.SetFloat(w[1], static_cast<float>(n[0]));
+        } else {
+            std::string text;
+            for (std::size_t i = 3; i < w.size(); ++i) text += (i > 3 ? " " : "") + w[i];
+            store_.SetString(w[1], text);
+        }
+    } else if (v == "relaunch") {
+        Shutdown();
+        Launch();
+    } else if (v == "dump") {
+        Dump(w.empty() ? "state" : w[0]);
+    } else if (v == "trace") {
+        trace_ = w[0] == "on";
+        ApplyTrace();
+    }
+}
+
+void Simulator::Click(const SimCommand& cmd) {
+    Widget* widget = UiSystem::FindById(app_->runtime().scenes(), cmd.words[0]);
+    if (!widget) return Error(cmd.line, "no widget '" + cmd.words[0] + "' in the live scenes");
+    auto* button = dynamic_cast<Button*>(widget);
+    if (!button) return Error(cmd.line, "'" + cmd.words[0] + "' is a " + widget->Kind() + ", not a button");
+    if (!button->visible()) return Error(cmd.line, "'" + cmd.words[0] + "' is hidden");
+    if (!button->interactable) return Error(cmd.line, "'" + cmd.words[0] + "' is not interactable");
+    button->Click();
+}
+
+void Simulator::Dump(const std::string& what) {
+    if (what == "prefs") {
+        nlohmann::ordered_json keys = nlohmann::ordered_json::object();
+        for (auto& [k, val] : store_.All()) std::visit([&](auto&& x) { keys[k] = x; }, val);
+        Emit("prefs", {{"keys", std::move(keys)}});
+    } else if (what == "ui") {
+        nlohmann::ordered_json list = nlohmann::ordered_json::array();
+        for (auto& info : UiSystem::Describe(app_->runtime().scenes()))
+            list.push_back({{"id", info.id},
+                            {"kind", info.kind},
+                            {"visible", info.visible},
+                            {"interactable", info.interactable},
+                            {"text", info.text}});
+        Emit("ui", {{"widgets", std::move(list)}});
+    } else {
+        nlohmann::ordered_json state;
+        auto* scene = app_->runtime().scenes().ActiveScene();
+        state["scene"] = scene ? scene->name() : "";
+        state["Time"] = {{"timeScale", Time::timeScale}, {"time", Time::time}, {"frameCount", Time::frameCount}};
+        const nlohmann::json sections = DebugState::DumpAll();
+        for (auto& [k, val] : sections.items()) state[k] = val;
+        Emit("state", std::move(state));
+    }
+}
+
+int Simulator::RunScript(std::istream& script, std::ostream& err) {
+    std::vector<SimCommand> commands;
+    std::string text;
+    int line = 0;
+    while (std::getline(script, text)) {
+        ++line;
+        std::string error;
+        auto cmd = ParseSimCommand(text, line, error);
+        if (!error.empty()) {
+            err << "line " << line << ": " << error << '\n';
+            return 2;
+        }
+        if (cmd) commands.push_back(std::move(*cmd));
+    }
+    for (auto& cmd : commands) Execute(cmd);
+    out_.flush();
+    return 0;
+}
+
+int Simulator::RunInteractive(std::istream& in, std::ostream& err) {
+    std::string text;
+    int line = 0;
+    while (std::getline(in, text)) {
+        ++line;
+        std::string error;
+        auto cmd = ParseSimCommand(text, line, error);
+        if (!error.empty()) {
+            err << "line " << line << ": " << error << '\n';
+            out_.flush();
+            return 2;
+        }
+        if (cmd) Execute(*cmd);
+        out_.flush();
+    }
+    return 0;
+}
+
+}  // namespace hf

@@ -1,0 +1,64 @@
+#pragma once
+// `harrowfield sim`: the real game without a window, driven by a script, reporting JSON lines.
+// The output depends only on the script, seed, store and content.
+#include "engine/app/SimCommand.h"
+#include "engine/core/Log.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <iosfwd>
+#include <memory>
+#include <string>
+
+namespace hf {
+
+class Application;
+class Game;
+class PreferenceStore;
+
+class Simulator final : private LogSink {
+public:
+    static constexpr double kFrame = 1.0 / 60.0;
+
+    // `startupNotice`, when set, is logged as the run's first line (a damaged store moved aside).
+    Simulator(Game& game, PreferenceStore& store, std::uint32_t seed, std::ostream& out, const std::string& startupNotice = {});
+    ~Simulator() override;
+
+    // Runs a whole script: 0 when it ran to its end, 2 when it is malformed (nothing runs then).
+    int RunScript(std::istream& script, std::ostream& err);
+    // Reads commands as they arrive and flushes after each; 2 at the first malformed line.
+    int RunInteractive(std::istream& in, std::ostream& err);
+
+    // One command; errors that stop nothing become `error` lines.
+    void Execute(const SimCommand& cmd);
+    void Frames(std::int64_t count);
+    Application& app() { return *app_; }
+
+private:
+    void Write(LogLevel level, std::string_view text) override;
+    void Emit(const char* type, nlohmann::ordered_json fields);
+    void Error(int line, const std::string& text);
+    void Launch();
+    void Shutdown();
+    void Click(const SimCommand& cmd);
+    void Dump(const std::string& what);
+    void ApplyTrace();
+
+    Game& game_;
+    PreferenceStore& store_;
+    std::uint32_t seed_;
+    std::ostream& out_;
+    std::unique_ptr<Application> app_;
+    struct RunHooks;
+    std::unique_ptr<RunHooks> hooks_;
+    std::int64_t frame_ = 0;
+    bool trace_ = false;
+    bool adsReady_ = true;
+    std::string untilName_;
+    bool untilSeen_ = false;
+    std::vector<std::string> releaseKeys_;
+    std::vector<std::string> releaseButtons_;
+};
+
+}  // namespace hf

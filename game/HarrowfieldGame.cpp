@@ -1,0 +1,30 @@
+#include "game/HarrowfieldGame.h"
+
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "game/core/PauseManager.h"
+#include "game/core/ProjectInstaller.h"
+#include "game/core/SaveData.h"
+#include "game/scenes/Scenes.h"
+
+void HarrowfieldGame::Boot(hf::Runtime& runtime, hf::PreferenceStore& store) {
+    SaveData::Use(store);
+    Scenes::RegisterTemplates();
+    Scenes::RegisterAll(runtime.scenes());
+    ProjectInstaller().InstallBindings(runtime.services());
+
+    // A run that ended paused must not start frozen.
+    firstScene_ = runtime.scenes().onActiveSceneChanged.Subscribe([this](const std::string&) {
+        if (hf::Time::timeScale == 0.f) hf::Time::timeScale = 1.f;
+        firstScene_.Reset();
+    });
+
+    states_.clear();
+    hf::Services* services = &runtime.services();
+    states_.emplace_back("PauseManager", [services] {
+        auto* pause = services->Resolve<PauseManager>();
+        return nlohmann::json{{"IsPause", pause && pause->IsPause()}, {"_prevScale", pause ? pause->prevScale() : 1.f}};
+    });
+}
+
+std::string HarrowfieldGame::EntryScene() const { return Scenes::Startup; }

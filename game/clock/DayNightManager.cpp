@@ -1,0 +1,216 @@
+#include "game/clock/DayNightManager.h"
+
+#include "engine/core/Time.h"
+#include "engine/ui/Text.h"
+#include "game/core/CreativeManager.h"
+#include "game/core/SaveData.h"
+#include "game/core/SaveManager.h"
+#include "game/economy/MoneyManager.h"
+#include "game/economy/ShopManager.h"
+#include "game/player/PlayerHealth.h"
+#include "game/services/AnalyticsEventsManager.h"
+#include "game/ui/CoffeeBreakWindow.h"
+#include "game/ui/UIManager.h"
+#include "game/survival/TrySurvivalModeWindow.h"
+#include "game/zombies/FirstWaveZombie.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+void DayNightManager::Configure(const ClockData& d) {
+    dayDuration = d.dayDuration;
+    nightDuration = d.nightDuration;
+    speedDuration = d.speedDuration;
+    startOfNightInHours = d.startOfNightInHours;
+    startOfDawnInHours = d.startOfDawnInHours;
+    startTime = d.startTime;
+    totalMinutesPerDay = d.totalMinutesPerDay;
+    dayDurationInSeconds = dayDuration;
+}
+
+void DayNightManager::Save() {
+    SaveData::SetInt("numberOfNight", numberOfNight);
+    SaveData::SetInt("numberOfDay", fullDay);
+}
+
+void DayNightManager::DeleteSave() {
+    SaveData::Delete("numberOfNight");
+    SaveData::Delete("numberOfDay");
+}
+
+void DayNightManager::Awake() {
+    state_ = hf::DebugState("DayNightManager", [this] {
+        return nlohmann::json{{"fullDay", fullDay},
+                              {"numberOfNight", numberOfNight},
+                              {"currentHour", currentHour},
+                              {"timeText", TimeTextValue()},
+                              {"isDay", isDay},
+                              {"isNight", isNight},
+                              {"isneedUpdate", isneedUpdate},
+                              {"dayDurationInSeconds", dayDurationInSeconds},
+                              {"TimeOnPaused", TimeOnPaused},
+                              {"fullday", fullday}};
+    });
+    commands_.emplace_back("DayNightManager.ChangeNightTime", hf::DevCommand::NoArgs([this] { ChangeNightTime(); }));
+    commands_.emplace_back("DayNightManager.ForceSpeedTime", [this](const std::vector<hf::CommandArg>& args, std::string& error) {
+        bool speed;
+        if (args.size() != 1 || !hf::ArgBool(args, 0, speed, error)) {
+            if (error.empty()) error = "takes one argument, true or false";
+            return false;
+        }
+        ForceSpeedTime(speed);
+        return true;
+    });
+}
+
+void DayNightManager::Start() {
+    speedSub_ = UIManager::onSpeedTime.Subscribe([this](bool speed) { ForceSpeedTime(speed); });
+    needUpdateSub_ = ShopManager::onFirstVisit.Subscribe([this] { NeedUpdate(); });
+    if (SaveData::Has("progress")) return;  // Load comes one frame later and starts the clock
+
+    numberOfNight = 0;
+    isneedUpdate = true;
+    _timerForAdvertising = TimeForAdvertising;
+    ChangeDay();
+    elapsedMinutes += startTime * 60.f;
+    UpdateTimeText();
+    StartClock();
+    dayDurationInSeconds = speedDuration;
+}
+
+void DayNightManager::Load() {
+    numberOfNight = SaveData::GetInt("numberOfNight");
+    fullDay = SaveData::GetInt("numberOfDay");
+    fullday = fullDay;
+    dayDurationInSeconds = dayDuration;
+    isneedUpdate = true;
+    if (auto* t = dayText.Get()) t->text = std::to_string(fullDay);
+    elapsedMinutes += 6.f * 60.f;
+    _timerForAdvertising = TimeForAdvertising;
+    UpdateTimeText();
+    StartClock();
+}
+
+void DayNightManager::StartClock() {
+    onNightStart.Raise();
+    isDay = true;
+    isNight = false;
+    SubscribeRunning();
+}
+
+void DayNightManager::SubscribeRunning() {
+    changeNightSub_ = FirstWaveZombie::onFinishFirstWave.Subscribe([this] { ChangeNightTime(); });
+    changeDaySub_ = onFullDayStart.Subscribe([this] { ChangeDay(); });
+    deathSub_ = PlayerHealth::onDeath.Subscribe([this] { Death(); });
+}
+
+void DayNightManager::OnDestroyed() {
+    changeNightSub_.Reset();
+    changeDaySub_.Reset();
+    deathSub_.Reset();
+    needUpdateSub_.Reset();
+    speedSub_.Reset();
+}
+
+void DayNightManager::ForceSpeedTime(bool speed) {
+    if (speed) dayDurationInSeconds = speedDuration;
+    else dayDurationInSeconds = isNight ? nightDuration : dayDuration;
+}
+
+void DayNightManager::ChangeNightTime() {
+    dayDurationInSeconds = dayDuration;
+    _timerForAdvertising = TimeForAdvertising;
+    elapsedMinutes = currentHour * 60.f;
+}
+
+void DayNightManager::Death() {
+    if (auto* hub = AnalyticsEventsManager::Instance) hub->onDieDay.Raise(fullDay);
+}
+
+void DayNightManager::ChangeDay() {
+    fullDay += 1;
+    fullday = fullDay;
+    if (auto* t = dayText.Get()) t->text = std::to_string(fullDay);
+}
+
+std::string DayNightManager::TimeTextValue() const {
+    const int hours = static_cast<int>(std::floor(currentTimeInMinutes / 60.f));
+    const int minutes = static_cast<int>(std::floor(std::fmod(currentTimeInMinutes, 60.f)));
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%02d:%02d", hours, minutes);
+    return buf;
+}
+
+void DayNightManager::UpdateTimeText() {
+    if (auto* t = timeText.Get()) t->text = TimeTextValue();
+}
+
+void DayNightManager::Update() {
+    if (!isneedUpdate || TimeOnPaused) return;
+    elapsedMinutes += totalMinutesPerDay / dayDurationInSeconds * hf::Time::deltaTime;
+    currentTimeInMinutes = elapsedMinutes - totalMinutesPerDay * std::floor(elapsedMinutes / totalMinutesPerDay);
+    currentTimeInMinutes = std::clamp(currentTimeInMinutes, 0.f, totalMinutesPerDay);
+    UpdateTimeText();
+    CheckDayNight();
+    if (fullDay >= 3) {
+        RunAdTimer();
+        if (fullDay == 3 && !_isModeWindowShown) {
+            _isModeWindowShown = true;
+            if (auto* w = _trySurvivalModeWindow.Get()) w->gameObject().SetActive(true);
+        }
+    }
+}
+
+void DayNightManager::CheckDayNight() {
+    const float h = currentTimeInMinutes / 60.f;
+    currentHour = h;
+    if (startOfDawnInHours <= h && h < 12.f && isNight && !isDay) {
+        isDay = true;
+        isNight = false;
+        onDayStart.Raise();
+        elapsedMinutes = startOfDawnInHours * 60.f;
+        _timerForAdvertising = TimeForAdvertising;
+    } else if (h >= startOfNightInHours && h > 12.f && isDay && !isNight) {
+        isDay = false;
+        isNight = true;
+        onNightStart.Raise();
+        const int index = numberOfNight;
+        onNightIsComing.Raise(index);
+        // The first night of a game keeps the day rate.
+        dayDurationInSeconds = index == 0 ? dayDuration : nightDuration;
+        ++numberOfNight;
+        changeday = true;
+        issave = true;
+    }
+    if (0.f <= h && h < 1.f && isNight && changeday) {
+        changeday = false;
+        onFullDayStart.Raise();
+        onFullDay.Raise();
+    }
+    if (6.f <= h && h < 7.f && issave) {
+        onDayIsCopmming.Raise(fullDay);
+        issave = false;
+        if (SaveData::Has("educationFinish")) {
+            SaveManager::Save();
+            if (auto* hub = AnalyticsEventsManager::Instance) hub->onEndDay.Raise();
+            auto* creative = Managers::CreativeManager::Instance;
+            if (numberOfNight >= 2 && creative && creative->AdEnabled)
+                if (auto* w = _coffeeBreakWindow.Get()) w->Initialize();
+        }
+    }
+    if (21.f <= h && h < 22.f && !SaveData::Has("educationshop") && fullday == 2 && !firstGotoshop) {
+        isneedUpdate = false;
+        firstGotoshop = true;
+        onGoToShopAsshole.Raise();
+    }
+}
+
+void DayNightManager::RunAdTimer() {
+    if (_timerForAdvertising >= 0.f) _timerForAdvertising -= hf::Time::deltaTime;
+    if (_timerForAdvertising >= 0.f) return;
+    _timerForAdvertising = TimeForAdvertising;
+    if (!isDay) return;
+    if (auto* ui = _uiManager.Get()) ui->ShowCoffeeBreakWindow();
+    if (auto* money = MoneyManager::Instance) money->AddMoney(0);
+}

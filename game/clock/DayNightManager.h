@@ -1,0 +1,95 @@
+#pragma once
+// The farm's clock: scaled time becomes 24-hour game time; day and night begin, days and nights
+// are counted, and the events that drive the loop go out. Saved as the night count and the day.
+#include "engine/core/DebugRegistry.h"
+#include "engine/core/Event.h"
+#include "engine/core/Handle.h"
+#include "game/content/ClockData.h"
+#include "game/core/Saver.h"
+
+#include <string>
+#include <vector>
+
+namespace hf {
+class Text;
+}
+class UIManager;
+class CoffeeBreakWindow;
+class TrySurvivalModeWindow;
+
+class DayNightManager final : public Saver {
+public:
+    static constexpr float TimeForAdvertising = 100.f;  // s of running day time between ad breaks
+
+    static inline hf::Event<int> onNightIsComing{"DayNightManager.onNightIsComing"};
+    static inline hf::Event<int> onDayIsCopmming{"DayNightManager.onDayIsCopmming"};
+    static inline hf::Event<> onFullDay{"DayNightManager.onFullDay"};
+    static inline hf::Event<> onGoToShopAsshole{"DayNightManager.onGoToShopAsshole"};
+    static inline int fullday = 0;
+    static int GetFullDay() { return fullday; }
+
+    hf::Event<> onNightStart{"DayNightManager.onNightStart"};
+    hf::Event<> onDayStart{"DayNightManager.onDayStart"};
+    hf::Event<> onFullDayStart{"DayNightManager.onFullDayStart"};
+
+    // Content.
+    float dayDuration = 514.f;
+    float nightDuration = 432.f;
+    float speedDuration = 60.f;
+    float startOfNightInHours = 20.f;
+    float startOfDawnInHours = 6.f;
+    float startTime = 8.f;
+    float totalMinutesPerDay = 1440.f;
+    hf::Handle<hf::Text> timeText;
+    hf::Handle<hf::Text> dayText;
+    hf::Handle<UIManager> _uiManager;
+    hf::Handle<CoffeeBreakWindow> _coffeeBreakWindow;
+    hf::Handle<TrySurvivalModeWindow> _trySurvivalModeWindow;
+    void Configure(const ClockData& data);
+
+    // State.
+    float elapsedMinutes = 0.f;
+    float currentTimeInMinutes = 0.f;
+    float currentHour = 0.f;
+    float dayDurationInSeconds = 514.f;
+    bool isDay = false;
+    bool isNight = false;
+    int numberOfNight = 0;
+    int fullDay = 0;
+    bool changeday = false;
+    bool issave = false;
+    bool isneedUpdate = false;
+    bool TimeOnPaused = false;
+    bool firstGotoshop = false;
+    float timerForAdvertising() const { return _timerForAdvertising; }
+
+    void Save() override;
+    void Load() override;
+    void DeleteSave() override;
+
+    void ForceSpeedTime(bool speed);
+    void ChangeNightTime();
+    void NeedUpdate() { isneedUpdate = true; }
+    void OnPauseTime(bool isPaused) { TimeOnPaused = isPaused; }
+    void Death();
+    void ChangeDay();
+    void UpdateTimeText();
+    std::string TimeTextValue() const;
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+private:
+    void OnDestroyed() override;
+    void CheckDayNight();
+    void RunAdTimer();
+    void SubscribeRunning();
+    void StartClock();
+
+    float _timerForAdvertising = TimeForAdvertising;
+    bool _isModeWindowShown = false;
+    hf::Subscription speedSub_, needUpdateSub_, changeNightSub_, changeDaySub_, deathSub_;
+    hf::DebugState state_;
+    std::vector<hf::DevCommand> commands_;
+};

@@ -1,0 +1,36 @@
+#pragma once
+// Reads one content file and checks each field as it is read. Any fault throws a ContentError
+// whose message names the file and the field, which stops start-up.
+#include <nlohmann/json.hpp>
+
+#include <stdexcept>
+#include <string>
+
+class ContentError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class ContentFile {
+public:
+    // `name` is relative to the content root, e.g. "clock.json".
+    static ContentFile Open(const std::string& name);
+    ContentFile(std::string name, nlohmann::json root) : name_(std::move(name)), root_(std::move(root)) {}
+
+    // A number in [min, max]; `field` may be a dotted path ("walker.runSpeed").
+    double Number(const std::string& field, double min, double max) const;
+    // A number strictly greater than `above`.
+    double Positive(const std::string& field, double above = 0.0) const;
+    int Integer(const std::string& field, int min, int max) const;
+    bool Bool(const std::string& field) const;
+    std::string Text(const std::string& field, bool allowEmpty = false) const;
+    const nlohmann::json& Node(const std::string& field) const;
+    bool Has(const std::string& field) const;
+    [[noreturn]] void Fail(const std::string& field, const std::string& why) const;
+    const std::string& name() const { return name_; }
+
+private:
+    const nlohmann::json* Find(const std::string& field) const;
+    std::string name_;
+    nlohmann::json root_;
+};

@@ -1,0 +1,23 @@
+#include "game/content/GameContent.h"
+
+#include "game/content/ContentFile.h"
+
+namespace {
+GameContent& Current() {
+    static GameContent content;
+    return content;
+}
+}  // namespace
+
+GameContent GameContent::Load() {
+    GameContent c;
+    c.clock = ClockData::FromContent(ContentFile::Open("clock.json"));
+    const auto app = ContentFile::Open("app.json");
+    c.app.privacyPolicyUrl = app.Text("privacyPolicyUrl");
+    if (c.app.privacyPolicyUrl.rfind("https://", 0) != 0) app.Fail("privacyPolicyUrl", "must be an https address");
+    c.app.gameTitle = app.Text("gameTitle");
+    return c;
+}
+
+const GameContent& GameContent::Get() { return Current(); }
+void GameContent::Set(GameContent content) { Current() = std::move(content); }

@@ -1,0 +1,30 @@
+#pragma once
+// Presentation settings of the farm scene: ads allowed, blood overlay, blood colour. Not saved:
+// every load of the farm starts from the defaults.
+#include "engine/core/Component.h"
+#include "engine/ui/Widget.h"
+
+namespace Managers {
+
+class CreativeManager final : public hf::Component {
+public:
+    static constexpr int MoneyValue = 1000;
+    static inline CreativeManager* Instance = nullptr;
+
+    hf::Color _redBloodColor{0.55f, 0.02f, 0.02f, 1.f};
+    bool AdEnabled = true;
+    bool BloodSpatterIsOn = true;
+
+    hf::Color ColorBlood() const { return _isGreen ? hf::Color{0.f, 1.f, 0.f, 1.f} : _redBloodColor; }
+    void SwitchBloodColor(bool isGreen) { _isGreen = isGreen; }
+    void HandleAdState(bool isEnabled) { AdEnabled = isEnabled; }
+    void BloodSpatterState(bool isOn) { BloodSpatterIsOn = isOn; }
+
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    bool _isGreen = false;
+};
+
+}  // namespace Managers

@@ -1,0 +1,23 @@
+#include "game/scenes/Scenes.h"
+
+#include "engine/core/Resources.h"
+#include "game/ui/CoffeeBreakWindow.h"
+#include "game/ui/LicenseAgreementWindow.h"
+#include "game/ui/UiWindowsManager.h"
+
+namespace Scenes {
+
+void RegisterTemplates() {
+    hf::Resources::RegisterTemplate("ui/UiWindowsManager", {"UiWindowsManager", BuildUiWindowsManager});
+    hf::Resources::RegisterTemplate("ui/LicenseAgreementWindow", {"LicenseAgreementWindow", LicenseAgreementWindow::Build});
+    hf::Resources::RegisterTemplate("ui/CoffeeBreakWindow", {"CoffeeBreakWindow", CoffeeBreakWindow::Build});
+}
+
+void RegisterAll(hf::SceneManager& scenes) {
+    scenes.Register(Startup, StartupSteps());
+    scenes.Register(Loading, LoadingSteps());
+    scenes.Register(Farm, FarmSteps());
+    scenes.Register(LeaderBoards, LeaderBoardsSteps());
+}
+
+}  // namespace Scenes

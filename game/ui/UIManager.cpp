@@ -1,0 +1,7 @@
+#include "game/ui/UIManager.h"
+
+#include "game/ui/CoffeeBreakWindow.h"
+
+void UIManager::ShowCoffeeBreakWindow() {
+    if (auto* w = coffeeBreakWindow.Get()) w->Initialize();
+}

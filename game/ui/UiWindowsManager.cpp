@@ -1,0 +1,80 @@
+#include "game/ui/UiWindowsManager.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Services.h"
+#include "game/core/resources/IResourceProvider.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+void UiWindowsManager::Inject(hf::Services& services) { Construct(services.Resolve<IResourceProvider>()); }
+
+IUiWindow* UiWindowsManager::Get(const std::string& type) const {
+    auto it = _views.find(type);
+    return it == _views.end() ? nullptr : it->second.Get();
+}
+
+bool UiWindowsManager::IsActive(const std::string& type) const {
+    auto* w = Get(type);
+    return w && w->gameObject().activeInHierarchy();
+}
+
+IUiWindow* UiWindowsManager::GetOrCreate(const std::string& type) {
+    if (auto it = _views.find(type); it != _views.end()) {
+        if (auto* live = it->second.Get()) return live;
+        _views.erase(it);
+        std::erase(order_, type);
+    }
+    if (!_resourceProvider) throw std::runtime_error("no resource provider to load the window template " + type);
+    const hf::Template& t = _resourceProvider->Load(type);
+    hf::Transform* parent = canvas ? &canvas->transform() : &transform();
+    hf::GameObject* o = hf::Resources::Instantiate(t, gameObject().scene(), parent);
+    if (!o) throw std::runtime_error("The window template " + type + " is missing for the type " + type);
+    o->SetActive(false);
+    auto* window = o->GetComponent<IUiWindow>();
+    if (!window) {
+        hf::Log::Error("There is no component " + type + " on the window template " + type);
+        return nullptr;
+    }
+    _views[type] = hf::Handle<IUiWindow>(window);
+    order_.push_back(type);
+    return window;
+}
+
+void UiWindowsManager::ShowBase(IUiWindow& window) {
+    auto& t = window.transform();
+    if (auto* p = t.parent()) {
+        // Last sibling draws on top.
+        t.SetParent(nullptr, false);
+        t.SetParent(p, false);
+    }
+    window.gameObject().SetActive(true);
+    window.OnShow();
+}
+
+IUiWindow* UiWindowsManager::Show(const std::string& type) {
+    IUiWindow* w = GetOrCreate(type);
+    if (w) ShowBase(*w);
+    return w;
+}
+
+void UiWindowsManager::Hide(IUiWindow* window) {
+    if (window && window->gameObject().activeInHierarchy()) window->gameObject().SetActive(false);
+}
+
+void UiWindowsManager::HideAll() {
+    for (auto it = order_.rbegin(); it != order_.rend(); ++it) Hide(Get(*it));
+}
+
+#include "engine/ui/Canvas.h"
+
+hf::GameObject* BuildUiWindowsManager(hf::Scene& scene, hf::Transform* parent) {
+    auto* root = scene.CreateGameObject("UiWindowsManager", parent);
+    auto* canvas = root->AddComponent<hf::Canvas>();
+    canvas->sortOrder = 100;
+    root->AddComponent<UiWindowsManager>()->canvas = root;
+    return root;
+}

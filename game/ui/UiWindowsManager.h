@@ -1,0 +1,63 @@
+#pragma once
+// Creates windows on demand from templates named after their type and keeps one per type.
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "game/ui/IUiWindow.h"
+
+#include <map>
+#include <string>
+
+class IResourceProvider;
+
+namespace hf {
+class Transform;
+}
+
+class UiWindowsManager final : public hf::Component {
+public:
+    hf::Handle<hf::GameObject> canvas;  // parent of every created window
+
+    void Inject(hf::Services& services) override;
+    void Construct(IResourceProvider* resourceProvider) { _resourceProvider = resourceProvider; }
+
+    // T names its template through `static constexpr const char* TypeName`.
+    template <typename T>
+    T* GetOrCreate() {
+        return dynamic_cast<T*>(GetOrCreate(T::TypeName));
+    }
+    template <typename T>
+    T* Get() const {
+        return dynamic_cast<T*>(Get(T::TypeName));
+    }
+    template <typename T>
+    bool IsActive() const {
+        return IsActive(T::TypeName);
+    }
+    template <typename T>
+    T* Show() {
+        return dynamic_cast<T*>(Show(T::TypeName));
+    }
+    template <typename T>
+    void Hide() {
+        Hide(Get<T>());
+    }
+
+    IUiWindow* GetOrCreate(const std::string& type);
+    IUiWindow* Get(const std::string& type) const;
+    bool IsActive(const std::string& type) const;
+    IUiWindow* Show(const std::string& type);
+    void Hide(IUiWindow* window);
+    void HideAll();
+
+private:
+    void ShowBase(IUiWindow& window);
+    IResourceProvider* _resourceProvider = nullptr;
+    std::map<std::string, hf::Handle<IUiWindow>> _views;
+    std::vector<std::string> order_;  // registration order, for HideAll
+};
+
+namespace hf {
+class Scene;
+}
+// The window manager's template: a canvas above the HUD that holds every window.
+hf::GameObject* BuildUiWindowsManager(hf::Scene& scene, hf::Transform* parent);

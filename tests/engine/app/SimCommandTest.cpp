@@ -1,0 +1,38 @@
+#include "engine/app/SimCommand.h"
+
+#include <gtest/gtest.h>
+
+using namespace hf;
+
+TEST(SimCommand, AcceptsTheGrammarAndRejectsMalformedLines) {
+    const char* good[] = {"run 2.5",        "frames 10",          "until DayNightManager.onNightIsComing 600",
+                          "click LicenseAgreementWindow._playBtn", "key tap Space", "key down 3",
+                          "joystick 0 1",   "look -4 2.5",        "hold aim on",   "tap jump",
+                          "teleport 1 0 2", "teleport 1 0 2 90",  "face 0 1 10",   "os lowmemory",
+                          "ads ready off",  "command MoneyManager.AdMoney", "command X.Y true 2 word",
+                          "prefs set money int 5", "prefs set name string two words", "prefs delete money",
+                          "relaunch",       "dump",               "dump ui",       "trace on"};
+    for (const char* line : good) {
+        std::string error;
+        auto cmd = ParseSimCommand(line, 1, error);
+        EXPECT_TRUE(error.empty()) << line << ": " << error;
+        EXPECT_TRUE(cmd.has_value()) << line;
+    }
+    const char* bad[] = {"walk 3", "run", "run -1", "run soon", "frames 1.5", "key press W", "key tap Enter",
+                         "hold fire on", "teleport 1 2", "os reboot", "ads ready maybe", "command Nodot",
+                         "prefs set money int 1.5", "prefs set money int 99999999999", "prefs set x bool 1",
+                         "dump everything", "trace", "relaunch now", "look 1"};
+    for (const char* line : bad) {
+        std::string error;
+        ParseSimCommand(line, 3, error);
+        EXPECT_FALSE(error.empty()) << line;
+    }
+    std::string error;
+    EXPECT_FALSE(ParseSimCommand("   # a comment", 1, error).has_value());
+    EXPECT_FALSE(ParseSimCommand("", 1, error).has_value());
+    auto cmd = ParseSimCommand("command X.Y true 2 word", 1, error);
+    ASSERT_EQ(cmd->args.size(), 3u);
+    EXPECT_EQ(std::get<bool>(cmd->args[0]), true);
+    EXPECT_EQ(std::get<double>(cmd->args[1]), 2.0);
+    EXPECT_EQ(std::get<std::string>(cmd->args[2]), "word");
+}
