@@ -3,15 +3,34 @@
 #include "engine/app/Game.h"
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
+#include "engine/services/AnalyticsLog.h"
+#include "engine/services/CustomEventService.h"
+#include "engine/services/EventLogService.h"
+#include "engine/services/OnlineServices.h"
+#include "engine/services/ProgressionEventService.h"
 
 namespace hf {
 
-struct Application::Systems {};
+// Platform services of one run, bound application-wide for the game to resolve.
+struct Application::Systems {
+    explicit Systems(std::string analyticsPath) : log(std::move(analyticsPath)) {}
+    AnalyticsLog log;
+    EventLogService eventLog{log};
+    CustomEventService customEvents{log};
+    ProgressionEventService progression{log};
+    OnlineServices online;
+};
 
-Application::Application(Game& game, PreferenceStore& store, std::uint32_t seed)
-    : store_(store), runtime_(std::make_unique<Runtime>()), systems_(std::make_unique<Systems>()) {
+Application::Application(Game& game, PreferenceStore& store, std::uint32_t seed, std::string analyticsPath)
+    : store_(store), runtime_(std::make_unique<Runtime>()), systems_(std::make_unique<Systems>(std::move(analyticsPath))) {
     Random::InitState(seed);
     Input::ResetAll();
+    auto& services = runtime_->services();
+    services.BindInstance(&systems_->log);
+    services.BindInstance(&systems_->eventLog);
+    services.BindInstance(&systems_->customEvents);
+    services.BindInstance(&systems_->progression);
+    services.BindInstance(&systems_->online);
     game.Boot(*runtime_, store);
     runtime_->scenes().LoadScene(game.EntryScene());
     // The entry scene is in place before the first frame, as a build's first scene is.

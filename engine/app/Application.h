@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 namespace hf {
 
@@ -13,7 +14,9 @@ class PreferenceStore;
 
 class Application {
 public:
-    Application(Game& game, PreferenceStore& store, std::uint32_t seed);
+    // `analyticsPath` is where analytics facts are written; empty keeps them off the disk (they
+    // are still reported to listeners, as the simulator prints them).
+    Application(Game& game, PreferenceStore& store, std::uint32_t seed, std::string analyticsPath = {});
     ~Application();
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;

@@ -4,9 +4,13 @@
 #include "engine/core/DebugRegistry.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/services/AdService.h"
+#include "engine/services/AnalyticsLog.h"
+#include "engine/services/OperatingSystem.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/ui/UiSystem.h"
 
+#include <cctype>
 #include <cmath>
 #include <iostream>
 
@@ -14,11 +18,17 @@ namespace hf {
 
 struct Simulator::RunHooks {
     Subscription sceneChanged;
+    Subscription analytics;
+    Subscription ads;
+    std::vector<DevCommand> platform;
 };
 
 Simulator::Simulator(Game& game, PreferenceStore& store, std::uint32_t seed, std::ostream& out,
                      const std::string& startupNotice)
     : game_(game), store_(store), seed_(seed), out_(out) {
+    OperatingSystem::SetHeadless(true);
+    OperatingSystem::SetReachable(true);
+    AdService::SetReady(true);
     Log::SetStderrEnabled(false);
     Log::AddSink(this);
     if (!startupNotice.empty()) Log::Warning(startupNotice);
@@ -39,10 +49,39 @@ void Simulator::Launch() {
     if (auto* scene = app_->runtime().scenes().ActiveScene()) Emit("scene", {{"name", scene->name()}});
     hooks_->sceneChanged =
         app_->runtime().scenes().onActiveSceneChanged.Subscribe([this](const std::string& name) { Emit("scene", {{"name", name}}); });
+    hooks_->analytics = AnalyticsLog::onReported.Subscribe([this](const AnalyticsRecord& r) {
+        nlohmann::ordered_json fields{{"service", r.service}, {"name", r.name}};
+        if (r.service == "custom") fields["params"] = r.params;
+        Emit("analytics", std::move(fields));
+    });
+    hooks_->ads = AdService::onAdEvent.Subscribe([this](AdKind kind, AdEvent event) {
+        auto lower = [](std::string_view name) {
+            std::string s(name);
+            for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            return s;
+        };
+        Emit("ad", {{"kind", lower(EnumName(kind))}, {"event", lower(EnumName(event))}});
+    });
+    auto& platform = hooks_->platform;
+    platform.emplace_back("os.pause", DevCommand::NoArgs([] { OperatingSystem::onApplicationPause.Raise(true); }));
+    platform.emplace_back("os.resume", DevCommand::NoArgs([] { OperatingSystem::onApplicationPause.Raise(false); }));
+    platform.emplace_back("os.lowmemory", DevCommand::NoArgs([] { OperatingSystem::onLowMemory.Raise(); }));
+    platform.emplace_back("os.offline", DevCommand::NoArgs([] { OperatingSystem::SetReachable(false); }));
+    platform.emplace_back("os.online", DevCommand::NoArgs([] { OperatingSystem::SetReachable(true); }));
+    platform.emplace_back("ads.ready", [](const std::vector<CommandArg>& args, std::string& error) {
+        bool ready;
+        if (!ArgBool(args, 0, ready, error)) return false;
+        AdService::SetReady(ready);
+        return true;
+    });
 }
 
 void Simulator::Shutdown() {
-    if (hooks_) hooks_->sceneChanged.Reset();
+    if (hooks_) {
+        hooks_->sceneChanged.Reset();
+        hooks_->analytics.Reset();
+        hooks_->ads.Reset();
+    }
     app_.reset();
     hooks_.reset();
     releaseKeys_.clear();

@@ -20,21 +20,23 @@ public:
     // Borrowed: the instance outlives the context (a scene object, say).
     template <typename T>
     void BindInstance(T* instance) {
-        bindings_[typeid(T)] = Binding{nullptr, instance, nullptr};
+        bindings_[typeid(T)] = Binding{nullptr, instance, nullptr, nullptr};
     }
     // Owned by the context.
     template <typename T>
     T* BindSingle(std::shared_ptr<T> instance) {
         T* raw = instance.get();
-        bindings_[typeid(T)] = Binding{std::move(instance), raw, nullptr};
+        bindings_[typeid(T)] = Binding{std::move(instance), raw, nullptr, nullptr};
         return raw;
     }
     // Created on first request, then shared.
     template <typename T>
     void BindLazy(std::function<std::shared_ptr<T>(Services&)> factory) {
-        bindings_[typeid(T)] = Binding{nullptr, nullptr, [factory = std::move(factory)](Services& s) {
+        bindings_[typeid(T)] = Binding{nullptr, nullptr,
+                                       [factory = std::move(factory)](Services& s) {
                                            return std::static_pointer_cast<void>(factory(s));
-                                       }};
+                                       },
+                                       nullptr};
     }
     // Binds an interface to what a concrete binding resolves to.
     template <typename Interface, typename Concrete>

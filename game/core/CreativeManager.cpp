@@ -1,6 +1,7 @@
 #include "game/core/CreativeManager.h"
 
 #include "engine/core/Runtime.h"
+#include "game/economy/MoneyManager.h"
 
 namespace Managers {
 
@@ -12,6 +13,14 @@ void CreativeManager::Awake() {
     Instance = this;
     AdEnabled = true;
     BloodSpatterIsOn = true;
+    state_ = hf::DebugState("CreativeManager", [this] {
+        return nlohmann::json{{"AdEnabled", AdEnabled}, {"BloodSpatterIsOn", BloodSpatterIsOn}, {"_isGreen", _isGreen}};
+    });
+    getMoneyCommand_ = hf::DevCommand("Managers.CreativeManager.GetMoney", hf::DevCommand::NoArgs([this] { GetMoney(); }));
+}
+
+void CreativeManager::GetMoney() {
+    if (auto* money = MoneyManager::Instance) money->AddMoney(MoneyValue);
 }
 
 void CreativeManager::OnDestroy() {

@@ -2,6 +2,7 @@
 // Presentation settings of the farm scene: ads allowed, blood overlay, blood colour. Not saved:
 // every load of the farm starts from the defaults.
 #include "engine/core/Component.h"
+#include "engine/core/DebugRegistry.h"
 #include "engine/ui/Widget.h"
 
 namespace Managers {
@@ -19,12 +20,15 @@ public:
     void SwitchBloodColor(bool isGreen) { _isGreen = isGreen; }
     void HandleAdState(bool isEnabled) { AdEnabled = isEnabled; }
     void BloodSpatterState(bool isOn) { BloodSpatterIsOn = isOn; }
+    void GetMoney();
 
     void Awake() override;
     void OnDestroy() override;
 
 private:
     bool _isGreen = false;
+    hf::DebugState state_;
+    hf::DevCommand getMoneyCommand_;
 };
 
 }  // namespace Managers

@@ -1,8 +1,13 @@
 #include "game/economy/MoneyManager.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/services/AdService.h"
+#include "engine/ui/Button.h"
+#include "game/core/CreativeManager.h"
 #include "game/core/SaveData.h"
+#include "game/economy/MoneyItem.h"
 
 void MoneyManager::AddMoney(int amount) {
     moneycount += amount;
@@ -20,6 +25,24 @@ int MoneyManager::HowManyCanBuy(int price) const {
     return price == 0 ? 0 : moneycount / price;
 }
 
+void MoneyManager::TakeMoney(glm::vec3 position, int amount) {
+    AddMoney(amount);
+    for (auto& h : takemoneyEffect) {
+        hf::GameObject* effect = h.Get();
+        if (!effect || effect->activeSelf()) continue;
+        effect->transform().SetPosition(position);
+        effect->SetActive(true);
+        return;
+    }
+}
+
+void MoneyManager::ShowAd() {
+    auto* creative = Managers::CreativeManager::Instance;
+    if (!creative || !creative->AdEnabled) return;
+    if (hf::AdService::IsReady(hf::AdKind::Rewarded)) AddMoney(AdReward);
+    hf::AdService::ShowRewarded();
+}
+
 void MoneyManager::Save() { SaveData::SetInt("money", moneycount); }
 
 void MoneyManager::Load() {
@@ -34,13 +57,17 @@ void MoneyManager::Start() {
         hf::Destroy(this);
         return;
     }
+    takeMoneySub_ = MoneyItem::onTakeMoney.Subscribe([this](glm::vec3 position, int amount) { TakeMoney(position, amount); });
     Instance = this;
     moneycount = StartMoney;
     onMoneyChange.Raise(moneycount, 0);
+    if (auto* button = getMoneyAdsButton.Get()) adButtonSub_ = button->onClick.Subscribe([this] { ShowAd(); });
     state_ = hf::DebugState("MoneyManager", [this] { return nlohmann::json{{"moneycount", moneycount}}; });
-    commands_.emplace_back("MoneyManager.AdMoney", hf::DevCommand::NoArgs([this] { AdMoney(); }));
+    adMoneyCommand_ = hf::DevCommand("MoneyManager.AdMoney", hf::DevCommand::NoArgs([this] { AdMoney(); }));
 }
 
 void MoneyManager::OnDestroyed() {
+    takeMoneySub_.Reset();
+    adButtonSub_.Reset();
     if (Instance == this) Instance = nullptr;
 }

@@ -1,11 +1,19 @@
 #pragma once
-// The player's one currency: balance, earning and spending, and the events the HUD, shop and
-// quests follow. Saved as "money".
+// The player's one currency: balance, earning and spending, the events the HUD, shop and
+// quests follow, the coin-pickup effects and the money-for-an-ad button. Saved as "money".
 #include "engine/core/DebugRegistry.h"
 #include "engine/core/Event.h"
+#include "engine/core/Handle.h"
 #include "game/core/Saver.h"
 
+#include <glm/glm.hpp>
+
 #include <vector>
+
+namespace hf {
+class Button;
+class GameObject;
+}  // namespace hf
 
 class MoneyManager final : public Saver {
 public:
@@ -14,14 +22,25 @@ public:
     hf::Event<int> onEarnMoney{"MoneyManager.onEarnMoney"};
 
     static constexpr int StartMoney = 2000;
+    static constexpr int AdReward = 1000;
+    static constexpr int DeveloperMoney = 10000;
     int moneycount = 0;
 
+    // Coin-pickup effects, free while inactive.
+    std::vector<hf::Handle<hf::GameObject>> takemoneyEffect;
+    hf::Handle<hf::Button> getMoneyAdsButton;
+
     void AddMoney(int amount);
+    // Does not look at the balance: callers check IsEnough first.
     void SpendMoney(int amount);
     bool IsEnough(int amount) const { return moneycount >= amount; }
     int GetMoneyCount() const { return moneycount; }
+    // 0 for a price of 0.
     int HowManyCanBuy(int price) const;
-    void AdMoney() { AddMoney(10000); }
+    void TakeMoney(glm::vec3 position, int amount);
+    // The reward is granted when the ad is ready to show, before it is watched.
+    void ShowAd();
+    void AdMoney() { AddMoney(DeveloperMoney); }
 
     void Save() override;
     void Load() override;
@@ -31,6 +50,7 @@ public:
 
 private:
     void OnDestroyed() override;
+    hf::Subscription takeMoneySub_, adButtonSub_;
     hf::DebugState state_;
-    std::vector<hf::DevCommand> commands_;
+    hf::DevCommand adMoneyCommand_;
 };

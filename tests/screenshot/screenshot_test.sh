@@ -17,7 +17,7 @@ run "$bin" --prefs "$dir/prefs.sqlite3" --screenshot "$dir/privacy.png" --after 
   0 0 200 100         12  18  14 30 0.90
 
 # Accept through the simulator on the same store, then the farm with its clock.
-printf 'click LicenseAgreementWindow._playBtn\nrun 1\n' | "$bin" sim --prefs "$dir/prefs.sqlite3" - >/dev/null
+printf 'run 1\nclick LicenseAgreementWindow._playBtn\nrun 1\n' | "$bin" sim --prefs "$dir/prefs.sqlite3" - >/dev/null
 run "$bin" --prefs "$dir/prefs.sqlite3" --screenshot "$dir/farm.png" --after 3
 "$check" "$dir/farm.png" \
   0 100 1280 180    140 188 235 45 0.50 \

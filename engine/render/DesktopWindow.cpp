@@ -1,0 +1,253 @@
+#include "engine/render/DesktopWindow.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/input/Input.h"
+#include "engine/render/InputPump.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "engine/render/UiRenderer.h"
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+#include <imgui.h>
+#include <imgui_impl_opengl3.h>
+#include <imgui_impl_sdl.h>
+#include <stb_image_write.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace hf {
+namespace {
+constexpr int kSamples = 4;
+constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER;
+
+// A colour target with depth and stencil, multisampled when `samples` > 0.
+struct Target {
+    GLuint fbo = 0, color = 0, depth = 0;
+
+    bool Create(int width, int height, int samples) {
+        glGenFramebuffers(1, &fbo);
+        glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+        glGenRenderbuffers(1, &color);
+        glBindRenderbuffer(GL_RENDERBUFFER, color);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, width, height);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
+        glGenRenderbuffers(1, &depth);
+        glBindRenderbuffer(GL_RENDERBUFFER, depth);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH24_STENCIL8, width, height);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth);
+        return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    }
+    void Destroy() {
+        glDeleteFramebuffers(1, &fbo);
+        glDeleteRenderbuffers(1, &color);
+        glDeleteRenderbuffers(1, &depth);
+        *this = {};
+    }
+};
+}  // namespace
+
+struct DesktopWindow::Impl {
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+    bool imgui = false;
+    bool relativeMouse = false;
+    Renderer renderer;
+    UiRenderer ui;
+    InputPump pump;
+    // Frames are drawn off screen, multisampled, and resolved into `resolved`, which keeps the
+    // last frame for screenshots after the window's own buffers have been swapped.
+    Target multisampled, resolved;
+    int targetWidth = 0, targetHeight = 0;
+    bool rendered = false;
+
+    void UpdateSize() {
+        int w = 0, h = 0, pw = 0, ph = 0;
+        SDL_GetWindowSize(window, &w, &h);
+        SDL_GL_GetDrawableSize(window, &pw, &ph);
+        Screen::SetSize(pw, ph);
+        pump.SetPixelsPerPoint(w > 0 ? static_cast<float>(pw) / static_cast<float>(w) : 1.f);
+    }
+
+    bool EnsureTargets() {
+        const int w = Screen::width(), h = Screen::height();
+        if (w == targetWidth && h == targetHeight && resolved.fbo) return true;
+        multisampled.Destroy();
+        resolved.Destroy();
+        rendered = false;
+        GLint maxSamples = 0;
+        glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
+        const int samples = std::min<int>(kSamples, maxSamples);
+        const bool ok = resolved.Create(w, h, 0) && (samples < 2 || multisampled.Create(w, h, samples));
+        if (!ok) {
+            Log::Error("DesktopWindow: cannot create the frame buffers");
+            multisampled.Destroy();
+            resolved.Destroy();
+            return false;
+        }
+        targetWidth = w;
+        targetHeight = h;
+        return true;
+    }
+};
+
+DesktopWindow::DesktopWindow() = default;
+
+DesktopWindow::~DesktopWindow() { Close(); }
+
+bool DesktopWindow::isOpen() const { return impl_ != nullptr; }
+
+bool DesktopWindow::Open(const char* title, int width, int height) {
+    Close();
+    if (SDL_InitSubSystem(kSubsystems) != 0) {
+        Log::Error(std::string("DesktopWindow: SDL cannot start video: ") + SDL_GetError());
+        return false;
+    }
+    auto impl = std::make_unique<Impl>();
+    const auto fail = [&](const std::string& what) {
+        Log::Error("DesktopWindow: " + what + ": " + SDL_GetError());
+        if (impl->context) SDL_GL_DeleteContext(impl->context);
+        if (impl->window) SDL_DestroyWindow(impl->window);
+        SDL_QuitSubSystem(kSubsystems);
+        return false;
+    };
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
+    impl->window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                    SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!impl->window) return fail("cannot open a window");
+    impl->context = SDL_GL_CreateContext(impl->window);
+    if (!impl->context) return fail("cannot create an OpenGL 3.3 core context");
+    SDL_GL_MakeCurrent(impl->window, impl->context);
+    if (epoxy_gl_version() < 33) return fail("OpenGL 3.3 is not available");
+    SDL_GL_SetSwapInterval(1);
+
+    IMGUI_CHECKVERSION();
+    ImGui::CreateContext();
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;
+    io.LogFilename = nullptr;
+    // The game shows and locks the cursor itself.
+    io.ConfigFlags |= ImGuiConfigFlags_NoMouseCursorChange;
+    impl->ui.LoadFonts();
+    impl->imgui = ImGui_ImplSDL2_InitForOpenGL(impl->window, impl->context) && ImGui_ImplOpenGL3_Init("#version 330");
+    if (!impl->imgui || !impl->renderer.Init()) {
+        impl_ = std::move(impl);
+        Close();
+        Log::Error("DesktopWindow: cannot set up drawing");
+        return false;
+    }
+    impl->UpdateSize();
+    impl_ = std::move(impl);
+    return true;
+}
+
+bool DesktopWindow::PumpEvents() {
+    if (!impl_) return false;
+    Impl& w = *impl_;
+    w.pump.BeginFrame();
+    bool open = true;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        ImGui_ImplSDL2_ProcessEvent(&e);
+        if (e.type == SDL_QUIT) open = false;
+        if (e.type == SDL_WINDOWEVENT) {
+            if (e.window.event == SDL_WINDOWEVENT_CLOSE) open = false;
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) w.UpdateSize();
+        }
+        w.pump.Process(e);
+    }
+    w.pump.EndFrame();
+    if (Input::cursorLocked() != w.relativeMouse) {
+        w.relativeMouse = Input::cursorLocked();
+        SDL_SetRelativeMouseMode(w.relativeMouse ? SDL_TRUE : SDL_FALSE);
+    }
+    return open;
+}
+
+void DesktopWindow::Render() {
+    if (!impl_) return;
+    Impl& w = *impl_;
+    w.UpdateSize();
+    if (!w.EnsureTargets()) return;
+    const int width = Screen::width(), height = Screen::height();
+    const Target& draw = w.multisampled.fbo ? w.multisampled : w.resolved;
+    glBindFramebuffer(GL_FRAMEBUFFER, draw.fbo);
+    w.renderer.Render(width, height);
+
+    ImGui_ImplOpenGL3_NewFrame();
+    ImGui_ImplSDL2_NewFrame();
+    // Widgets are laid out in drawable pixels (Screen), not in window points.
+    ImGuiIO& io = ImGui::GetIO();
+    io.DisplaySize = ImVec2(static_cast<float>(width), static_cast<float>(height));
+    io.DisplayFramebufferScale = ImVec2(1.f, 1.f);
+    ImGui::NewFrame();
+    if (Runtime* runtime = Runtime::Current()) w.ui.Draw(runtime->scenes(), *ImGui::GetBackgroundDrawList());
+    ImGui::Render();
+    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+
+    if (w.multisampled.fbo) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, w.multisampled.fbo);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, w.resolved.fbo);
+        glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, w.resolved.fbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    w.rendered = true;
+    SDL_GL_SwapWindow(w.window);
+}
+
+bool DesktopWindow::SaveScreenshot(const std::string& pngPath) const {
+    if (!impl_ || !impl_->rendered) return false;
+    const int width = impl_->targetWidth, height = impl_->targetHeight;
+    std::vector<unsigned char> pixels(static_cast<std::size_t>(width) * height * 3);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, impl_->resolved.fbo);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    // GL rows run bottom-up; PNG rows top-down.
+    const std::size_t stride = static_cast<std::size_t>(width) * 3;
+    for (int y = 0; y < height / 2; ++y)
+        std::swap_ranges(pixels.begin() + static_cast<std::ptrdiff_t>(y * stride),
+                         pixels.begin() + static_cast<std::ptrdiff_t>((y + 1) * stride),
+                         pixels.begin() + static_cast<std::ptrdiff_t>((height - 1 - y) * stride));
+    if (!stbi_write_png(pngPath.c_str(), width, height, 3, pixels.data(), static_cast<int>(stride))) {
+        Log::Error("DesktopWindow: cannot write " + pngPath);
+        return false;
+    }
+    return true;
+}
+
+void DesktopWindow::Close() {
+    if (!impl_) return;
+    Impl& w = *impl_;
+    if (w.relativeMouse) SDL_SetRelativeMouseMode(SDL_FALSE);
+    if (w.context) {
+        SDL_GL_MakeCurrent(w.window, w.context);
+        w.renderer.Shutdown();
+        w.multisampled.Destroy();
+        w.resolved.Destroy();
+    }
+    if (ImGui::GetCurrentContext()) {
+        if (w.imgui) {
+            ImGui_ImplOpenGL3_Shutdown();
+            ImGui_ImplSDL2_Shutdown();
+        }
+        ImGui::DestroyContext();
+    }
+    if (w.context) SDL_GL_DeleteContext(w.context);
+    if (w.window) SDL_DestroyWindow(w.window);
+    impl_.reset();
+    SDL_QuitSubSystem(kSubsystems);
+    Screen::SetSize(Screen::kDefaultWidth, Screen::kDefaultHeight);
+}
+
+}  // namespace hf

@@ -1,0 +1,33 @@
+#pragma once
+// The desktop front end's window: an SDL2 window with an OpenGL 3.3 core context, the event
+// pump that fills Input, and the frame drawn as the 3D scene with the widgets on top.
+// Works on a real display, under Xvfb, and with SDL_VIDEODRIVER=offscreen.
+#include <memory>
+#include <string>
+
+namespace hf {
+
+class DesktopWindow {
+public:
+    DesktopWindow();
+    ~DesktopWindow();
+    DesktopWindow(const DesktopWindow&) = delete;
+    DesktopWindow& operator=(const DesktopWindow&) = delete;
+
+    // Resizable, vsync on. False, with the reason logged, when no window or context can be had.
+    bool Open(const char* title, int width, int height);
+    bool isOpen() const;
+    // Input::BeginFrame, then every pending event into Input. False once the window is closed.
+    bool PumpEvents();
+    // Draws the live scenes of the current Runtime and presents the frame.
+    void Render();
+    // The last rendered frame as a PNG.
+    bool SaveScreenshot(const std::string& pngPath) const;
+    void Close();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace hf

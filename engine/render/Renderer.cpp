@@ -1,0 +1,559 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/PrimitiveMeshes.h"
+#include "engine/render/RenderSettings.h"
+
+#include <epoxy/gl.h>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace hf {
+namespace {
+constexpr int kMaxLights = 4;
+constexpr int kShadowMapSize = 2048;
+// Outline width in pixels of a 720-pixel-tall view; it scales with the view.
+constexpr float kOutlinePixels = 3.f;
+// Casters this far up-light of the shadowed region still throw shadows into it, m.
+constexpr float kShadowCasterReach = 100.f;
+constexpr int kMeshCount = 6;
+// Round primitives come in two levels of detail: the coarse one serves objects that cover
+// few pixels, which on a software rasteriser saves most of the frame.
+constexpr std::array<int, 2> kDetailSegments{24, 16};
+constexpr float kCoarseBelowPixels = 28.f;  // projected radius
+
+const char* kLitVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in mat4 aModel;
+layout(location = 6) in mat3 aNormalMatrix;
+layout(location = 9) in vec4 aColor;
+uniform mat4 uViewProj;
+out vec3 vWorld;
+out vec3 vNormal;
+flat out vec4 vColor;
+void main() {
+    vec4 world = aModel * vec4(aPosition, 1.0);
+    vWorld = world.xyz;
+    vNormal = aNormalMatrix * aNormal;
+    vColor = aColor;
+    gl_Position = uViewProj * world;
+}
+)";
+
+const char* kLitFragment = R"(#version 330 core
+in vec3 vWorld;
+in vec3 vNormal;
+flat in vec4 vColor;
+out vec4 fragColor;
+uniform vec3 uAmbient;
+uniform int uLightCount;
+uniform vec3 uLightDirection[4];
+uniform vec3 uLightColor[4];
+uniform vec3 uCameraPosition;
+uniform float uFogDensity;
+uniform vec3 uFogColor;
+uniform bool uShadows;
+uniform sampler2DShadow uShadowMap;
+uniform mat4 uShadowMatrix;
+uniform float uShadowNormalOffset;
+uniform float uShadowTexel;
+
+float Lit(vec3 n) {
+    vec3 s = (uShadowMatrix * vec4(vWorld + n * uShadowNormalOffset, 1.0)).xyz * 0.5 + 0.5;
+    if (any(lessThan(s, vec3(0.0))) || any(greaterThan(s, vec3(1.0)))) return 1.0;
+    float sum = 0.0;
+    for (int i = 0; i < 4; ++i) {
+        vec2 offset = vec2(float(i & 1) - 0.5, float(i >> 1) - 0.5) * uShadowTexel;
+        sum += texture(uShadowMap, vec3(s.xy + offset, s.z));
+    }
+    // Fades out towards the border of the map instead of ending in a hard line.
+    vec2 border = min(s.xy, 1.0 - s.xy);
+    return mix(1.0, sum * 0.25, clamp(min(border.x, border.y) * 20.0, 0.0, 1.0));
+}
+
+void main() {
+    vec3 n = normalize(vNormal);
+    vec3 light = uAmbient * (0.75 + 0.25 * n.y);
+    for (int i = 0; i < uLightCount; ++i) {
+        float lambert = max(dot(n, -uLightDirection[i]), 0.0);
+        if (i == 0 && uShadows && lambert > 0.0) lambert *= Lit(n);
+        light += uLightColor[i] * lambert;
+    }
+    float visibility = exp(-uFogDensity * distance(vWorld, uCameraPosition));
+    fragColor = vec4(mix(uFogColor, vColor.rgb * light, visibility), vColor.a);
+}
+)";
+
+// Shadow-map depth and outline shells.
+const char* kFlatVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 2) in mat4 aModel;
+layout(location = 9) in vec4 aColor;
+uniform mat4 uViewProj;
+flat out vec4 vColor;
+void main() {
+    vColor = aColor;
+    gl_Position = uViewProj * aModel * vec4(aPosition, 1.0);
+}
+)";
+
+const char* kFlatFragment = R"(#version 330 core
+flat in vec4 vColor;
+out vec4 fragColor;
+void main() { fragColor = vColor; }
+)";
+
+GLuint Compile(GLenum type, const char* source) {
+    GLuint shader = glCreateShader(type);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    GLint ok = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        std::string text(1024, '\0');
+        glGetShaderInfoLog(shader, static_cast<GLsizei>(text.size()), nullptr, text.data());
+        Log::Error("Renderer: shader does not compile: " + std::string(text.c_str()));
+        glDeleteShader(shader);
+        return 0;
+    }
+    return shader;
+}
+
+GLuint Link(const char* vertex, const char* fragment) {
+    GLuint vs = Compile(GL_VERTEX_SHADER, vertex);
+    GLuint fs = Compile(GL_FRAGMENT_SHADER, fragment);
+    if (!vs || !fs) {
+        glDeleteShader(vs);
+        glDeleteShader(fs);
+        return 0;
+    }
+    GLuint program = glCreateProgram();
+    glAttachShader(program, vs);
+    glAttachShader(program, fs);
+    glLinkProgram(program);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        std::string text(1024, '\0');
+        glGetProgramInfoLog(program, static_cast<GLsizei>(text.size()), nullptr, text.data());
+        Log::Error("Renderer: shader does not link: " + std::string(text.c_str()));
+        glDeleteProgram(program);
+        return 0;
+    }
+    return program;
+}
+
+glm::vec3 Rgb(const Color& c) { return {c.r, c.g, c.b}; }
+
+struct Frustum {
+    std::array<glm::vec4, 6> planes;
+    explicit Frustum(const glm::mat4& m) {
+        const auto row = [&](int i) { return glm::vec4(m[0][i], m[1][i], m[2][i], m[3][i]); };
+        planes = {row(3) + row(0), row(3) - row(0), row(3) + row(1), row(3) - row(1), row(3) + row(2), row(3) - row(2)};
+        for (auto& p : planes) p /= glm::length(glm::vec3(p));
+    }
+    bool Sees(const glm::vec3& centre, float radius) const {
+        for (const auto& p : planes)
+            if (glm::dot(glm::vec3(p), centre) + p.w < -radius) return false;
+        return true;
+    }
+};
+
+struct Item {
+    const MeshRenderer* renderer;
+    glm::mat4 model;
+    glm::vec3 centre;
+    float radius;
+    int mesh;
+    int detail;  // index into kDetailSegments
+};
+
+// Per-instance vertex data, attribute locations 2 to 9.
+struct Instance {
+    glm::mat4 model;
+    glm::mat3 normalMatrix;
+    glm::vec4 color;
+};
+
+// A run of instances of one mesh drawn with one call.
+struct Batch {
+    int mesh, detail;
+    GLsizei first, count;
+    bool outlined;
+};
+
+glm::vec4 Rgba(const Color& c) { return {c.r, c.g, c.b, c.a}; }
+}  // namespace
+
+struct Renderer::Impl {
+    struct Mesh {
+        GLuint vao = 0, vbo = 0, ebo = 0;
+        GLsizei indexCount = 0;
+        float radius = 0.f;  // bounding sphere about the origin, unit primitive
+    };
+    struct LitUniforms {
+        GLint viewProj, ambient, lightCount, lightDirection, lightColor, cameraPosition, fogDensity, fogColor, shadows,
+            shadowMap, shadowMatrix, shadowNormalOffset, shadowTexel;
+    };
+
+    std::array<std::array<Mesh, kDetailSegments.size()>, kMeshCount> meshes{};
+    GLuint lit = 0, flat = 0;
+    LitUniforms litU{};
+    GLint flatViewProj = -1;
+    GLuint shadowFbo = 0, shadowTexture = 0;
+    GLuint instanceVbo = 0;
+    std::vector<Item> items;
+    std::vector<Instance> instances;
+
+    void Upload(PrimitiveMesh kind, std::size_t detail) {
+        const MeshData data = BuildPrimitiveMesh(kind, kDetailSegments[detail]);
+        Mesh& m = meshes[static_cast<int>(kind)][detail];
+        for (const auto& v : data.vertices) m.radius = std::max(m.radius, glm::length(v.position));
+        m.indexCount = static_cast<GLsizei>(data.indices.size());
+        glGenVertexArrays(1, &m.vao);
+        glBindVertexArray(m.vao);
+        glGenBuffers(1, &m.vbo);
+        glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.vertices.size() * sizeof(MeshVertex)),
+                     data.vertices.data(), GL_STATIC_DRAW);
+        glGenBuffers(1, &m.ebo);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ebo);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint32_t)),
+                     data.indices.data(), GL_STATIC_DRAW);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                              reinterpret_cast<const void*>(offsetof(MeshVertex, position)));
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                              reinterpret_cast<const void*>(offsetof(MeshVertex, normal)));
+        for (GLuint a = 2; a <= 9; ++a) {
+            glEnableVertexAttribArray(a);
+            glVertexAttribDivisor(a, 1);
+        }
+        glBindVertexArray(0);
+    }
+
+    // Points the instance attributes at the batch's first instance; GL 3.3 has no base instance.
+    void DrawBatch(const Batch& b) const {
+        const Mesh& m = meshes[b.mesh][b.detail];
+        glBindVertexArray(m.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, instanceVbo);
+        const auto at = [&](std::size_t offset) {
+            return reinterpret_cast<const void*>(static_cast<std::size_t>(b.first) * sizeof(Instance) + offset);
+        };
+        for (GLuint column = 0; column < 4; ++column)
+            glVertexAttribPointer(2 + column, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                                  at(offsetof(Instance, model) + column * sizeof(glm::vec4)));
+        for (GLuint column = 0; column < 3; ++column)
+            glVertexAttribPointer(6 + column, 3, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                                  at(offsetof(Instance, normalMatrix) + column * sizeof(glm::vec3)));
+        glVertexAttribPointer(9, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), at(offsetof(Instance, color)));
+        glDrawElementsInstanced(GL_TRIANGLES, m.indexCount, GL_UNSIGNED_INT, nullptr, b.count);
+    }
+
+    // Appends the items as instances; neighbours with the same mesh share a batch when `merge`.
+    template <typename MakeInstance>
+    std::vector<Batch> Append(const std::vector<const Item*>& list, bool merge, MakeInstance make) {
+        std::vector<Batch> batches;
+        for (const Item* item : list) {
+            const bool outlined = item->renderer->outline;
+            const auto first = static_cast<GLsizei>(instances.size());
+            instances.push_back(make(*item));
+            Batch* last = batches.empty() ? nullptr : &batches.back();
+            if (merge && last && last->mesh == item->mesh && last->detail == item->detail && last->outlined == outlined)
+                ++last->count;
+            else
+                batches.push_back({item->mesh, item->detail, first, 1, outlined});
+        }
+        return batches;
+    }
+
+    void Collect(const Camera& camera, int viewHeight) {
+        items.clear();
+        const glm::vec3 eye = camera.transform().position();
+        const float pixelsPerRadian = viewHeight * 0.5f / std::tan(glm::radians(camera.fieldOfView) * 0.5f);
+        for (const MeshRenderer* r : MeshRenderer::All()) {
+            if (r->color.a <= 0.f) continue;
+            const glm::mat4 model = r->transform().LocalToWorld();
+            const float scale = std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
+                                          glm::length(glm::vec3(model[2]))});
+            const int mesh = static_cast<int>(r->mesh);
+            const glm::vec3 centre{model[3]};
+            const float radius = meshes[mesh][0].radius * scale;
+            const float distance = glm::length(centre - eye);
+            const int detail = distance > radius && radius / distance * pixelsPerRadian < kCoarseBelowPixels ? 1 : 0;
+            items.push_back({r, model, centre, radius, mesh, detail});
+        }
+    }
+
+    // The first enabled light with shadows on, or null.
+    static const Light* ShadowLight() {
+        for (const Light* l : Light::All())
+            if (l->shadows && l->intensity > 0.f) return l;
+        return nullptr;
+    }
+
+    // The light's view of a square region ahead of the camera, and the objects that can throw
+    // shadows into it.
+    glm::mat4 ShadowView(const Light& light, const Camera& camera, std::vector<const Item*>& casters) const {
+        const glm::vec3 dir = glm::normalize(light.direction());
+        const float radius = RenderSettings::shadowDistance * 0.5f;
+        const glm::vec3 centre = camera.transform().position() + camera.transform().forward() * radius;
+        const glm::vec3 up = std::abs(dir.y) > 0.99f ? glm::vec3(0.f, 0.f, 1.f) : glm::vec3(0.f, 1.f, 0.f);
+        const glm::mat4 rotation = glm::lookAtLH(glm::vec3(0.f), dir, up);
+        // Moving the region in whole texels keeps shadow edges from crawling as the camera moves.
+        const float texel = 2.f * radius / kShadowMapSize;
+        glm::vec3 c = glm::vec3(rotation * glm::vec4(centre, 1.f));
+        c.x = std::floor(c.x / texel) * texel;
+        c.y = std::floor(c.y / texel) * texel;
+        const glm::mat4 view = glm::translate(glm::mat4(1.f), -c) * rotation;
+        const glm::mat4 projection =
+            glm::orthoLH_NO(-radius, radius, -radius, radius, -radius - kShadowCasterReach, radius);
+        for (const Item& item : items) {
+            if (!item.renderer->castShadows || item.renderer->color.a < 1.f) continue;
+            const glm::vec3 p = glm::vec3(view * glm::vec4(item.centre, 1.f));
+            const float reach = radius + item.radius;
+            if (std::abs(p.x) > reach || std::abs(p.y) > reach || p.z > reach || p.z < -reach - kShadowCasterReach)
+                continue;
+            casters.push_back(&item);
+        }
+        return projection * view;
+    }
+
+    void SetFrameUniforms(const Camera& camera, const glm::mat4& viewProj, const Light* shadowLight,
+                          const glm::mat4& shadowMatrix) {
+        glUseProgram(lit);
+        glUniformMatrix4fv(litU.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
+        const glm::vec3 ambient = Rgb(RenderSettings::ambientColor) * RenderSettings::ambientIntensity;
+        glUniform3fv(litU.ambient, 1, glm::value_ptr(ambient));
+        // The shadowing light goes first: the shader shadows light 0 only.
+        std::vector<const Light*> lights;
+        if (shadowLight) lights.push_back(shadowLight);
+        for (const Light* l : Light::All())
+            if (l != shadowLight && lights.size() < kMaxLights) lights.push_back(l);
+        std::array<glm::vec3, kMaxLights> dirs{}, colors{};
+        for (std::size_t i = 0; i < lights.size(); ++i) {
+            dirs[i] = glm::normalize(lights[i]->direction());
+            colors[i] = Rgb(lights[i]->color) * lights[i]->intensity;
+        }
+        glUniform1i(litU.lightCount, static_cast<GLint>(lights.size()));
+        glUniform3fv(litU.lightDirection, kMaxLights, glm::value_ptr(dirs[0]));
+        glUniform3fv(litU.lightColor, kMaxLights, glm::value_ptr(colors[0]));
+        const glm::vec3 eye = camera.transform().position();
+        glUniform3fv(litU.cameraPosition, 1, glm::value_ptr(eye));
+        glUniform1f(litU.fogDensity, RenderSettings::fog ? RenderSettings::fogDensity : 0.f);
+        const glm::vec3 fogColor = Rgb(RenderSettings::fogColor);
+        glUniform3fv(litU.fogColor, 1, glm::value_ptr(fogColor));
+        glUniform1i(litU.shadows, shadowLight ? 1 : 0);
+        glUniform1i(litU.shadowMap, 0);
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, shadowTexture);
+        glUniformMatrix4fv(litU.shadowMatrix, 1, GL_FALSE, glm::value_ptr(shadowMatrix));
+        const float texelWorld = RenderSettings::shadowDistance / kShadowMapSize;
+        glUniform1f(litU.shadowNormalOffset, texelWorld * 1.5f);
+        glUniform1f(litU.shadowTexel, 1.f / kShadowMapSize);
+    }
+
+    static Instance Lit(const Item& item) {
+        return {item.model, glm::transpose(glm::inverse(glm::mat3(item.model))), Rgba(item.renderer->color)};
+    }
+
+    // A shell a few pixels larger than the object, kept off the object's own pixels by the
+    // stencil its lit pass wrote.
+    static Instance Shell(const Item& item, const Camera& camera) {
+        const float distance = glm::length(item.centre - camera.transform().position());
+        const float extra =
+            kOutlinePixels / 720.f * distance * 2.f * std::tan(glm::radians(camera.fieldOfView) * 0.5f);
+        const glm::vec3 size = PrimitiveSize(item.renderer->mesh);
+        glm::vec3 grow{1.f};
+        for (int axis = 0; axis < 3; ++axis) {
+            const float worldSize = size[axis] * glm::length(glm::vec3(item.model[axis]));
+            if (worldSize > 1e-6f) grow[axis] = (worldSize + 2.f * extra) / worldSize;
+        }
+        return {glm::scale(item.model, grow), glm::mat3(1.f), Rgba(item.renderer->outlineColor)};
+    }
+};
+
+Renderer::Renderer() : impl_(std::make_unique<Impl>()) {}
+Renderer::~Renderer() = default;
+
+bool Renderer::Init() {
+    Impl& r = *impl_;
+    r.lit = Link(kLitVertex, kLitFragment);
+    r.flat = Link(kFlatVertex, kFlatFragment);
+    if (!r.lit || !r.flat) return false;
+    const auto lit = [&](const char* name) { return glGetUniformLocation(r.lit, name); };
+    r.litU = {lit("uViewProj"),       lit("uAmbient"),           lit("uLightCount"),  lit("uLightDirection"),
+              lit("uLightColor"),     lit("uCameraPosition"),    lit("uFogDensity"),  lit("uFogColor"),
+              lit("uShadows"),        lit("uShadowMap"),         lit("uShadowMatrix"), lit("uShadowNormalOffset"),
+              lit("uShadowTexel")};
+    r.flatViewProj = glGetUniformLocation(r.flat, "uViewProj");
+
+    glGenBuffers(1, &r.instanceVbo);
+    for (int i = 0; i < kMeshCount; ++i)
+        for (std::size_t d = 0; d < kDetailSegments.size(); ++d) r.Upload(static_cast<PrimitiveMesh>(i), d);
+
+    glGenTextures(1, &r.shadowTexture);
+    glBindTexture(GL_TEXTURE_2D, r.shadowTexture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize, 0, GL_DEPTH_COMPONENT,
+                 GL_UNSIGNED_INT, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    GLint previous = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &previous);
+    glGenFramebuffers(1, &r.shadowFbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, r.shadowFbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, r.shadowTexture, 0);
+    glDrawBuffer(GL_NONE);
+    glReadBuffer(GL_NONE);
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+    if (!complete) Log::Error("Renderer: the shadow map framebuffer is incomplete");
+    return complete;
+}
+
+void Renderer::Render(int width, int height) {
+    Impl& r = *impl_;
+    GLint target = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+    glViewport(0, 0, width, height);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glStencilMask(0xFF);
+    const Color& sky = RenderSettings::skyColor;
+    glClearColor(sky.r, sky.g, sky.b, 1.f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+
+    const Camera* camera = Camera::main();
+    if (!camera) return;
+    const glm::mat4 viewProj = camera->ProjectionMatrix() * camera->ViewMatrix();
+    const glm::vec3 eye = camera->transform().position();
+    r.Collect(*camera, height);
+
+    const Frustum frustum(viewProj);
+    std::vector<const Item*> opaque, seeThrough, outlined, casters;
+    for (const Item& item : r.items) {
+        if (!frustum.Sees(item.centre, item.radius)) continue;
+        (item.renderer->color.a < 1.f ? seeThrough : opaque).push_back(&item);
+        if (item.renderer->outline && item.renderer->color.a >= 1.f) outlined.push_back(&item);
+    }
+    const auto byMesh = [](const Item* a, const Item* b) {
+        if (a->renderer->outline != b->renderer->outline) return b->renderer->outline;
+        return a->mesh != b->mesh ? a->mesh < b->mesh : a->detail < b->detail;
+    };
+    std::stable_sort(opaque.begin(), opaque.end(), byMesh);
+    std::sort(seeThrough.begin(), seeThrough.end(), [&](const Item* a, const Item* b) {
+        return glm::dot(a->centre - eye, a->centre - eye) > glm::dot(b->centre - eye, b->centre - eye);
+    });
+    const Light* shadowLight = Impl::ShadowLight();
+    glm::mat4 shadowMatrix{1.f};
+    if (shadowLight) {
+        shadowMatrix = r.ShadowView(*shadowLight, *camera, casters);
+        std::stable_sort(casters.begin(), casters.end(), byMesh);
+    }
+
+    r.instances.clear();
+    const auto lit = [](const Item& item) { return Impl::Lit(item); };
+    const std::vector<Batch> casterBatches = r.Append(casters, true, lit);
+    const std::vector<Batch> opaqueBatches = r.Append(opaque, true, lit);
+    const std::vector<Batch> shellBatches =
+        r.Append(outlined, true, [&](const Item& item) { return Impl::Shell(item, *camera); });
+    const std::vector<Batch> seeThroughBatches = r.Append(seeThrough, false, lit);
+    glBindBuffer(GL_ARRAY_BUFFER, r.instanceVbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(r.instances.size() * sizeof(Instance)), r.instances.data(),
+                 GL_STREAM_DRAW);
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    // Primitives wind counter-clockwise in right-handed terms, which a left-handed view shows clockwise.
+    glFrontFace(GL_CW);
+    if (shadowLight) {
+        glBindFramebuffer(GL_FRAMEBUFFER, r.shadowFbo);
+        glViewport(0, 0, kShadowMapSize, kShadowMapSize);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        // Both faces, so single-sided planes cast too; the offset keeps lit faces from shadowing themselves.
+        glDisable(GL_CULL_FACE);
+        glEnable(GL_POLYGON_OFFSET_FILL);
+        glPolygonOffset(1.5f, 3.f);
+        glUseProgram(r.flat);
+        glUniformMatrix4fv(r.flatViewProj, 1, GL_FALSE, glm::value_ptr(shadowMatrix));
+        for (const Batch& b : casterBatches) r.DrawBatch(b);
+        glDisable(GL_POLYGON_OFFSET_FILL);
+        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+        glViewport(0, 0, width, height);
+    }
+
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glEnable(GL_STENCIL_TEST);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    glStencilFunc(GL_ALWAYS, 1, 0xFF);
+    r.SetFrameUniforms(*camera, viewProj, shadowLight, shadowMatrix);
+    for (const Batch& b : opaqueBatches) {
+        glStencilMask(b.outlined ? 0xFF : 0x00);
+        r.DrawBatch(b);
+    }
+    if (!shellBatches.empty()) {
+        glStencilFunc(GL_NOTEQUAL, 1, 0xFF);
+        glStencilMask(0x00);
+        glDepthMask(GL_FALSE);
+        glUseProgram(r.flat);
+        glUniformMatrix4fv(r.flatViewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
+        for (const Batch& b : shellBatches) r.DrawBatch(b);
+        glDepthMask(GL_TRUE);
+    }
+    glDisable(GL_STENCIL_TEST);
+    glStencilMask(0xFF);
+
+    if (!seeThroughBatches.empty()) {
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+        glUseProgram(r.lit);
+        for (const Batch& b : seeThroughBatches) r.DrawBatch(b);
+        glDepthMask(GL_TRUE);
+        glDisable(GL_BLEND);
+    }
+
+    glBindVertexArray(0);
+    glUseProgram(0);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_DEPTH_TEST);
+}
+
+void Renderer::Shutdown() {
+    Impl& r = *impl_;
+    for (auto& levels : r.meshes)
+        for (auto& m : levels) {
+            glDeleteVertexArrays(1, &m.vao);
+            glDeleteBuffers(1, &m.vbo);
+            glDeleteBuffers(1, &m.ebo);
+            m = {};
+        }
+    glDeleteBuffers(1, &r.instanceVbo);
+    glDeleteProgram(r.lit);
+    glDeleteProgram(r.flat);
+    glDeleteFramebuffers(1, &r.shadowFbo);
+    glDeleteTextures(1, &r.shadowTexture);
+    r.lit = r.flat = r.shadowFbo = r.shadowTexture = r.instanceVbo = 0;
+}
+
+}  // namespace hf

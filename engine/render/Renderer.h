@@ -1,0 +1,29 @@
+#pragma once
+// Draws every enabled MeshRenderer from the main camera with OpenGL 3.3 core: Lambert lighting
+// from the directional lights over a hemisphere ambient, shadows from the first shadowing light,
+// exponential fog, see-through objects after solid ones, and highlight outlines.
+#include <memory>
+
+namespace hf {
+
+class Renderer {
+public:
+    Renderer();
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Needs a current GL 3.3 core context. False, with the reason logged, if a shader fails.
+    bool Init();
+    // Into the framebuffer bound now, which needs a depth and a stencil buffer. With no camera
+    // it only clears to the sky colour.
+    void Render(int widthPixels, int heightPixels);
+    // Frees the GL objects; the context must still be current.
+    void Shutdown();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace hf

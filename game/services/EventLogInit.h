@@ -1,0 +1,16 @@
+#pragma once
+// Switches analytics collection on when it starts; until then the event log records nothing.
+#include "engine/core/Component.h"
+
+namespace hf {
+class AnalyticsLog;
+}
+
+class EventLogInit final : public hf::Component {
+public:
+    void Inject(hf::Services& services) override;
+    void Start() override;
+
+private:
+    hf::AnalyticsLog* log_ = nullptr;
+};

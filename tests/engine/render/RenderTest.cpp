@@ -1,0 +1,163 @@
+// Opens a real window (a display, Xvfb, or SDL's offscreen driver when there is no display),
+// renders a small scene and looks at the saved picture.
+#include "engine/core/Runtime.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DesktopWindow.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Panel.h"
+
+#include <gtest/gtest.h>
+#include <stb/stb_image.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+using namespace hf;
+
+namespace {
+struct Picture {
+    int width = 0, height = 0;
+    std::unique_ptr<unsigned char, void (*)(void*)> data{nullptr, stbi_image_free};
+    glm::vec3 At(glm::vec2 p) const {
+        const int x = std::clamp(static_cast<int>(p.x), 0, width - 1), y = std::clamp(static_cast<int>(p.y), 0, height - 1);
+        const unsigned char* px = data.get() + (static_cast<std::size_t>(y) * width + x) * 3;
+        return glm::vec3(px[0], px[1], px[2]) / 255.f;
+    }
+};
+
+Picture Load(const std::string& path) {
+    Picture p;
+    int channels = 0;
+    p.data.reset(stbi_load(path.c_str(), &p.width, &p.height, &channels, 3));
+    return p;
+}
+
+class RenderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // Without a display, SDL's EGL offscreen driver still gives a real GL context.
+        if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        RenderSettings::Reset();
+        if (!window.Open("render test", 1280, 720)) GTEST_SKIP() << "no OpenGL 3.3 window can be opened here";
+    }
+    void TearDown() override {
+        window.Close();
+        RenderSettings::Reset();
+    }
+    std::string TempPng(const char* name) const {
+        return (std::filesystem::temp_directory_path() / (std::string(name) + "-" + std::to_string(::getpid()) + ".png")).string();
+    }
+    MeshRenderer* Add(Scene& scene, PrimitiveMesh mesh, glm::vec3 position, glm::vec3 scale, Color color) {
+        GameObject* o = scene.CreateGameObject("mesh");
+        o->transform().localPosition = position;
+        o->transform().localScale = scale;
+        auto* r = o->AddComponent<MeshRenderer>();
+        r->mesh = mesh;
+        r->color = color;
+        return r;
+    }
+    DesktopWindow window;
+};
+}  // namespace
+
+TEST_F(RenderTest, LitSceneWithGroundBoxShadowAndWidgets) {
+    Runtime runtime;
+    Scene& scene = runtime.scenes().Persistent();
+    GameObject* camObject = scene.CreateGameObject("Main Camera");
+    camObject->tag = "MainCamera";
+    camObject->transform().localPosition = {0.f, 4.f, -9.f};
+    camObject->transform().LookAt({0.f, 0.5f, 0.f});
+    Camera* camera = camObject->AddComponent<Camera>();
+    GameObject* sun = scene.CreateGameObject("Sun");
+    sun->transform().SetRotation(glm::quatLookAtLH(glm::normalize(glm::vec3(-1.f, -1.2f, 0.6f)), glm::vec3(0.f, 1.f, 0.f)));
+    sun->AddComponent<Light>()->color = {1.f, 1.f, 1.f, 1.f};
+
+    Add(scene, PrimitiveMesh::Plane, {0.f, 0.f, 0.f}, {10.f, 1.f, 10.f}, {0.2f, 0.7f, 0.2f, 1.f});
+    Add(scene, PrimitiveMesh::Box, {0.f, 1.f, 0.f}, {2.f, 2.f, 2.f}, {0.9f, 0.1f, 0.1f, 1.f});
+    const glm::vec3 sphereAt{4.f, 0.6f, 0.f};
+    Add(scene, PrimitiveMesh::Sphere, sphereAt, glm::vec3(1.2f), {0.95f, 0.9f, 0.1f, 1.f});
+    const glm::vec3 cylinderAt{-4.f, 1.f, 3.f};
+    MeshRenderer* outlined = Add(scene, PrimitiveMesh::Cylinder, cylinderAt, {0.8f, 1.f, 0.8f}, {0.3f, 0.3f, 0.8f, 1.f});
+    outlined->outline = true;
+    outlined->outlineColor = {1.f, 0.f, 1.f, 1.f};
+
+    GameObject* canvasObject = scene.CreateGameObject("Canvas");
+    canvasObject->AddComponent<Canvas>();
+    auto* panel = scene.CreateGameObject("Panel", &canvasObject->transform())->AddComponent<Panel>();
+    panel->color = {0.f, 0.f, 1.f, 1.f};
+    panel->Place({0.f, 1.f}, {110.f, -60.f}, {200.f, 100.f});  // top-left corner, 10..210 x 10..110
+    auto* bar = scene.CreateGameObject("Bar", &canvasObject->transform())->AddComponent<Image>();
+    bar->color = {1.f, 1.f, 1.f, 1.f};
+    bar->fillMethod = FillMethod::Horizontal;
+    bar->fillAmount = 0.25f;
+    bar->Place({1.f, 1.f}, {-210.f, -30.f}, {400.f, 40.f});  // top-right, x 870..1270, y 10..50
+
+    runtime.Frame(1.f / 60.f);
+    ASSERT_TRUE(window.PumpEvents());
+    window.Render();
+    const std::string path = TempPng("render-test");
+    ASSERT_TRUE(window.SaveScreenshot(path));
+    const Picture pic = Load(path);
+    std::filesystem::remove(path);
+    ASSERT_EQ(pic.width, 1280);
+    ASSERT_EQ(pic.height, 720);
+
+    const auto near = [](glm::vec3 got, glm::vec3 want) { return glm::all(glm::lessThan(glm::abs(got - want), glm::vec3(0.04f))); };
+    const glm::vec3 sky{RenderSettings::skyColor.r, RenderSettings::skyColor.g, RenderSettings::skyColor.b};
+    EXPECT_TRUE(near(pic.At({640.f, 5.f}), sky)) << "top centre is sky";
+    const auto isRed = [](glm::vec3 c) { return c.r > 0.4f && c.g < 0.2f && c.b < 0.2f; };
+    const auto isGreen = [](glm::vec3 c) { return c.g > 0.3f && c.g > c.r * 1.5f && c.g > c.b * 1.5f; };
+    const glm::vec3 boxOnScreen = camera->WorldToScreenPoint({0.f, 1.f, 0.f});
+    EXPECT_TRUE(isRed(pic.At(boxOnScreen))) << "box at the centre";
+    EXPECT_TRUE(isGreen(pic.At({640.f, 710.f}))) << "ground at the bottom";
+
+    // +X lies to the right, and the renderer agrees with the camera's projection.
+    const glm::vec3 sphere = camera->WorldToScreenPoint(sphereAt);
+    EXPECT_GT(sphere.x, 700.f);
+    const glm::vec3 yellow = pic.At(sphere);
+    EXPECT_TRUE(yellow.r > 0.5f && yellow.g > 0.5f && yellow.b < 0.3f) << yellow.r << "," << yellow.g << "," << yellow.b;
+
+    // The box's shadow falls the way the light travels, towards -X and +Z, and darkens the ground.
+    const glm::vec3 shadowed = pic.At(camera->WorldToScreenPoint({-2.f, 0.f, 1.f}));
+    const glm::vec3 lit = pic.At(camera->WorldToScreenPoint({-2.f, 0.f, -2.5f}));
+    EXPECT_TRUE(isGreen(lit));
+    EXPECT_LT(shadowed.g, lit.g * 0.75f);
+
+    // A rim of the outline colour surrounds the highlighted cylinder.
+    const glm::vec3 c = camera->WorldToScreenPoint(cylinderAt);
+    int magenta = 0;
+    for (int y = -80; y <= 80; ++y)
+        for (int x = -60; x <= 60; ++x) {
+            const glm::vec3 px = pic.At({c.x + x, c.y + y});
+            magenta += px.r > 0.8f && px.b > 0.8f && px.g < 0.2f;
+        }
+    EXPECT_GT(magenta, 100);
+
+    EXPECT_TRUE(near(pic.At({20.f, 20.f}), {0.f, 0.f, 1.f})) << "panel in the top-left corner";
+    EXPECT_TRUE(near(pic.At({880.f, 30.f}), {1.f, 1.f, 1.f})) << "filled quarter of the bar";
+    EXPECT_FALSE(near(pic.At({1100.f, 30.f}), {1.f, 1.f, 1.f})) << "unfilled rest of the bar";
+}
+
+TEST_F(RenderTest, NoCameraClearsToSky) {
+    RenderSettings::skyColor = {0.9f, 0.5f, 0.1f, 1.f};
+    Runtime runtime;
+    Add(runtime.scenes().Persistent(), PrimitiveMesh::Box, {0.f, 0.f, 5.f}, glm::vec3(3.f), {0.f, 0.f, 0.f, 1.f});
+    ASSERT_TRUE(window.PumpEvents());
+    window.Render();
+    const std::string path = TempPng("render-sky");
+    ASSERT_TRUE(window.SaveScreenshot(path));
+    const Picture pic = Load(path);
+    std::filesystem::remove(path);
+    for (glm::vec2 p : {glm::vec2{0.f, 0.f}, glm::vec2{640.f, 360.f}, glm::vec2{1279.f, 719.f}}) {
+        const glm::vec3 got = pic.At(p);
+        EXPECT_NEAR(got.r, 0.9f, 0.01f);
+        EXPECT_NEAR(got.g, 0.5f, 0.01f);
+        EXPECT_NEAR(got.b, 0.1f, 0.01f);
+    }
+}
