@@ -58,6 +58,7 @@ struct FarmRun {
         hf::Resources::SetContentRoot(HF_SOURCE_DIR "/content");
         GameContent::Set(GameContent::Load());
         store.SetInt("PrivacyPolicyAccept", 1);
+        store.SetInt("educationshop", 1);  // or the clock waits on day 2 for a shop visit
         app = std::make_unique<hf::Application>(game, store, 1u);
         for (int i = 0; i < 10; ++i) app->Frame(1.f / 60.f);
     }
@@ -69,7 +70,7 @@ void HeadlessFarmFrame(benchmark::State& state) {
 }
 BENCHMARK(HeadlessFarmFrame)->Unit(benchmark::kMicrosecond);
 
-// Ten game days of the clock at its own rates, as a multiple of real time.
+// Ten game days of the farm at the clock's own rates, as a multiple of real time.
 void TenGameDaysSpeed(benchmark::State& state) {
     for (auto _ : state) {
         FarmRun run;

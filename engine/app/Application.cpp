@@ -3,6 +3,7 @@
 #include "engine/app/Game.h"
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
+#include "engine/navigation/NavigationSystem.h"
 #include "engine/services/AnalyticsLog.h"
 #include "engine/services/CustomEventService.h"
 #include "engine/services/EventLogService.h"
@@ -19,6 +20,7 @@ struct Application::Systems {
     CustomEventService customEvents{log};
     ProgressionEventService progression{log};
     OnlineServices online;
+    NavigationSystem navigation;
 };
 
 Application::Application(Game& game, PreferenceStore& store, std::uint32_t seed, std::string analyticsPath)
@@ -31,6 +33,7 @@ Application::Application(Game& game, PreferenceStore& store, std::uint32_t seed,
     services.BindInstance(&systems_->customEvents);
     services.BindInstance(&systems_->progression);
     services.BindInstance(&systems_->online);
+    runtime_->AddSystem(&systems_->navigation);
     game.Boot(*runtime_, store);
     runtime_->scenes().LoadScene(game.EntryScene());
     // The entry scene is in place before the first frame, as a build's first scene is.

@@ -8,19 +8,27 @@
 
 using namespace hf;
 
+namespace {
+std::string Tag(const char* name, int v) {
+    std::string s(name);
+    s += std::to_string(v);
+    return s;
+}
+}  // namespace
+
 TEST(Event, OrderUnsubscribeDuringRaiseAndScopedLifetime) {
     Event<int> e{"Test.onValue"};
     std::vector<std::string> calls;
     std::optional<Subscription> second;
     Subscription first = e.Subscribe([&](int v) {
-        calls.push_back("a" + std::to_string(v));
+        calls.push_back(Tag("a", v));
         second.reset();  // drops a later subscriber mid-raise
     });
-    second.emplace(e.Subscribe([&](int v) { calls.push_back("b" + std::to_string(v)); }));
+    second.emplace(e.Subscribe([&](int v) { calls.push_back(Tag("b", v)); }));
     Subscription late;
     Subscription third = e.Subscribe([&](int v) {
-        calls.push_back("c" + std::to_string(v));
-        if (!late.Active()) late = e.Subscribe([&](int w) { calls.push_back("late" + std::to_string(w)); });
+        calls.push_back(Tag("c", v));
+        if (!late.Active()) late = e.Subscribe([&](int w) { calls.push_back(Tag("late", w)); });
     });
     e.Raise(1);
     EXPECT_EQ(calls, (std::vector<std::string>{"a1", "c1"}));
@@ -50,7 +58,7 @@ TEST(Event, SubscriptionOutlivingItsEventIsHarmless) {
 TEST(Event, TraceSinkSeesNamedRaisesOnly) {
     std::vector<std::string> seen;
     EventTrace::sink = [&](const char* name, const std::vector<TraceValue>& args) {
-        seen.push_back(std::string(name) + ":" + std::to_string(args.size()));
+        seen.push_back(Tag((std::string(name) + ":").c_str(), static_cast<int>(args.size())));
     };
     Event<int, bool> named{"Clock.onTick"};
     Event<int> anonymous;
