@@ -66,9 +66,12 @@ void GameObject::UpdateActiveInHierarchy(bool parentActive) {
             }
         }
     }
-    // Children copy: a hook may reparent while we walk.
-    const auto children = transform_.children();
-    for (auto* child : children) child->gameObject().UpdateActiveInHierarchy(activeInHierarchy_);
+    // By index over a snapshot of the count: a hook may add children, and copying the list would
+    // allocate on every pooled reuse.
+    const auto& children = transform_.children();
+    const std::size_t count = children.size();
+    for (std::size_t i = 0; i < count && i < children.size(); ++i)
+        children[i]->gameObject().UpdateActiveInHierarchy(activeInHierarchy_);
 }
 
 GameObject* GameObject::FindChild(std::string_view childName) const {

@@ -82,11 +82,13 @@ void Scene::Activate() {
     for (std::size_t i = 0; i < objects_.size(); ++i) {
         GameObject* o = objects_[i].get();
         if (!o || o->destroyed_) continue;
-        for (std::size_t k = 0; k < o->components_.size(); ++k) {
+        // The object may move to the persistent scene in an Awake; its later components still wake.
+        const Handle<GameObject> alive(o);
+        for (std::size_t k = 0; alive && k < o->components_.size(); ++k) {
             Component* c = o->components_[k].get();
             if (c->awoken_) continue;
             Guarded(*c, "Inject", [&] { c->Inject(services_); });
-            if (!o->activeInHierarchy_ || objects_[i].get() != o) continue;
+            if (!o->activeInHierarchy_) continue;
             c->awoken_ = true;
             Guarded(*c, "Awake", [&] { c->Awake(); });
             if (c->enabled_ && !c->enabledCalled_ && !c->destroyed_ && o->activeInHierarchy_) {

@@ -15,7 +15,9 @@ void LoadingSceneStarter::Start() { StartRoutine(Run()); }
 hf::Routine LoadingSceneStarter::Run() {
     auto& scenes = hf::Runtime::Current()->scenes();
     auto release = scenes.UnloadUnusedAssets();
-    co_await hf::WaitUntil([release] { return release->isDone; });
+    // Named first: g++ 12 destroys a capturing lambda twice when it is made inside co_await.
+    auto released = [release] { return release->isDone; };
+    co_await hf::WaitUntil(released);
     if (!sceneLoader_) co_return;
     auto load = scenes.LoadSceneAsync(sceneLoader_->GetSceneToLoad());
     while (!load->isDone) {

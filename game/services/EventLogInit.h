@@ -1,5 +1,5 @@
 #pragma once
-// Switches analytics collection on when it starts; until then the event log records nothing.
+// Switches analytics collection on when it starts.
 #include "engine/core/Component.h"
 
 namespace hf {

@@ -11,10 +11,10 @@
 namespace Develop::Utils::Pool {
 namespace {
 // Every object and component of the subtree, so handles to a child collider end too.
-void NewAppearance(hf::GameObject& object) {
+void StartNewAppearance(hf::GameObject& object) {
     object.NewAppearance();
     for (auto& c : object.components()) c->NewAppearance();
-    for (auto* child : object.transform().children()) NewAppearance(child->gameObject());
+    for (auto* child : object.transform().children()) StartNewAppearance(child->gameObject());
 }
 }  // namespace
 
@@ -38,7 +38,7 @@ hf::GameObject* ObjectPool::Reuse(Stacks& stacks, const std::string& id, hf::Tra
         hf::Log::Error(EmptyElementMessage + id);
         return nullptr;
     }
-    NewAppearance(*object);
+    StartNewAppearance(*object);
     object->transform().SetParent(parent, false);
     object->SetActive(activate);
     return object;

@@ -135,3 +135,24 @@ TEST(Scene, InactiveParentHoldsBackChildrenAndHandlesSeeNewAppearances) {
     EXPECT_FALSE(old) << "a pooled object handed out again is a new appearance";
     EXPECT_TRUE(Handle<GameObject>(child));
 }
+
+namespace {
+struct GoesPersistent final : Component {
+    void Awake() override { DontDestroyOnLoad(gameObject()); }
+};
+}  // namespace
+
+TEST(Scene, ComponentsAfterOneThatMovesItsObjectToThePersistentSceneStillWake) {
+    g_calls.clear();
+    Runtime rt;
+    rt.scenes().Register("A", {[](Scene& s) {
+        auto* o = s.CreateGameObject("hub");
+        o->AddComponent<GoesPersistent>();
+        o->AddComponent<Hooks>()->tag = "after";
+    }});
+    rt.scenes().LoadScene("A");
+    rt.Frame(1.f / 60.f);
+    rt.Frame(1.f / 60.f);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"after.Awake", "after.OnEnable", "after.Start", "after.Update", "after.LateUpdate"}));
+    EXPECT_NE(rt.scenes().Persistent().Find("hub"), nullptr);
+}

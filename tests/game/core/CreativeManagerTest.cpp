@@ -1,0 +1,79 @@
+#include "engine/core/Runtime.h"
+#include "game/GameHarness.h"
+#include "game/core/CreativeManager.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+
+namespace {
+std::array<float, 4> Rgba(hf::Color c) { return {c.r, c.g, c.b, c.a}; }
+
+struct Holders {
+    hf::Runtime rt;
+    Managers::CreativeManager *first = nullptr, *second = nullptr;
+    explicit Holders(bool two) {
+        rt.scenes().Register("Farm", {[this, two](hf::Scene& s) {
+                                 first = s.CreateGameObject("CreativeManager")->AddComponent<Managers::CreativeManager>();
+                                 first->_redBloodColor = {0.4f, 0.f, 0.1f, 1.f};
+                                 if (two) second = s.CreateGameObject("Another")->AddComponent<Managers::CreativeManager>();
+                             }});
+        Reload();
+    }
+    void Reload() {
+        rt.scenes().LoadScene("Farm");
+        rt.Frame(1.f / 60.f);
+        rt.Frame(1.f / 60.f);
+    }
+};
+}  // namespace
+
+TEST(CreativeManager, BloodIsRedUntilGreenIsChosenWhateverTheRedIs) {
+    Holders h(false);
+    auto& c = *Managers::CreativeManager::Instance;
+    EXPECT_EQ(Rgba(c.ColorBlood()), Rgba(hf::Color{0.4f, 0.f, 0.1f, 1.f}));
+    c.SwitchBloodColor(true);
+    EXPECT_EQ(Rgba(c.ColorBlood()), Rgba(hf::Color{0.f, 1.f, 0.f, 1.f}));
+    c._redBloodColor = {1.f, 1.f, 1.f, 1.f};
+    EXPECT_EQ(Rgba(c.ColorBlood()), Rgba(hf::Color{0.f, 1.f, 0.f, 1.f}));
+    c.SwitchBloodColor(false);
+    EXPECT_EQ(Rgba(c.ColorBlood()), Rgba(hf::Color{1.f, 1.f, 1.f, 1.f}));
+}
+
+TEST(CreativeManager, ASecondHolderDestroysItselfAndLeavesTheFirstsSettings) {
+    Holders h(true);
+    EXPECT_EQ(Managers::CreativeManager::Instance, h.first);
+    EXPECT_EQ(h.rt.scenes().ActiveScene()->FindObjectOfType<Managers::CreativeManager>(), h.first);
+    std::vector<Managers::CreativeManager*> all;
+    h.rt.scenes().ActiveScene()->FindObjectsOfType(all, true);
+    EXPECT_EQ(all.size(), 1u);
+    EXPECT_TRUE(h.rt.scenes().ActiveScene()->Find("Another")) << "only the component goes";
+}
+
+TEST(CreativeManager, AReloadStartsFromAdsAndSpatterOnAndRedBlood) {
+    Holders h(false);
+    auto* c = Managers::CreativeManager::Instance;
+    c->HandleAdState(false);
+    c->BloodSpatterState(false);
+    c->SwitchBloodColor(true);
+    h.Reload();
+    c = Managers::CreativeManager::Instance;
+    ASSERT_NE(c, nullptr);
+    EXPECT_TRUE(c->AdEnabled);
+    EXPECT_TRUE(c->BloodSpatterIsOn);
+    EXPECT_EQ(Rgba(c->ColorBlood()), Rgba(c->_redBloodColor));
+}
+
+TEST(CreativeManager, TheFarmShowsItsSettingsAndGetMoneyGrantsMoneyValue) {
+    hf::MemoryPreferenceStore store;
+    store.SetInt("PrivacyPolicyAccept", 1);
+    GameHarness game(&store);
+    game.Run("frames 8");
+    auto state = game.State();
+    EXPECT_EQ(state["CreativeManager"], (nlohmann::json{{"AdEnabled", true}, {"BloodSpatterIsOn", true}, {"_isGreen", false}}));
+    Managers::CreativeManager::Instance->SwitchBloodColor(true);
+    game.Run("command Managers.CreativeManager.GetMoney");
+    state = game.State();
+    EXPECT_TRUE(state["CreativeManager"]["_isGreen"]);
+    EXPECT_EQ(state["MoneyManager"]["moneycount"], 2000 + Managers::CreativeManager::MoneyValue);
+}
