@@ -4,6 +4,8 @@
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
 #include "engine/navigation/NavigationSystem.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/tween/TweenSystem.h"
 #include "engine/services/AnalyticsLog.h"
 #include "engine/services/CustomEventService.h"
 #include "engine/services/EventLogService.h"
@@ -20,7 +22,10 @@ struct Application::Systems {
     CustomEventService customEvents{log};
     ProgressionEventService progression{log};
     OnlineServices online;
+    // Physics steps first, so navigation and tweens see this frame's poses.
+    PhysicsWorld physics;
     NavigationSystem navigation;
+    TweenSystem tweens;
 };
 
 Application::Application(Game& game, PreferenceStore& store, std::uint32_t seed, std::string analyticsPath)
@@ -33,7 +38,9 @@ Application::Application(Game& game, PreferenceStore& store, std::uint32_t seed,
     services.BindInstance(&systems_->customEvents);
     services.BindInstance(&systems_->progression);
     services.BindInstance(&systems_->online);
+    runtime_->AddSystem(&systems_->physics);
     runtime_->AddSystem(&systems_->navigation);
+    runtime_->AddSystem(&systems_->tweens);
     game.Boot(*runtime_, store);
     runtime_->scenes().LoadScene(game.EntryScene());
     // The entry scene is in place before the first frame, as a build's first scene is.

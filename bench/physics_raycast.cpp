@@ -1,0 +1,177 @@
+// Ray casts through the engine against the same call made on Bullet directly, in one world: a
+// 100 m field with 200 standing capsules (zombie bodies) and 60 pickup spheres (triggers).
+#include "engine/core/Random.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsBackend.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/SphereCollider.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+using namespace hf;
+
+struct Ray {
+    glm::vec3 origin, direction;
+};
+
+constexpr float kRayLength = 60.f;
+constexpr std::uint32_t kBodies = 1u << 8;
+
+class Field {
+public:
+    static Field& Get() {
+        static Field field;
+        return field;
+    }
+    PhysicsBackend& backend() { return world_.backend(); }
+    const std::vector<Ray>& rays() const { return rays_; }
+
+private:
+    Field() {
+        runtime_.AddSystem(&world_);
+        runtime_.scenes().Register("Field", {[](Scene&) {}});
+        runtime_.scenes().LoadScene("Field");
+        runtime_.Frame(0.f);
+        Scene& scene = *runtime_.scenes().ActiveScene();
+        Random::InitState(7);
+        GameObject* ground = scene.CreateGameObject("ground");
+        ground->transform().localPosition = {0, -0.5f, 0};
+        ground->AddComponent<BoxCollider>()->size = {100, 1, 100};
+        for (int i = 0; i < 200; ++i) {
+            GameObject* zombie = scene.CreateGameObject("zombie");
+            zombie->layer = 8;
+            zombie->transform().localPosition = {Random::Range(-45.f, 45.f), 0, Random::Range(-45.f, 45.f)};
+            auto* body = zombie->AddComponent<CapsuleCollider>();
+            body->center = {0, 0.9f, 0};
+            body->radius = 0.35f;
+            body->height = 1.8f;
+        }
+        for (int i = 0; i < 60; ++i) {
+            GameObject* pickup = scene.CreateGameObject("pickup");
+            pickup->transform().localPosition = {Random::Range(-45.f, 45.f), 1.2f, Random::Range(-45.f, 45.f)};
+            pickup->AddComponent<SphereCollider>()->isTrigger = true;
+        }
+        runtime_.Frame(Time::fixedDeltaTime);
+        for (int i = 0; i < 1024; ++i) {
+            const glm::vec3 origin{Random::Range(-40.f, 40.f), 1.2f, Random::Range(-40.f, 40.f)};
+            const float a = Random::Range(0.f, 6.2831853f);
+            rays_.push_back({origin, {std::sin(a), Random::Range(-0.05f, 0.05f), std::cos(a)}});
+        }
+    }
+    Runtime runtime_;
+    PhysicsWorld world_;
+    std::vector<Ray> rays_;
+};
+
+btVector3 From(const Ray& r) { return ToBt(r.origin); }
+btVector3 To(const Ray& r) { return ToBt(r.origin + glm::normalize(r.direction) * kRayLength); }
+
+void BM_Raycast_Engine(benchmark::State& state) {
+    const auto& rays = Field::Get().rays();
+    std::size_t i = 0, hits = 0;
+    RaycastHit hit;
+    for (auto _ : state) {
+        const Ray& r = rays[i++ & 1023];
+        hits += Physics::Raycast(r.origin, r.direction, kRayLength, hit, kBodies, QueryTriggerInteraction::Ignore);
+        benchmark::DoNotOptimize(hit);
+    }
+    state.counters["hit%"] = 100.0 * double(hits) / double(state.iterations());
+}
+
+void BM_Raycast_Bullet(benchmark::State& state) {
+    Field& field = Field::Get();
+    const auto& rays = field.rays();
+    const btCollisionWorld& world = field.backend().world;
+    std::size_t i = 0, hits = 0;
+    for (auto _ : state) {
+        const Ray& r = rays[i++ & 1023];
+        // The same layer and trigger test the engine makes, read the same way.
+        struct Closest : btCollisionWorld::ClosestRayResultCallback {
+            using ClosestRayResultCallback::ClosestRayResultCallback;
+            bool needsCollision(btBroadphaseProxy* proxy) const override {
+                const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+                return o->hasContactResponse() && (kBodies >> PhysicsBackend::OwnerOf(o).layer & 1u);
+            }
+        } cb(From(r), To(r));
+        world.rayTest(cb.m_rayFromWorld, cb.m_rayToWorld, cb);
+        hits += cb.hasHit();
+        benchmark::DoNotOptimize(cb.m_hitPointWorld);
+    }
+    state.counters["hit%"] = 100.0 * double(hits) / double(state.iterations());
+}
+
+void BM_Raycast_EngineAllLayers(benchmark::State& state) {
+    const auto& rays = Field::Get().rays();
+    std::size_t i = 0, hits = 0;
+    RaycastHit hit;
+    for (auto _ : state) {
+        const Ray& r = rays[i++ & 1023];
+        hits += Physics::Raycast(r.origin, r.direction, kRayLength, hit);
+        benchmark::DoNotOptimize(hit);
+    }
+    state.counters["hit%"] = 100.0 * double(hits) / double(state.iterations());
+}
+
+void BM_Raycast_BulletUnfiltered(benchmark::State& state) {
+    Field& field = Field::Get();
+    const auto& rays = field.rays();
+    const btCollisionWorld& world = field.backend().world;
+    std::size_t i = 0, hits = 0;
+    for (auto _ : state) {
+        const Ray& r = rays[i++ & 1023];
+        btCollisionWorld::ClosestRayResultCallback cb(From(r), To(r));
+        cb.m_collisionFilterGroup = filter::kQuery;
+        world.rayTest(cb.m_rayFromWorld, cb.m_rayToWorld, cb);
+        hits += cb.hasHit();
+        benchmark::DoNotOptimize(cb.m_hitPointWorld);
+    }
+    state.counters["hit%"] = 100.0 * double(hits) / double(state.iterations());
+}
+
+void BM_RaycastAll_Engine(benchmark::State& state) {
+    const auto& rays = Field::Get().rays();
+    std::size_t i = 0, hits = 0;
+    for (auto _ : state) {
+        const Ray& r = rays[i++ & 1023];
+        hits += Physics::RaycastAll(r.origin, r.direction, kRayLength).size();
+    }
+    state.counters["hits/ray"] = double(hits) / double(state.iterations());
+}
+
+void BM_RaycastAll_Bullet(benchmark::State& state) {
+    Field& field = Field::Get();
+    const auto& rays = field.rays();
+    const btCollisionWorld& world = field.backend().world;
+    std::size_t i = 0, hits = 0;
+    for (auto _ : state) {
+        const Ray& r = rays[i++ & 1023];
+        btCollisionWorld::AllHitsRayResultCallback cb(From(r), To(r));
+        cb.m_collisionFilterGroup = filter::kQuery;
+        world.rayTest(cb.m_rayFromWorld, cb.m_rayToWorld, cb);
+        std::vector<int> order(std::size_t(cb.m_hitFractions.size()));
+        for (int k = 0; k < cb.m_hitFractions.size(); ++k) order[std::size_t(k)] = k;
+        std::sort(order.begin(), order.end(),
+                  [&](int a, int b) { return cb.m_hitFractions[a] < cb.m_hitFractions[b]; });
+        hits += order.size();
+        benchmark::DoNotOptimize(order.data());
+    }
+    state.counters["hits/ray"] = double(hits) / double(state.iterations());
+}
+
+BENCHMARK(BM_Raycast_Engine);
+BENCHMARK(BM_Raycast_Bullet);
+BENCHMARK(BM_Raycast_EngineAllLayers);
+BENCHMARK(BM_Raycast_BulletUnfiltered);
+BENCHMARK(BM_RaycastAll_Engine);
+BENCHMARK(BM_RaycastAll_Bullet);
+
+}  // namespace
