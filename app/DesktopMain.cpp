@@ -11,6 +11,10 @@
 #include <cmath>
 #include <cstdio>
 
+namespace {
+constexpr double kMinFrameSeconds = 1.0 / 144.0;
+}
+
 int RunDesktop(hf::Game& game, const std::string& prefsPath, unsigned seed, const std::string& screenshotPath,
                double afterSeconds) {
     auto opened = hf::SqlitePreferenceStore::Open(prefsPath.empty() ? hf::SqlitePreferenceStore::DefaultPath() : prefsPath);
@@ -46,6 +50,9 @@ int RunDesktop(hf::Game& game, const std::string& prefsPath, unsigned seed, cons
         last = now;
         app.Frame(static_cast<float>(dt));
         window.Render();
+        // Without vsync (software GL, some drivers) the loop would spin a core for nothing.
+        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
+        if (spent < kMinFrameSeconds) SDL_Delay(static_cast<Uint32>((kMinFrameSeconds - spent) * 1000.0));
     }
     return 0;
 }

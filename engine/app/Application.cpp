@@ -2,7 +2,9 @@
 
 #include "engine/app/Game.h"
 #include "engine/core/Random.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/input/Input.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/navigation/NavigationSystem.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/tween/TweenSystem.h"
@@ -32,6 +34,8 @@ Application::Application(Game& game, PreferenceStore& store, std::uint32_t seed,
     : store_(store), runtime_(std::make_unique<Runtime>()), systems_(std::make_unique<Systems>(std::move(analyticsPath))) {
     Random::InitState(seed);
     Input::ResetAll();
+    RenderSettings::Reset();
+    AudioListener::Reset();
     auto& services = runtime_->services();
     services.BindInstance(&systems_->log);
     services.BindInstance(&systems_->eventLog);

@@ -1,5 +1,7 @@
 #include "engine/render/DesktopWindow.h"
 
+#include "engine/services/OperatingSystem.h"
+
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
@@ -16,12 +18,47 @@
 #include <stb_image_write.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 namespace hf {
 namespace {
-constexpr int kSamples = 4;
-constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER;
+#if defined(__SANITIZE_ADDRESS__)
+// SDL's D-Bus connection and the display drivers keep start-up state they never free;
+// LeakSanitizer would otherwise fail every run that opens a window.
+using DriverStartup = __lsan::ScopedDisabler;
+#else
+struct DriverStartup {
+    DriverStartup() {}
+};
+#endif
+constexpr int kHardwareSamples = 4;
+
+// Video and the GL driver start once and stay for the life of the process: Mesa's driver holds
+// thread-local storage, and unloading it leaves stale entries behind that crash leak checkers;
+// reopening a window is quicker with it loaded, too.
+bool StartVideo() {
+    static const bool started = [] {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            Log::Error(std::string("DesktopWindow: SDL cannot start video: ") + SDL_GetError());
+            return false;
+        }
+        if (SDL_GL_LoadLibrary(nullptr) != 0) {
+            Log::Error(std::string("DesktopWindow: no OpenGL library: ") + SDL_GetError());
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            return false;
+        }
+        // Without gamepad support the keyboard, mouse and touch still work.
+        if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+            Log::Warning(std::string("DesktopWindow: no gamepad support: ") + SDL_GetError());
+        return true;
+    }();
+    return started;
+}
 
 // A colour target with depth and stencil, multisampled when `samples` > 0.
 struct Target {
@@ -52,15 +89,17 @@ struct Target {
 struct DesktopWindow::Impl {
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
-    bool imgui = false;
+    bool imguiSdl = false, imguiGl = false;  // backends started
     bool relativeMouse = false;
     Renderer renderer;
     UiRenderer ui;
     InputPump pump;
-    // Frames are drawn off screen, multisampled, and resolved into `resolved`, which keeps the
-    // last frame for screenshots after the window's own buffers have been swapped.
+    // Frames are drawn off screen (multisampled on graphics hardware, then resolved) into
+    // `resolved`, which keeps the last frame for screenshots after the window's buffers swap.
     Target multisampled, resolved;
     int targetWidth = 0, targetHeight = 0;
+    // Multisampling costs a software rasteriser more than the rest of the frame.
+    int samples = 0;
     bool rendered = false;
 
     void UpdateSize() {
@@ -79,8 +118,8 @@ struct DesktopWindow::Impl {
         rendered = false;
         GLint maxSamples = 0;
         glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
-        const int samples = std::min<int>(kSamples, maxSamples);
-        const bool ok = resolved.Create(w, h, 0) && (samples < 2 || multisampled.Create(w, h, samples));
+        const int count = std::min<int>(samples, maxSamples);
+        const bool ok = resolved.Create(w, h, 0) && (count < 2 || multisampled.Create(w, h, count));
         if (!ok) {
             Log::Error("DesktopWindow: cannot create the frame buffers");
             multisampled.Destroy();
@@ -101,16 +140,13 @@ bool DesktopWindow::isOpen() const { return impl_ != nullptr; }
 
 bool DesktopWindow::Open(const char* title, int width, int height) {
     Close();
-    if (SDL_InitSubSystem(kSubsystems) != 0) {
-        Log::Error(std::string("DesktopWindow: SDL cannot start video: ") + SDL_GetError());
-        return false;
-    }
+    const DriverStartup driverStartup;
+    if (!StartVideo()) return false;
     auto impl = std::make_unique<Impl>();
     const auto fail = [&](const std::string& what) {
         Log::Error("DesktopWindow: " + what + ": " + SDL_GetError());
         if (impl->context) SDL_GL_DeleteContext(impl->context);
         if (impl->window) SDL_DestroyWindow(impl->window);
-        SDL_QuitSubSystem(kSubsystems);
         return false;
     };
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -127,6 +163,12 @@ bool DesktopWindow::Open(const char* title, int width, int height) {
     SDL_GL_MakeCurrent(impl->window, impl->context);
     if (epoxy_gl_version() < 33) return fail("OpenGL 3.3 is not available");
     SDL_GL_SetSwapInterval(1);
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string rendererName = name ? name : "";
+    const bool software = rendererName.find("llvmpipe") != std::string::npos ||
+                          rendererName.find("softpipe") != std::string::npos ||
+                          rendererName.find("swrast") != std::string::npos;
+    impl->samples = software ? 0 : kHardwareSamples;
 
     IMGUI_CHECKVERSION();
     ImGui::CreateContext();
@@ -136,8 +178,9 @@ bool DesktopWindow::Open(const char* title, int width, int height) {
     // The game shows and locks the cursor itself.
     io.ConfigFlags |= ImGuiConfigFlags_NoMouseCursorChange;
     impl->ui.LoadFonts();
-    impl->imgui = ImGui_ImplSDL2_InitForOpenGL(impl->window, impl->context) && ImGui_ImplOpenGL3_Init("#version 330");
-    if (!impl->imgui || !impl->renderer.Init()) {
+    impl->imguiSdl = ImGui_ImplSDL2_InitForOpenGL(impl->window, impl->context);
+    impl->imguiGl = impl->imguiSdl && ImGui_ImplOpenGL3_Init("#version 330");
+    if (!impl->imguiGl || !impl->renderer.Init()) {
         impl_ = std::move(impl);
         Close();
         Log::Error("DesktopWindow: cannot set up drawing");
@@ -160,6 +203,9 @@ bool DesktopWindow::PumpEvents() {
         if (e.type == SDL_WINDOWEVENT) {
             if (e.window.event == SDL_WINDOWEVENT_CLOSE) open = false;
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) w.UpdateSize();
+            // A minimised window is the desktop's form of the application going to the background.
+            if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) OperatingSystem::onApplicationPause.Raise(true);
+            if (e.window.event == SDL_WINDOWEVENT_RESTORED) OperatingSystem::onApplicationPause.Raise(false);
         }
         w.pump.Process(e);
     }
@@ -237,16 +283,13 @@ void DesktopWindow::Close() {
         w.resolved.Destroy();
     }
     if (ImGui::GetCurrentContext()) {
-        if (w.imgui) {
-            ImGui_ImplOpenGL3_Shutdown();
-            ImGui_ImplSDL2_Shutdown();
-        }
+        if (w.imguiGl) ImGui_ImplOpenGL3_Shutdown();
+        if (w.imguiSdl) ImGui_ImplSDL2_Shutdown();
         ImGui::DestroyContext();
     }
     if (w.context) SDL_GL_DeleteContext(w.context);
     if (w.window) SDL_DestroyWindow(w.window);
     impl_.reset();
-    SDL_QuitSubSystem(kSubsystems);
     Screen::SetSize(Screen::kDefaultWidth, Screen::kDefaultHeight);
 }
 

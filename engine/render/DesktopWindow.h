@@ -1,7 +1,8 @@
 #pragma once
 // The desktop front end's window: an SDL2 window with an OpenGL 3.3 core context, the event
 // pump that fills Input, and the frame drawn as the 3D scene with the widgets on top.
-// Works on a real display, under Xvfb, and with SDL_VIDEODRIVER=offscreen.
+// Works on a real display, under Xvfb, and with SDL_VIDEODRIVER=offscreen. One window is open
+// at a time: it owns the Dear ImGui context.
 #include <memory>
 #include <string>
 

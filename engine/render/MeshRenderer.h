@@ -12,6 +12,7 @@
 
 #include <glm/glm.hpp>
 
+#include <optional>
 #include <vector>
 
 namespace hf {
@@ -20,6 +21,12 @@ enum class PrimitiveMesh { Box, Sphere, Capsule, Cylinder, Cone, Plane };
 
 // Extent of the unit primitive along each axis, m.
 glm::vec3 PrimitiveSize(PrimitiveMesh mesh);
+
+// Per-renderer overrides of the shared material. An empty block changes nothing; renderers are
+// drawn instanced either way, so a block never splits a batch.
+struct MaterialPropertyBlock {
+    std::optional<Color> color;
+};
 
 class MeshRenderer final : public Component {
 public:
@@ -31,12 +38,18 @@ public:
     Color outlineColor{1.f, 0.85f, 0.2f, 1.f};
     bool castShadows = true;
 
+    void SetPropertyBlock(MaterialPropertyBlock block) { propertyBlock_ = std::move(block); }
+    const std::optional<MaterialPropertyBlock>& propertyBlock() const { return propertyBlock_; }
+    // The colour drawn: the block's when it sets one.
+    Color drawColor() const { return propertyBlock_ && propertyBlock_->color ? *propertyBlock_->color : color; }
+
     // Every enabled renderer of a live scene, in the order they were enabled.
     static const std::vector<MeshRenderer*>& All();
 
 private:
     void OnEnable() override;
     void OnDisable() override;
+    std::optional<MaterialPropertyBlock> propertyBlock_;
 };
 
 }  // namespace hf

@@ -28,7 +28,7 @@ constexpr float kOutlinePixels = 3.f;
 constexpr float kShadowCasterReach = 100.f;
 constexpr int kMeshCount = 6;
 // Round primitives come in two levels of detail: the coarse one serves objects that cover
-// few pixels, which on a software rasteriser saves most of the frame.
+// few pixels, which spares a software rasteriser much of its geometry work.
 constexpr std::array<int, 2> kDetailSegments{24, 16};
 constexpr float kCoarseBelowPixels = 28.f;  // projected radius
 
@@ -368,7 +368,7 @@ struct Renderer::Impl {
     }
 
     static Instance Lit(const Item& item) {
-        return {item.model, glm::transpose(glm::inverse(glm::mat3(item.model))), Rgba(item.renderer->color)};
+        return {item.model, glm::transpose(glm::inverse(glm::mat3(item.model))), Rgba(item.renderer->drawColor())};
     }
 
     // A shell a few pixels larger than the object, kept off the object's own pixels by the
@@ -436,6 +436,7 @@ void Renderer::Render(int width, int height) {
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
     glViewport(0, 0, width, height);
     glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     glStencilMask(0xFF);
     const Color& sky = RenderSettings::skyColor;
@@ -489,8 +490,9 @@ void Renderer::Render(int width, int height) {
         glBindFramebuffer(GL_FRAMEBUFFER, r.shadowFbo);
         glViewport(0, 0, kShadowMapSize, kShadowMapSize);
         glClear(GL_DEPTH_BUFFER_BIT);
-        // Both faces, so single-sided planes cast too; the offset keeps lit faces from shadowing themselves.
-        glDisable(GL_CULL_FACE);
+        // Back faces only: lit faces then never shadow themselves, and ground planes cast nothing.
+        glEnable(GL_CULL_FACE);
+        glCullFace(GL_FRONT);
         glEnable(GL_POLYGON_OFFSET_FILL);
         glPolygonOffset(1.5f, 3.f);
         glUseProgram(r.flat);

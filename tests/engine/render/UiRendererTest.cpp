@@ -1,0 +1,146 @@
+// Draws widgets into a Dear ImGui draw list without any window and checks the geometry.
+#include "engine/core/Runtime.h"
+#include "engine/render/Screen.h"
+#include "engine/render/UiRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/Text.h"
+
+#include <gtest/gtest.h>
+#include <imgui/imgui.h>
+
+using namespace hf;
+
+namespace {
+struct Drawn {
+    ImVec2 min{1e9f, 1e9f}, max{-1e9f, -1e9f};
+    ImVec4 clip{};  // of the last command that draws anything
+    std::vector<ImU32> colors;
+    int vertices = 0;
+};
+
+class UiRendererTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ImGui::CreateContext();
+        ui.LoadFonts();
+        unsigned char* pixels = nullptr;
+        int w = 0, h = 0;
+        ImGui::GetIO().Fonts->GetTexDataAsRGBA32(&pixels, &w, &h);
+        GameObject* c = runtime.scenes().Persistent().CreateGameObject("Canvas");
+        canvas = c->AddComponent<Canvas>();
+    }
+    void TearDown() override {
+        ImGui::DestroyContext();
+        Screen::SetSize(Screen::kDefaultWidth, Screen::kDefaultHeight);
+    }
+    template <typename T>
+    T* Add() {
+        return runtime.scenes().Persistent().CreateGameObject("w", &canvas->transform())->AddComponent<T>();
+    }
+    Drawn Draw() {
+        ImGuiIO& io = ImGui::GetIO();
+        io.DisplaySize = ImVec2(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+        io.DeltaTime = 1.f / 60.f;
+        ImGui::NewFrame();
+        ImDrawList& list = *ImGui::GetBackgroundDrawList();
+        ui.Draw(runtime.scenes(), list);
+        Drawn d;
+        for (const ImDrawVert& v : list.VtxBuffer) {
+            d.min = {std::min(d.min.x, v.pos.x), std::min(d.min.y, v.pos.y)};
+            d.max = {std::max(d.max.x, v.pos.x), std::max(d.max.y, v.pos.y)};
+            d.colors.push_back(v.col);
+        }
+        d.vertices = list.VtxBuffer.Size;
+        for (const ImDrawCmd& cmd : list.CmdBuffer)
+            if (cmd.ElemCount > 0) d.clip = cmd.ClipRect;
+        ImGui::EndFrame();
+        return d;
+    }
+    Runtime runtime;
+    UiRenderer ui;
+    Canvas* canvas = nullptr;
+};
+}  // namespace
+
+TEST_F(UiRendererTest, PanelsScaleIntoTheLetterboxAndFadeWithTheCanvas) {
+    auto* panel = Add<Panel>();
+    panel->Stretch();
+    panel->color = {1.f, 0.f, 0.f, 1.f};
+    Screen::SetSize(1000, 1000);
+    const float bar = (1000.f - 720.f * 1000.f / 1280.f) * 0.5f;
+    Drawn d = Draw();
+    EXPECT_FLOAT_EQ(d.min.x, 0.f);
+    EXPECT_FLOAT_EQ(d.max.x, 1000.f);
+    EXPECT_FLOAT_EQ(d.min.y, bar);
+    EXPECT_FLOAT_EQ(d.max.y, 1000.f - bar);
+
+    canvas->alpha = 0.5f;
+    d = Draw();
+    ASSERT_FALSE(d.colors.empty());
+    for (ImU32 c : d.colors) EXPECT_EQ(c, IM_COL32(255, 0, 0, 128));
+    canvas->alpha = 0.f;
+    EXPECT_EQ(Draw().vertices, 0);
+    canvas->alpha = 1.f;
+    panel->gameObject().SetActive(false);
+    EXPECT_EQ(Draw().vertices, 0);
+}
+
+TEST_F(UiRendererTest, FillsCoverTheirShareOfTheRect) {
+    auto* image = Add<Image>();
+    image->Place({0.f, 1.f}, {250.f, -100.f}, {400.f, 100.f});  // canvas 50..450 x 50..150
+    Screen::SetSize(2560, 1440);                                // two pixels per unit
+    struct {
+        FillMethod method;
+        float amount;
+        ImVec4 area;  // pixels the fill may cover: x1, y1, x2, y2
+    } cases[] = {
+        {FillMethod::Horizontal, 0.25f, {100.f, 100.f, 300.f, 300.f}},  // from the left
+        {FillMethod::Vertical, 0.25f, {100.f, 250.f, 900.f, 300.f}},    // from the bottom
+        {FillMethod::Radial360, 0.25f, {500.f, 100.f, 900.f, 200.f}},   // clockwise from 12 o'clock
+        {FillMethod::Radial360, 0.5f, {500.f, 100.f, 900.f, 300.f}},
+    };
+    for (auto [method, amount, area] : cases) {
+        image->fillMethod = method;
+        image->fillAmount = amount;
+        const Drawn d = Draw();
+        ASSERT_GT(d.vertices, 0);
+        // Clipped fills keep their full rectangle and narrow the clip; radial fills cut the shape.
+        const ImVec2 lo{std::max(d.min.x, d.clip.x), std::max(d.min.y, d.clip.y)};
+        const ImVec2 hi{std::min(d.max.x, d.clip.z), std::min(d.max.y, d.clip.w)};
+        EXPECT_NEAR(lo.x, area.x, 1.f) << static_cast<int>(method) << " " << amount;
+        EXPECT_NEAR(lo.y, area.y, 1.f) << static_cast<int>(method) << " " << amount;
+        EXPECT_NEAR(hi.x, area.z, 1.f) << static_cast<int>(method) << " " << amount;
+        EXPECT_NEAR(hi.y, area.w, 1.f) << static_cast<int>(method) << " " << amount;
+    }
+    image->fillAmount = 0.f;
+    EXPECT_EQ(Draw().vertices, 0);
+}
+
+TEST_F(UiRendererTest, TextIsAlignedInItsRectAndWrapped) {
+    auto* text = Add<Text>();
+    text->Place({0.5f, 0.5f}, {0.f, 0.f}, {600.f, 200.f});  // canvas 340..940 x 260..460
+    text->text = "Harvest";
+    text->fontSize = 40.f;
+    struct {
+        TextAlign align;
+        float left, right;  // where the drawn glyphs may start and end, canvas units
+    } cases[] = {{TextAlign::Left, 340.f, 640.f}, {TextAlign::Center, 500.f, 780.f}, {TextAlign::Right, 640.f, 940.f}};
+    float width = 0.f;
+    for (auto [align, left, right] : cases) {
+        text->align = align;
+        const Drawn d = Draw();
+        ASSERT_GT(d.vertices, 0);
+        EXPECT_GE(d.min.x, left - 1.f) << static_cast<int>(align);
+        EXPECT_LE(d.max.x, right + 1.f) << static_cast<int>(align);
+        EXPECT_NEAR((d.min.y + d.max.y) * 0.5f, 360.f, 12.f) << "centred vertically";
+        width = d.max.x - d.min.x;
+    }
+    EXPECT_GT(width, 80.f);
+    text->text = "Harvest Harvest Harvest Harvest Harvest Harvest";
+    const Drawn wrapped = Draw();
+    EXPECT_GE(wrapped.min.x, 339.f);
+    EXPECT_LE(wrapped.max.x, 941.f);
+    EXPECT_GT(wrapped.max.y - wrapped.min.y, 50.f) << "more than one line";
+}
