@@ -2,6 +2,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
+#include "engine/services/AnalyticsLog.h"
 #include "engine/render/DesktopWindow.h"
 #include "engine/services/OperatingSystem.h"
 #include "engine/storage/SqlitePreferenceStore.h"
@@ -26,7 +27,11 @@ int RunDesktop(hf::Game& game, const std::string& prefsPath, unsigned seed, cons
         return 1;
     }
     hf::OperatingSystem::SetHeadless(!screenshotPath.empty());
-    hf::Application app(game, *opened.store, seed);
+    hf::Application::Options options;
+    options.analyticsPath = hf::AnalyticsLog::DefaultPath();
+    // A screenshot run is a test: silent and repeatable.
+    options.headless = !screenshotPath.empty();
+    hf::Application app(game, *opened.store, seed, options);
 
     if (!screenshotPath.empty()) {
         // Fixed frames, like the simulator, so a screenshot shows the same moment every time.

@@ -2,7 +2,9 @@
 
 #include "engine/app/Game.h"
 #include "engine/core/Random.h"
+#include "engine/audio/AudioLibrary.h"
 #include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/input/Input.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/navigation/NavigationSystem.h"
@@ -18,7 +20,8 @@ namespace hf {
 
 // Platform services of one run, bound application-wide for the game to resolve.
 struct Application::Systems {
-    explicit Systems(std::string analyticsPath) : log(std::move(analyticsPath)) {}
+    explicit Systems(const Options& o)
+        : log(o.analyticsPath), audio(o.headless ? AudioOutput::Headless : AudioOutput::Device) {}
     AnalyticsLog log;
     EventLogService eventLog{log};
     CustomEventService customEvents{log};
@@ -28,10 +31,12 @@ struct Application::Systems {
     PhysicsWorld physics;
     NavigationSystem navigation;
     TweenSystem tweens;
+    AudioSystem audio;
+    AudioLibrary clips;
 };
 
-Application::Application(Game& game, PreferenceStore& store, std::uint32_t seed, std::string analyticsPath)
-    : store_(store), runtime_(std::make_unique<Runtime>()), systems_(std::make_unique<Systems>(std::move(analyticsPath))) {
+Application::Application(Game& game, PreferenceStore& store, std::uint32_t seed, Options options)
+    : store_(store), runtime_(std::make_unique<Runtime>()), systems_(std::make_unique<Systems>(options)) {
     Random::InitState(seed);
     Input::ResetAll();
     RenderSettings::Reset();
@@ -45,6 +50,8 @@ Application::Application(Game& game, PreferenceStore& store, std::uint32_t seed,
     runtime_->AddSystem(&systems_->physics);
     runtime_->AddSystem(&systems_->navigation);
     runtime_->AddSystem(&systems_->tweens);
+    runtime_->AddSystem(&systems_->audio);
+    services.BindInstance(&systems_->clips);
     game.Boot(*runtime_, store);
     runtime_->scenes().LoadScene(game.EntryScene());
     // The entry scene is in place before the first frame, as a build's first scene is.

@@ -12,11 +12,18 @@ namespace hf {
 class Game;
 class PreferenceStore;
 
+struct ApplicationOptions {
+    // Where analytics facts are written; empty keeps them off the disk (they are still reported
+    // to listeners, as the simulator prints them).
+    std::string analyticsPath;
+    // Headless runs never open a sound device; playback still advances frame by frame.
+    bool headless = true;
+};
+
 class Application {
 public:
-    // `analyticsPath` is where analytics facts are written; empty keeps them off the disk (they
-    // are still reported to listeners, as the simulator prints them).
-    Application(Game& game, PreferenceStore& store, std::uint32_t seed, std::string analyticsPath = {});
+    using Options = ApplicationOptions;
+    Application(Game& game, PreferenceStore& store, std::uint32_t seed, Options options = {});
     ~Application();
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;

@@ -221,11 +221,9 @@ void Simulator::Execute(const SimCommand& cmd) {
 void Simulator::Click(const SimCommand& cmd) {
     Widget* widget = UiSystem::FindById(app_->runtime().scenes(), cmd.words[0]);
     if (!widget) return Error(cmd.line, "no widget '" + cmd.words[0] + "' in the live scenes");
-    auto* button = dynamic_cast<Button*>(widget);
-    if (!button) return Error(cmd.line, "'" + cmd.words[0] + "' is a " + widget->Kind() + ", not a button");
-    if (!button->visible()) return Error(cmd.line, "'" + cmd.words[0] + "' is hidden");
-    if (!button->interactable) return Error(cmd.line, "'" + cmd.words[0] + "' is not interactable");
-    button->Click();
+    if (!widget->visible()) return Error(cmd.line, "'" + cmd.words[0] + "' is hidden");
+    if (!widget->interactableState()) return Error(cmd.line, "'" + cmd.words[0] + "' is not interactable");
+    if (!widget->Click()) return Error(cmd.line, "'" + cmd.words[0] + "' is a " + widget->Kind() + ", which takes no clicks");
 }
 
 void Simulator::Dump(const std::string& what) {
