@@ -9,6 +9,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/UiRenderer.h"
+#include "engine/ui/WorldAnchor.h"
 
 #include <SDL.h>
 #include <epoxy/gl.h>
@@ -226,6 +227,8 @@ void DesktopWindow::Render() {
     const Target& draw = w.multisampled.fbo ? w.multisampled : w.resolved;
     glBindFramebuffer(GL_FRAMEBUFFER, draw.fbo);
     w.renderer.Render(width, height);
+    // The camera may have moved after the anchors' LateUpdate, and the window's size changed.
+    for (WorldAnchor* anchor : WorldAnchor::All()) anchor->Refresh();
 
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();

@@ -2,6 +2,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/UiSystem.h"
 
 #include <SDL.h>
@@ -68,13 +69,6 @@ Widget* WidgetAt(glm::vec2 canvasPoint) {
     const SceneManager* scenes = LiveScenes();
     return scenes ? UiSystem::HitTest(*scenes, canvasPoint) : nullptr;
 }
-
-// Clicks only when the release lands on the widget the press began on.
-void Release(const Handle<Widget>& pressed, glm::vec2 canvasPoint) {
-    Widget* began = pressed.Get();
-    if (!began || WidgetAt(canvasPoint) != began) return;
-    UiSystem::ClickAt(*LiveScenes(), canvasPoint);
-}
 }  // namespace
 
 InputPump::InputPump() = default;
@@ -108,9 +102,9 @@ void InputPump::BeginFrame() {
 void InputPump::Process(const SDL_Event& e) {
     switch (e.type) {
         case SDL_KEYDOWN:
-        case SDL_KEYUP:
-            if (e.key.repeat) break;
-            if (auto key = KeyFor(e.key.keysym.scancode)) Input::SetKey(*key, e.type == SDL_KEYDOWN);
+        case SDL_KEYUP: KeyEvent(e); break;
+        case SDL_TEXTINPUT:
+            if (InputField* field = InputField::focused()) field->AppendText(e.text.text);
             break;
         case SDL_MOUSEMOTION:
             // Touches arrive on their own; SDL's mouse copies of them would click twice.
@@ -120,6 +114,14 @@ void InputPump::Process(const SDL_Event& e) {
             } else {
                 mouse_ = WindowToCanvas(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
                 Input::SetMousePosition(mouse_);
+                ui_.Move(PointerDispatcher::kMouse, mouse_);
+            }
+            break;
+        case SDL_MOUSEWHEEL:
+            if (e.wheel.which == SDL_TOUCH_MOUSEID || Input::cursorLocked()) break;
+            if (const SceneManager* scenes = LiveScenes()) {
+                const float notches = static_cast<float>(e.wheel.y);
+                ui_.Scroll(*scenes, mouse_, e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -notches : notches);
             }
             break;
         case SDL_MOUSEBUTTONDOWN:
@@ -142,6 +144,25 @@ void InputPump::Process(const SDL_Event& e) {
     }
 }
 
+void InputPump::KeyEvent(const SDL_Event& e) {
+    const bool down = e.type == SDL_KEYDOWN;
+    // Releases always pass, so a key held while a field took the focus does not stick.
+    if (InputField* field = InputField::focused(); field && down) {
+        switch (e.key.keysym.scancode) {
+            case SDL_SCANCODE_BACKSPACE: field->Backspace(); break;
+            case SDL_SCANCODE_RETURN:
+            case SDL_SCANCODE_KP_ENTER:
+            case SDL_SCANCODE_ESCAPE:
+                if (!e.key.repeat) field->DeactivateInputField();
+                break;
+            default: break;
+        }
+        return;
+    }
+    if (e.key.repeat) return;
+    if (auto key = KeyFor(e.key.keysym.scancode)) Input::SetKey(*key, down);
+}
+
 void InputPump::MouseButtonEvent(const SDL_Event& e, bool down) {
     MouseButton button;
     switch (e.button.button) {
@@ -158,12 +179,14 @@ void InputPump::MouseButtonEvent(const SDL_Event& e, bool down) {
     Input::SetMouseButton(button, down);
     if (button != MouseButton::Left) return;
     // A locked cursor has no position on the canvas, so it never presses a widget.
-    if (down) {
-        mousePressed_.Reset(locked ? nullptr : WidgetAt(mouse_));
-        mouseBeganOverWidget_ = static_cast<bool>(mousePressed_);
+    const SceneManager* scenes = LiveScenes();
+    if (locked || !scenes) {
+        ui_.Cancel(PointerDispatcher::kMouse);
+        mouseBeganOverWidget_ = false;
+    } else if (down) {
+        mouseBeganOverWidget_ = ui_.Down(*scenes, PointerDispatcher::kMouse, mouse_) != nullptr;
     } else {
-        if (!locked) Release(mousePressed_, mouse_);
-        mousePressed_.Reset();
+        ui_.Up(*scenes, PointerDispatcher::kMouse, mouse_);
         mouseBeganOverWidget_ = false;
     }
 }
@@ -180,8 +203,9 @@ void InputPump::TouchEvent(const SDL_Event& e) {
         int id = 0;
         while (std::any_of(touches_.begin(), touches_.end(), [&](const ActiveTouch& t) { return t.touch.fingerId == id; }))
             ++id;
-        Widget* under = WidgetAt(position);
-        touches_.push_back({finger, {id, TouchPhase::Began, position, {0.f, 0.f}}, Handle<Widget>(under), under != nullptr});
+        const SceneManager* scenes = LiveScenes();
+        const bool overWidget = scenes && ui_.Down(*scenes, id, position) != nullptr;
+        touches_.push_back({finger, {id, TouchPhase::Began, position, {0.f, 0.f}}, overWidget});
         return;
     }
     if (it == touches_.end()) return;
@@ -192,9 +216,11 @@ void InputPump::TouchEvent(const SDL_Event& e) {
     it->touch.position = position;
     if (e.type == SDL_FINGERMOTION) {
         if (it->touch.phase != TouchPhase::Began) it->touch.phase = TouchPhase::Moved;
+        ui_.Move(it->touch.fingerId, position);
         return;
     }
-    Release(it->pressed, position);
+    if (const SceneManager* scenes = LiveScenes()) ui_.Up(*scenes, it->touch.fingerId, position);
+    else ui_.Cancel(it->touch.fingerId);
     if (it->touch.phase == TouchPhase::Began) it->endPending = true;
     else it->touch.phase = TouchPhase::Ended;
 }
@@ -264,17 +290,24 @@ void InputPump::EndFrame() {
     if (!Input::cursorLocked())
         mouseOver = Input::GetMouseButton(MouseButton::Left) ? mouseBeganOverWidget_ : WidgetAt(mouse_) != nullptr;
     Input::SetMouseOverWidget(mouseOver);
+
+    // Text input brings up a phone's on-screen keyboard, so it runs only while a field is edited.
+    const bool wantText = InputField::focused() != nullptr;
+    if (wantText != textInput_ && SDL_WasInit(SDL_INIT_VIDEO)) {
+        if (wantText) SDL_StartTextInput();
+        else SDL_StopTextInput();
+        textInput_ = wantText;
+    }
 }
 
 void InputPump::ReleaseAll() {
     for (int k = 0; k < static_cast<int>(Key::Count); ++k) Input::SetKey(static_cast<Key>(k), false);
     for (auto b : {MouseButton::Left, MouseButton::Right, MouseButton::Middle}) Input::SetMouseButton(b, false);
-    mousePressed_.Reset();
+    ui_.CancelAll();
     mouseBeganOverWidget_ = false;
     for (auto& t : touches_) {
         t.touch.phase = TouchPhase::Canceled;
         t.endPending = false;
-        t.pressed.Reset();
     }
     ReleasePads();
 }

@@ -1,9 +1,11 @@
 #pragma once
 // Turns SDL events into the frame's Input state: keys, mouse (canvas units, or look deltas while
-// the cursor is locked), touches with phases, gamepads, and clicks on widgets. A click or tap
-// reaches the UI only when it both began and ended on the same widget.
-#include "engine/core/Handle.h"
+// the cursor is locked), touches with phases, gamepads, and the pointer on widgets through a
+// PointerDispatcher (clicks, drags, the wheel). A click or tap reaches the UI only when it both
+// began and ended on the same widget. While an InputField has the focus, typed text and its
+// editing keys go to it and key presses do not reach the game.
 #include "engine/input/Input.h"
+#include "engine/ui/PointerDispatcher.h"
 
 #include <array>
 #include <cstdint>
@@ -13,8 +15,6 @@ union SDL_Event;
 struct _SDL_GameController;
 
 namespace hf {
-
-class Widget;
 
 class InputPump {
 public:
@@ -38,7 +38,6 @@ private:
     struct ActiveTouch {
         std::int64_t sdlFinger;
         Touch touch;
-        Handle<Widget> pressed;  // the widget the touch began on
         bool beganOverWidget = false;
         bool endPending = false;  // lifted in the frame it began: Ended shows next frame
     };
@@ -50,15 +49,17 @@ private:
     glm::vec2 WindowToCanvas(float x, float y) const;
     glm::vec2 NormalizedToCanvas(float x, float y) const;
     void MouseButtonEvent(const SDL_Event& e, bool down);
+    void KeyEvent(const SDL_Event& e);
     void TouchEvent(const SDL_Event& e);
     void PadEvent(const SDL_Event& e);
     void ReleasePads();
     void ClosePads();
 
     float pixelsPerPoint_ = 1.f;
+    PointerDispatcher ui_;
     glm::vec2 mouse_{0.f};
-    Handle<Widget> mousePressed_;  // the widget the left button went down on
     bool mouseBeganOverWidget_ = false;
+    bool textInput_ = false;  // SDL text input started for a focused field
     std::vector<ActiveTouch> touches_;
     std::vector<Pad> pads_;
     std::array<float, 6> axes_{};  // SDL_GameControllerAxis order, -1..1 (triggers 0..1)

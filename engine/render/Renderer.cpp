@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/render/EffectGeometry.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PrimitiveMeshes.h"
@@ -114,6 +115,41 @@ out vec4 fragColor;
 void main() { fragColor = vColor; }
 )";
 
+// Particles, flashes and trails: unlit, fogged, blended. `aCorner` spans -1..1 across each quad;
+// corners beyond the unit circle are cut, which rounds billboards off and softens strip edges.
+const char* kEffectVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aCorner;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProj;
+out vec3 vWorld;
+out vec2 vCorner;
+out vec4 vColor;
+void main() {
+    vWorld = aPosition;
+    vCorner = aCorner;
+    vColor = aColor;
+    gl_Position = uViewProj * vec4(aPosition, 1.0);
+}
+)";
+
+const char* kEffectFragment = R"(#version 330 core
+in vec3 vWorld;
+in vec2 vCorner;
+in vec4 vColor;
+out vec4 fragColor;
+uniform vec3 uCameraPosition;
+uniform float uFogDensity;
+uniform vec3 uFogColor;
+void main() {
+    float r = dot(vCorner, vCorner);
+    if (r > 1.0) discard;
+    float edge = clamp((1.0 - r) * 4.0, 0.0, 1.0);
+    float visibility = exp(-uFogDensity * distance(vWorld, uCameraPosition));
+    fragColor = vec4(mix(uFogColor, vColor.rgb, visibility), vColor.a * edge);
+}
+)";
+
 GLuint Compile(GLenum type, const char* source) {
     GLuint shader = glCreateShader(type);
     glShaderSource(shader, 1, &source, nullptr);
@@ -217,6 +253,54 @@ struct Renderer::Impl {
     GLuint instanceVbo = 0;
     std::vector<Item> items;
     std::vector<Instance> instances;
+    GLuint effect = 0, effectVao = 0, effectVbo = 0;
+    GLint effectViewProj = -1, effectCamera = -1, effectFogDensity = -1, effectFogColor = -1;
+    EffectGeometry effectGeometry;
+
+    void InitEffects() {
+        effectViewProj = glGetUniformLocation(effect, "uViewProj");
+        effectCamera = glGetUniformLocation(effect, "uCameraPosition");
+        effectFogDensity = glGetUniformLocation(effect, "uFogDensity");
+        effectFogColor = glGetUniformLocation(effect, "uFogColor");
+        glGenVertexArrays(1, &effectVao);
+        glBindVertexArray(effectVao);
+        glGenBuffers(1, &effectVbo);
+        glBindBuffer(GL_ARRAY_BUFFER, effectVbo);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(EffectVertex),
+                              reinterpret_cast<const void*>(offsetof(EffectVertex, position)));
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(EffectVertex),
+                              reinterpret_cast<const void*>(offsetof(EffectVertex, corner)));
+        glEnableVertexAttribArray(2);
+        glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(EffectVertex),
+                              reinterpret_cast<const void*>(offsetof(EffectVertex, color)));
+        glBindVertexArray(0);
+    }
+
+    // Over the finished scene: tested against its depth but writing none, so effects overlap freely.
+    void DrawEffects(const Camera& camera, const glm::mat4& viewProj) {
+        const std::vector<EffectVertex>& effectVertices = effectGeometry.Build(camera);
+        if (effectVertices.empty()) return;
+        glBindBuffer(GL_ARRAY_BUFFER, effectVbo);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(effectVertices.size() * sizeof(EffectVertex)),
+                     effectVertices.data(), GL_STREAM_DRAW);
+        glUseProgram(effect);
+        glUniformMatrix4fv(effectViewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
+        const glm::vec3 eye = camera.transform().position();
+        glUniform3fv(effectCamera, 1, glm::value_ptr(eye));
+        glUniform1f(effectFogDensity, RenderSettings::fog ? RenderSettings::fogDensity : 0.f);
+        const glm::vec3 fogColor = Rgb(RenderSettings::fogColor);
+        glUniform3fv(effectFogColor, 1, glm::value_ptr(fogColor));
+        glDisable(GL_CULL_FACE);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+        glBindVertexArray(effectVao);
+        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(effectVertices.size()));
+        glDepthMask(GL_TRUE);
+        glDisable(GL_BLEND);
+    }
 
     void Upload(PrimitiveMesh kind, std::size_t detail) {
         const MeshData data = BuildPrimitiveMesh(kind, kDetailSegments[detail]);
@@ -394,7 +478,8 @@ bool Renderer::Init() {
     Impl& r = *impl_;
     r.lit = Link(kLitVertex, kLitFragment);
     r.flat = Link(kFlatVertex, kFlatFragment);
-    if (!r.lit || !r.flat) return false;
+    r.effect = Link(kEffectVertex, kEffectFragment);
+    if (!r.lit || !r.flat || !r.effect) return false;
     const auto lit = [&](const char* name) { return glGetUniformLocation(r.lit, name); };
     r.litU = {lit("uViewProj"),       lit("uAmbient"),           lit("uLightCount"),  lit("uLightDirection"),
               lit("uLightColor"),     lit("uCameraPosition"),    lit("uFogDensity"),  lit("uFogColor"),
@@ -403,6 +488,7 @@ bool Renderer::Init() {
     r.flatViewProj = glGetUniformLocation(r.flat, "uViewProj");
 
     glGenBuffers(1, &r.instanceVbo);
+    r.InitEffects();
     for (int i = 0; i < kMeshCount; ++i)
         for (std::size_t d = 0; d < kDetailSegments.size(); ++d) r.Upload(static_cast<PrimitiveMesh>(i), d);
 
@@ -534,6 +620,7 @@ void Renderer::Render(int width, int height) {
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
     }
+    r.DrawEffects(*camera, viewProj);
 
     glBindVertexArray(0);
     glUseProgram(0);
@@ -551,11 +638,15 @@ void Renderer::Shutdown() {
             m = {};
         }
     glDeleteBuffers(1, &r.instanceVbo);
+    glDeleteVertexArrays(1, &r.effectVao);
+    glDeleteBuffers(1, &r.effectVbo);
     glDeleteProgram(r.lit);
     glDeleteProgram(r.flat);
+    glDeleteProgram(r.effect);
     glDeleteFramebuffers(1, &r.shadowFbo);
     glDeleteTextures(1, &r.shadowTexture);
     r.lit = r.flat = r.shadowFbo = r.shadowTexture = r.instanceVbo = 0;
+    r.effect = r.effectVao = r.effectVbo = 0;
 }
 
 }  // namespace hf

@@ -1,7 +1,8 @@
 #pragma once
 // Draws every enabled MeshRenderer from the main camera with OpenGL 3.3 core: Lambert lighting
 // from the directional lights over a hemisphere ambient, shadows from the first shadowing light,
-// exponential fog, see-through objects after solid ones, and highlight outlines.
+// exponential fog, see-through objects after solid ones, and highlight outlines; then the
+// effects (particle bursts, flashes, trails) as blended camera-facing quads over it all.
 #include <memory>
 
 namespace hf {

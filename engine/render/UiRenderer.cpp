@@ -5,8 +5,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Joystick.h"
 #include "engine/ui/Panel.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "engine/ui/UiSystem.h"
 
 #include <imgui.h>
@@ -16,6 +21,8 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -25,6 +32,10 @@ namespace {
 constexpr const char* kFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 constexpr float kButtonRounding = 8.f;  // canvas units
 constexpr float kSlicedRounding = 10.f;
+constexpr float kFieldPadding = 10.f;
+constexpr float kScrollbarWidth = 6.f;
+constexpr int kCircleSegments = 40;
+const Color kDisabledGrey{0.5f, 0.5f, 0.5f, 1.f};
 
 ImU32 ToU32(const Color& c, float alpha) {
     const auto byte = [](float v) { return static_cast<ImU32>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); };
@@ -35,10 +46,14 @@ Color Mix(const Color& a, const Color& b, float t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a};
 }
 
+// How a widget that cannot be used now looks.
+Color Greyed(const Color& c, bool usable) { return usable ? c : Mix(c, kDisabledGrey, 0.65f); }
+
 struct PixelRect {
     ImVec2 min, max;
     float w() const { return max.x - min.x; }
     float h() const { return max.y - min.y; }
+    ImVec2 centre() const { return {(min.x + max.x) * 0.5f, (min.y + max.y) * 0.5f}; }
 };
 
 PixelRect ToPixels(const UiRect& r) {
@@ -47,22 +62,40 @@ PixelRect ToPixels(const UiRect& r) {
     return {{a.x, a.y}, {b.x, b.y}};
 }
 
-// The filled part of a Radial360 image: a sector swept clockwise from 12 o'clock, cut to the
+// Clockwise from 12 o'clock, in screen terms.
+float StartAngle(FillOrigin origin) {
+    switch (origin) {
+        case FillOrigin::Right: return glm::half_pi<float>();
+        case FillOrigin::Bottom: return glm::pi<float>();
+        case FillOrigin::Left: return glm::three_over_two_pi<float>();
+        default: return 0.f;
+    }
+}
+
+// The filled part of a Radial360 image: a sector swept from the origin's edge, cut to the
 // rectangle, drawn as a fan of triangles from the centre.
-void RadialFill(ImDrawList& list, const PixelRect& r, float amount, ImU32 color) {
-    const ImVec2 c{(r.min.x + r.max.x) * 0.5f, (r.min.y + r.max.y) * 0.5f};
+void RadialFill(ImDrawList& list, const PixelRect& r, float amount, ImU32 color, float start, bool clockwise) {
+    const ImVec2 c = r.centre();
     const float hx = r.w() * 0.5f, hy = r.h() * 0.5f;
-    const auto edgePoint = [&](float angle) {
+    const float turn = glm::two_pi<float>();
+    const auto edgePoint = [&](float swept) {
+        const float angle = clockwise ? start + swept : start - swept;
         const float dx = std::sin(angle), dy = -std::cos(angle);
         const float t = std::min(std::abs(dx) > 1e-6f ? hx / std::abs(dx) : 1e30f,
                                  std::abs(dy) > 1e-6f ? hy / std::abs(dy) : 1e30f);
         return ImVec2{c.x + dx * t, c.y + dy * t};
     };
-    const float end = glm::two_pi<float>() * std::clamp(amount, 0.f, 1.f);
+    const float end = turn * std::clamp(amount, 0.f, 1.f);
     const float corner = std::atan2(hx, hy);
+    // The rectangle's corners the sweep passes, as angles swept from the start.
+    std::vector<float> corners;
+    for (float a : {corner, glm::pi<float>() - corner, glm::pi<float>() + corner, turn - corner}) {
+        const float swept = std::fmod((clockwise ? a - start : start - a) + 2.f * turn, turn);
+        if (swept > 0.f && swept < end) corners.push_back(swept);
+    }
+    std::sort(corners.begin(), corners.end());
     std::vector<ImVec2> rim{edgePoint(0.f)};
-    for (float a : {corner, glm::pi<float>() - corner, glm::pi<float>() + corner, glm::two_pi<float>() - corner})
-        if (a < end) rim.push_back(edgePoint(a));
+    for (float swept : corners) rim.push_back(edgePoint(swept));
     rim.push_back(edgePoint(end));
     // Anti-aliased fringes would show as seams between the fan's triangles.
     const ImDrawListFlags flags = list.Flags;
@@ -76,44 +109,28 @@ void DrawImage(ImDrawList& list, const Image& image, float alpha) {
     const ImU32 color = ToU32(image.color, alpha);
     const float rounding = image.sliced ? kSlicedRounding * Screen::canvasScale() : 0.f;
     const float amount = std::clamp(image.fillAmount, 0.f, 1.f);
+    if (image.fillMethod != FillMethod::None && amount <= 0.f) return;
     switch (image.fillMethod) {
         case FillMethod::None: list.AddRectFilled(r.min, r.max, color, rounding); break;
         case FillMethod::Horizontal:
-            if (amount <= 0.f) break;
-            list.PushClipRect(r.min, {r.min.x + r.w() * amount, r.max.y}, true);
+            if (image.fillOrigin == FillOrigin::Right) list.PushClipRect({r.max.x - r.w() * amount, r.min.y}, r.max, true);
+            else list.PushClipRect(r.min, {r.min.x + r.w() * amount, r.max.y}, true);
             list.AddRectFilled(r.min, r.max, color, rounding);
             list.PopClipRect();
             break;
         case FillMethod::Vertical:
-            if (amount <= 0.f) break;
-            list.PushClipRect({r.min.x, r.max.y - r.h() * amount}, r.max, true);
+            if (image.fillOrigin == FillOrigin::Top) list.PushClipRect(r.min, {r.max.x, r.min.y + r.h() * amount}, true);
+            else list.PushClipRect({r.min.x, r.max.y - r.h() * amount}, r.max, true);
             list.AddRectFilled(r.min, r.max, color, rounding);
             list.PopClipRect();
             break;
         case FillMethod::Radial360:
-            if (amount <= 0.f) break;
             if (amount >= 1.f) list.AddRectFilled(r.min, r.max, color, rounding);
-            else RadialFill(list, r, amount, color);
+            else RadialFill(list, r, amount, color, StartAngle(image.fillOrigin), image.fillClockwise);
             break;
     }
 }
-}  // namespace
 
-void UiRenderer::LoadFonts() {
-    ImFontAtlas& atlas = *ImGui::GetIO().Fonts;
-    const bool haveFile = std::filesystem::exists(kFontFile);
-    for (std::size_t i = 0; i < kFontPixels.size(); ++i) {
-        if (haveFile) {
-            fonts_[i] = atlas.AddFontFromFileTTF(kFontFile, kFontPixels[i]);
-        } else {
-            ImFontConfig config;
-            config.SizePixels = kFontPixels[i];
-            fonts_[i] = atlas.AddFontDefault(&config);
-        }
-    }
-}
-
-namespace {
 struct TextStyle {
     const ImFont* font;
     float pixels;
@@ -156,49 +173,218 @@ void DrawText(ImDrawList& list, const PixelRect& r, std::string_view text, const
         y += style.pixels;
     }
 }
+
+// What every widget's drawing needs from the frame.
+struct Frame {
+    ImDrawList& list;
+    float scale;  // pixels per canvas unit
+    const Widget* hovered;
+    bool pressed;
+    std::span<ImFont* const> fonts;
+
+    const ImFont* FontFor(float pixels) const {
+        for (ImFont* f : fonts)
+            if (f && f->FontSize >= pixels) return f;
+        return fonts.back() ? fonts.back() : ImGui::GetFont();
+    }
+};
+
+void DrawButton(const Frame& f, const Button& button, float alpha) {
+    Color fill = button.color;
+    Color label{1.f, 1.f, 1.f, 1.f};
+    if (!button.interactableState()) {
+        fill = Greyed(fill, false);
+        label.a = 0.55f;
+    } else if (f.hovered == &button) {
+        fill = f.pressed ? Mix(fill, {0.f, 0.f, 0.f, 1.f}, 0.2f) : Mix(fill, {1.f, 1.f, 1.f, 1.f}, 0.18f);
+    }
+    const PixelRect r = ToPixels(button.Rect());
+    f.list.AddRectFilled(r.min, r.max, ToU32(fill, alpha), kButtonRounding * f.scale);
+    const float px = button.fontSize * f.scale;
+    DrawText(f.list, r, button.label, {f.FontFor(px), px, ToU32(label, alpha), TextAlign::Center});
+}
+
+// A track across the middle, filled up to the round handle.
+void DrawSlider(const Frame& f, const Slider& slider, float alpha) {
+    const bool usable = slider.interactableState();
+    const PixelRect r = ToPixels(slider.Rect());
+    const float radius = r.h() * 0.5f;
+    const float trackHalf = r.h() * 0.18f;
+    const float midY = (r.min.y + r.max.y) * 0.5f;
+    const float handleX = r.min.x + r.w() * slider.normalizedValue();
+    f.list.AddRectFilled({r.min.x, midY - trackHalf}, {r.max.x, midY + trackHalf}, ToU32(slider.trackColor, alpha),
+                         trackHalf);
+    // The fill keeps its colour when the slider is locked: read-only sliders serve as bars.
+    if (handleX > r.min.x)
+        f.list.AddRectFilled({r.min.x, midY - trackHalf}, {handleX, midY + trackHalf}, ToU32(slider.fillColor, alpha),
+                             trackHalf);
+    f.list.AddCircleFilled({handleX, midY}, radius, ToU32(Greyed(slider.handleColor, usable), alpha), kCircleSegments);
+}
+
+// A square box on the left, ticked when on, and the label after it.
+void DrawToggle(const Frame& f, const Toggle& toggle, float alpha) {
+    const bool usable = toggle.interactableState();
+    const PixelRect r = ToPixels(toggle.Rect());
+    const float side = r.h();
+    const ImVec2 boxMax{r.min.x + side, r.max.y};
+    Color box = toggle.boxColor;
+    if (usable && f.hovered == &toggle) box = Mix(box, {1.f, 1.f, 1.f, 1.f}, 0.15f);
+    f.list.AddRectFilled(r.min, boxMax, ToU32(box, alpha), side * 0.15f);
+    if (toggle.isOn()) {
+        const auto at = [&](float x, float y) { return ImVec2{r.min.x + side * x, r.min.y + side * y}; };
+        const ImVec2 tick[] = {at(0.22f, 0.52f), at(0.42f, 0.72f), at(0.78f, 0.3f)};
+        f.list.AddPolyline(tick, 3, ToU32(Greyed(toggle.checkColor, usable), alpha), ImDrawFlags_None, side * 0.14f);
+    }
+    const float px = toggle.fontSize * f.scale;
+    Color label = toggle.labelColor;
+    if (!usable) label.a *= 0.55f;
+    const PixelRect labelRect{{boxMax.x + side * 0.35f, r.min.y}, r.max};
+    DrawText(f.list, labelRect, toggle.label, {f.FontFor(px), px, ToU32(label, alpha), TextAlign::Left});
+}
+
+// One line; a text too long for the box slides left so its end, where typing goes, stays in view.
+void DrawInputField(const Frame& f, const InputField& field, float alpha) {
+    const PixelRect r = ToPixels(field.Rect());
+    f.list.AddRectFilled(r.min, r.max, ToU32(Greyed(field.backgroundColor, field.interactableState()), alpha),
+                         kButtonRounding * 0.75f * f.scale);
+    const float pad = kFieldPadding * f.scale;
+    const ImVec2 innerMin{r.min.x + pad, r.min.y}, innerMax{r.max.x - pad, r.max.y};
+    const float px = field.fontSize * f.scale;
+    const ImFont* font = f.FontFor(px);
+    const bool empty = field.text().empty();
+    const std::string& shown = empty ? field.placeholder : field.text();
+    const float width = font->CalcTextSizeA(px, 1e30f, 0.f, shown.c_str()).x;
+    const float room = innerMax.x - innerMin.x;
+    const float x = innerMin.x + (!empty && width > room ? room - width : 0.f);
+    const float y = std::round((r.min.y + r.max.y - px) * 0.5f);
+    f.list.PushClipRect(innerMin, innerMax, true);
+    f.list.AddText(font, px, {std::round(x), y}, ToU32(empty ? field.placeholderColor : field.textColor, alpha),
+                   shown.c_str());
+    f.list.PopClipRect();
+    // Blinks twice a second on the wall clock; nothing else depends on it.
+    if (field.isFocused() && std::fmod(ImGui::GetTime(), 1.0) < 0.5) {
+        const float caretX = std::round(empty ? innerMin.x : std::min(x + width, innerMax.x)) + 1.f;
+        f.list.AddLine({caretX, y}, {caretX, y + px}, ToU32(field.textColor, alpha), std::max(1.f, 2.f * f.scale));
+    }
+}
+
+void DrawScrollbar(const Frame& f, const ScrollView& view, float alpha) {
+    const Widget* content = view.content();
+    const float range = view.scrollRange();
+    if (!content || range <= 0.f) return;
+    const PixelRect r = ToPixels(view.Rect());
+    const float length = r.h() * r.h() / (r.h() + range * f.scale);
+    const float top = r.min.y + (r.h() - length) * (1.f - view.verticalNormalizedPosition());
+    const float width = kScrollbarWidth * f.scale;
+    f.list.AddRectFilled({r.max.x - width - 2.f * f.scale, top}, {r.max.x - 2.f * f.scale, top + length},
+                         ToU32(view.scrollbarColor, alpha), width * 0.5f);
+}
+
+void DrawJoystick(const Frame& f, const Joystick& stick, float alpha) {
+    const PixelRect r = ToPixels(stick.Rect());
+    const ImVec2 c = r.centre();
+    const float radius = std::min(r.w(), r.h()) * 0.5f;
+    const float knob = radius * std::clamp(stick.knobSize, 0.f, 1.f);
+    const bool usable = stick.interactableState();
+    f.list.AddCircleFilled(c, radius, ToU32(stick.baseColor, alpha), kCircleSegments);
+    const glm::vec2 v = stick.knobValue() * (radius - knob);
+    f.list.AddCircleFilled({c.x + v.x, c.y - v.y}, knob, ToU32(Greyed(stick.knobColor, usable), alpha), kCircleSegments);
+}
+
+void DrawWidget(const Frame& f, const Widget& w, float alpha) {
+    if (const auto* panel = dynamic_cast<const Panel*>(&w)) {
+        if (panel->color.a > 0.f) {
+            const PixelRect r = ToPixels(w.Rect());
+            f.list.AddRectFilled(r.min, r.max, ToU32(panel->color, alpha));
+        }
+    } else if (const auto* image = dynamic_cast<const Image*>(&w)) {
+        DrawImage(f.list, *image, alpha);
+    } else if (const auto* text = dynamic_cast<const Text*>(&w)) {
+        const float px = text->fontSize * f.scale;
+        DrawText(f.list, ToPixels(w.Rect()), text->text, {f.FontFor(px), px, ToU32(text->color, alpha), text->align});
+    } else if (const auto* button = dynamic_cast<const Button*>(&w)) {
+        DrawButton(f, *button, alpha);
+    } else if (const auto* slider = dynamic_cast<const Slider*>(&w)) {
+        DrawSlider(f, *slider, alpha);
+    } else if (const auto* toggle = dynamic_cast<const Toggle*>(&w)) {
+        DrawToggle(f, *toggle, alpha);
+    } else if (const auto* field = dynamic_cast<const InputField*>(&w)) {
+        DrawInputField(f, *field, alpha);
+    } else if (const auto* view = dynamic_cast<const ScrollView*>(&w)) {
+        if (view->color.a > 0.f) {
+            const PixelRect r = ToPixels(w.Rect());
+            f.list.AddRectFilled(r.min, r.max, ToU32(view->color, alpha));
+        }
+    } else if (const auto* stick = dynamic_cast<const Joystick*>(&w)) {
+        DrawJoystick(f, *stick, alpha);
+    }
+}
+
+bool IsUnder(const Widget& w, const Widget& ancestor) {
+    for (const Transform* t = w.gameObject().transform().parent(); t; t = t->parent())
+        if (&t->gameObject() == &ancestor.gameObject()) return true;
+    return false;
+}
 }  // namespace
 
+void UiRenderer::LoadFonts() {
+    ImFontAtlas& atlas = *ImGui::GetIO().Fonts;
+    const bool haveFile = std::filesystem::exists(kFontFile);
+    for (std::size_t i = 0; i < kFontPixels.size(); ++i) {
+        if (haveFile) {
+            fonts_[i] = atlas.AddFontFromFileTTF(kFontFile, kFontPixels[i]);
+        } else {
+            ImFontConfig config;
+            config.SizePixels = kFontPixels[i];
+            fonts_[i] = atlas.AddFontDefault(&config);
+        }
+    }
+}
+
 void UiRenderer::Draw(const SceneManager& scenes, ImDrawList& list) const {
-    const float scale = Screen::canvasScale();
-    const auto fontFor = [&](float pixels) {
-        for (ImFont* f : fonts_)
-            if (f && f->FontSize >= pixels) return f;
-        return fonts_.back() ? fonts_.back() : ImGui::GetFont();
-    };
     const glm::vec2 pointer = Input::mousePosition();
     const Widget* hovered = Input::cursorLocked() ? nullptr : UiSystem::HitTest(scenes, pointer);
     const bool pressed = Input::GetMouseButton(MouseButton::Left) && Input::IsMouseOverWidget();
+    const Frame frame{list, Screen::canvasScale(), hovered, pressed, fonts_};
+
+    // A scroll view's bar goes over its content, so it waits until the walk leaves the view's subtree.
+    struct OpenView {
+        const ScrollView* view;
+        float alpha;
+        std::optional<UiRect> clip;
+    };
+    std::vector<OpenView> open;
+    const auto closeViewsNotAbove = [&](const Widget* next) {
+        while (!open.empty() && (!next || !IsUnder(*next, *open.back().view))) {
+            const OpenView& v = open.back();
+            if (v.clip) {
+                const PixelRect c = ToPixels(*v.clip);
+                list.PushClipRect(c.min, c.max, true);
+            }
+            DrawScrollbar(frame, *v.view, v.alpha);
+            if (v.clip) list.PopClipRect();
+            open.pop_back();
+        }
+    };
 
     for (const Widget* w : UiSystem::AllWidgets(scenes, false)) {
         if (!w->visible()) continue;
-        const Canvas* canvas = w->canvas();
-        const float alpha = canvas ? std::clamp(canvas->alpha, 0.f, 1.f) : 1.f;
+        closeViewsNotAbove(w);
+        const float alpha = w->groups().alpha;
         if (alpha <= 0.f) continue;
-        if (const auto* panel = dynamic_cast<const Panel*>(w)) {
-            if (panel->color.a > 0.f) {
-                const PixelRect r = ToPixels(w->Rect());
-                list.AddRectFilled(r.min, r.max, ToU32(panel->color, alpha));
-            }
-        } else if (const auto* image = dynamic_cast<const Image*>(w)) {
-            DrawImage(list, *image, alpha);
-        } else if (const auto* text = dynamic_cast<const Text*>(w)) {
-            const float px = text->fontSize * scale;
-            DrawText(list, ToPixels(w->Rect()), text->text, {fontFor(px), px, ToU32(text->color, alpha), text->align});
-        } else if (const auto* button = dynamic_cast<const Button*>(w)) {
-            Color fill = button->color;
-            Color label{1.f, 1.f, 1.f, 1.f};
-            if (!button->interactable) {
-                fill = Mix(fill, {0.5f, 0.5f, 0.5f, 1.f}, 0.65f);
-                label.a = 0.55f;
-            } else if (hovered == w) {
-                fill = pressed ? Mix(fill, {0.f, 0.f, 0.f, 1.f}, 0.2f) : Mix(fill, {1.f, 1.f, 1.f, 1.f}, 0.18f);
-            }
-            const PixelRect r = ToPixels(w->Rect());
-            list.AddRectFilled(r.min, r.max, ToU32(fill, alpha), kButtonRounding * scale);
-            const float px = button->fontSize * scale;
-            DrawText(list, r, button->label, {fontFor(px), px, ToU32(label, alpha), TextAlign::Center});
+        const auto clip = w->clipRect();
+        if (clip) {
+            // Rows scrolled out of sight cost nothing.
+            const UiRect seen = clip->Intersect(w->Rect());
+            if (seen.w <= 0.f || seen.h <= 0.f) continue;
+            const PixelRect c = ToPixels(*clip);
+            list.PushClipRect(c.min, c.max, true);
         }
+        DrawWidget(frame, *w, alpha);
+        if (clip) list.PopClipRect();
+        if (const auto* view = dynamic_cast<const ScrollView*>(w)) open.push_back({view, alpha, clip});
     }
+    closeViewsNotAbove(nullptr);
 }
 
 }  // namespace hf

@@ -3,7 +3,7 @@
 namespace hf {
 
 bool Button::Click() {
-    if (!visible() || !interactable) return false;
+    if (!visible() || !interactableState()) return false;
     onClick.Raise();
     return true;
 }

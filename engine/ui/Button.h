@@ -15,9 +15,10 @@ public:
 
     const char* Kind() const override { return "Button"; }
     std::string DisplayText() const override { return label; }
-    bool interactableState() const override { return interactable; }
-    // False when the button is hidden or not interactable, as a real click would find it.
-    bool Click();
+    // Its own flag and every CanvasGroup above it.
+    bool interactableState() const override { return interactable && groups().interactable; }
+    bool TakesPointer() const override { return true; }
+    bool Click() override;
 };
 
 }  // namespace hf

@@ -5,6 +5,9 @@
 namespace hf {
 
 enum class FillMethod { None, Horizontal, Vertical, Radial360 };
+// Where the fill starts: Horizontal takes Left or Right, Vertical Bottom or Top, Radial360 the
+// middle of any edge. Default is each method's usual start: the left, the bottom, 12 o'clock.
+enum class FillOrigin { Default, Left, Right, Bottom, Top };
 
 class Image : public Widget {
 public:
@@ -12,9 +15,12 @@ public:
     std::string sprite;  // logical sprite name; drawn as its colour until sprites exist
     FillMethod fillMethod = FillMethod::None;
     float fillAmount = 1.f;  // 0..1
+    FillOrigin fillOrigin = FillOrigin::Default;
+    bool fillClockwise = true;  // Radial360 only
     bool sliced = false;     // rounded corners stand in for nine-slice borders
     bool raycastTarget = false;
     const char* Kind() const override { return "Image"; }
+    bool TakesPointer() const override { return raycastTarget; }
 };
 
 }  // namespace hf

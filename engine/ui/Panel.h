@@ -9,6 +9,7 @@ public:
     Color color{0.f, 0.f, 0.f, 0.f};
     bool blocksPointer = false;
     const char* Kind() const override { return "Panel"; }
+    bool TakesPointer() const override { return blocksPointer; }
 };
 
 }  // namespace hf

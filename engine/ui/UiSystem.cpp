@@ -2,8 +2,6 @@
 
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Panel.h"
 
 #include <algorithm>
 
@@ -13,13 +11,6 @@ void Collect(GameObject& o, bool includeHidden, std::vector<Widget*>& out) {
     if (!includeHidden && !o.activeInHierarchy()) return;
     if (auto* w = o.GetComponent<Widget>()) out.push_back(w);
     for (auto* child : o.transform().children()) Collect(child->gameObject(), includeHidden, out);
-}
-
-bool TakesPointer(Widget* w) {
-    if (dynamic_cast<Button*>(w)) return true;
-    if (auto* p = dynamic_cast<Panel*>(w)) return p->blocksPointer;
-    if (auto* i = dynamic_cast<Image*>(w)) return i->raycastTarget;
-    return false;
 }
 }  // namespace
 
@@ -47,9 +38,9 @@ Widget* UiSystem::HitTest(const SceneManager& scenes, glm::vec2 point) {
     // Later widgets draw on top.
     for (auto it = widgets.rbegin(); it != widgets.rend(); ++it) {
         Widget* w = *it;
-        if (!w->visible() || !TakesPointer(w)) continue;
-        if (auto* c = w->canvas(); c && !c->blocksRaycasts) continue;
-        if (w->Rect().Contains(point)) return w;
+        if (!w->visible() || !w->TakesPointer() || !w->Rect().Contains(point)) continue;
+        if (const auto clip = w->clipRect(); clip && !clip->Contains(point)) continue;
+        if (w->groups().blocksRaycasts) return w;
     }
     return nullptr;
 }
@@ -57,8 +48,8 @@ Widget* UiSystem::HitTest(const SceneManager& scenes, glm::vec2 point) {
 bool UiSystem::IsPointerOverWidget(const SceneManager& scenes, glm::vec2 point) { return HitTest(scenes, point) != nullptr; }
 
 bool UiSystem::ClickAt(const SceneManager& scenes, glm::vec2 point) {
-    if (auto* b = dynamic_cast<Button*>(HitTest(scenes, point))) return b->Click();
-    return false;
+    Widget* w = HitTest(scenes, point);
+    return w && w->Click();
 }
 
 std::vector<WidgetInfo> UiSystem::Describe(const SceneManager& scenes) {

@@ -24,10 +24,11 @@ public:
     // Widgets of every live scene, canvases in draw order (lowest sortOrder first).
     static std::vector<Widget*> AllWidgets(const SceneManager& scenes, bool includeHidden);
     static Widget* FindById(const SceneManager& scenes, std::string_view id);
-    // The topmost visible widget under a canvas-unit point that takes the pointer.
+    // The topmost visible widget under a canvas-unit point that takes the pointer, inside the
+    // viewports above it and in no group that lets raycasts through.
     static Widget* HitTest(const SceneManager& scenes, glm::vec2 canvasPoint);
     static bool IsPointerOverWidget(const SceneManager& scenes, glm::vec2 canvasPoint);
-    // A press-and-release at a point: clicks the button found there, if any.
+    // A press-and-release at a point: clicks the widget found there, if it takes clicks.
     static bool ClickAt(const SceneManager& scenes, glm::vec2 canvasPoint);
     static std::vector<WidgetInfo> Describe(const SceneManager& scenes);
 };

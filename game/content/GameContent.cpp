@@ -16,6 +16,11 @@ GameContent GameContent::Load() {
     c.app.privacyPolicyUrl = app.Text("privacyPolicyUrl");
     if (c.app.privacyPolicyUrl.rfind("https://", 0) != 0) app.Fail("privacyPolicyUrl", "must be an https address");
     c.app.gameTitle = app.Text("gameTitle");
+    c.level = LevelData::FromContent(ContentFile::Open("level.json"));
+    c.player = PlayerData::FromContent(ContentFile::Open("player.json"));
+    c.crops = CropsData::FromContent(ContentFile::Open("crops.json"));
+    c.weapons = WeaponsData::FromContent(ContentFile::Open("weapons.json"));
+    c.zombies = ZombiesData::FromContent(ContentFile::Open("zombies.json"), ContentFile::Open("waves.json"));
     return c;
 }
 

@@ -1,6 +1,7 @@
 #include "game/core/Player.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/physics/Rigidbody.h"
 #include "game/core/SaveData.h"
 #include "game/player/PlayerHealth.h"
 
@@ -48,4 +49,5 @@ void Player::Start() {
 void Player::OnDeath() {
     if (auto* m = marker.Get()) m->SetActive(false);
     if (auto* c = cameraCollider.Get()) c->SetEnabled(true);
+    if (auto* body = cameraRigidbody.Get()) body->isKinematic = false;
 }

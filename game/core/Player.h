@@ -5,6 +5,7 @@
 
 namespace hf {
 class GameObject;
+class Rigidbody;
 }  // namespace hf
 
 class Player final : public Saver {
@@ -14,6 +15,7 @@ public:
     void DeleteSave() override;
 
     hf::Handle<hf::Component> cameraCollider;
+    hf::Handle<hf::Rigidbody> cameraRigidbody;
     hf::Handle<hf::GameObject> marker;
 
     void Start() override;

@@ -13,8 +13,8 @@
 #include "game/core/UiInstaller.h"
 #include "game/core/VersionManager.h"
 #include "game/economy/MoneyManager.h"
-#include "game/level/FarmWorld.h"
 #include "game/economy/ScoreManager.h"
+#include "game/level/FarmWorld.h"
 #include "game/scenes/SceneParts.h"
 #include "game/scenes/Scenes.h"
 #include "game/services/AnalyticsEventsManager.h"
@@ -23,6 +23,7 @@
 #include "game/ui/ClickRelay.h"
 #include "game/ui/CoffeeBreakWindow.h"
 #include "game/ui/UIManager.h"
+#include "game/zombies/ZombieScene.h"
 
 #include "engine/core/Resources.h"
 
@@ -41,15 +42,16 @@ void BuildManagers(hf::Scene& scene) {
     analytics->AddComponent<AnalyticsEventsManager>();
     scene.CreateGameObject("MoneyManager")->AddComponent<MoneyManager>();
     scene.CreateGameObject("ScoreManager")->AddComponent<ScoreManager>();
+    BuildZombies(scene);
 }
 
 void BuildHud(hf::Scene& scene) {
     auto* canvas = MakeCanvas(scene, "HUD", 10);
     auto& hud = canvas->transform();
+    FarmWorld::BuildHud(scene, hud);
     auto* clockPanel = scene.CreateGameObject("ClockPanel", &hud)->AddComponent<hf::Panel>();
     clockPanel->Place({0.5f, 1.f}, {0.f, -48.f}, {300.f, 76.f});
     clockPanel->color = {0.f, 0.f, 0.f, 0.45f};
-    FarmWorld::BuildHud(scene, hud);
     auto* timeText = MakeText(scene, clockPanel->transform(), "TimeText", "08:00", {0.5f, 0.5f}, {-40.f, 0.f}, {160.f, 60.f}, 44.f);
     timeText->id = "DayNightManager.timeText";
     MakeText(scene, clockPanel->transform(), "DayLabel", "Day", {0.5f, 0.5f}, {70.f, 12.f}, {90.f, 30.f}, 20.f);

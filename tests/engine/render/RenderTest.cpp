@@ -4,8 +4,11 @@
 #include "engine/render/Camera.h"
 #include "engine/render/DesktopWindow.h"
 #include "engine/render/Light.h"
+#include "engine/render/Flash.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleBurst.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/TrailRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Panel.h"
@@ -160,4 +163,65 @@ TEST_F(RenderTest, NoCameraClearsToSky) {
         EXPECT_NEAR(got.g, 0.5f, 0.01f);
         EXPECT_NEAR(got.b, 0.1f, 0.01f);
     }
+}
+
+TEST_F(RenderTest, ParticlesFlashAndTracerDrawOverTheSceneBehindNearerObjects) {
+    Runtime runtime;
+    Scene& scene = runtime.scenes().Persistent();
+    GameObject* camObject = scene.CreateGameObject("Main Camera");
+    camObject->tag = "MainCamera";
+    Camera* camera = camObject->AddComponent<Camera>();
+    // Still and long-lived, so the picture does not depend on the frame time.
+    GameObject* hit = scene.CreateGameObject("Hit");
+    hit->transform().localPosition = {-1.5f, 1.f, 8.f};
+    auto* burst = hit->AddComponent<ParticleBurst>();
+    burst->count = 3;
+    burst->minSpeed = burst->maxSpeed = 0.f;
+    burst->gravityModifier = 0.f;
+    burst->minLifetime = burst->maxLifetime = 30.f;
+    burst->minSize = burst->maxSize = 0.8f;
+    burst->startColor = {0.9f, 0.f, 0.f, 1.f};
+    burst->Play();
+    GameObject* muzzle = scene.CreateGameObject("Muzzle");
+    muzzle->transform().localPosition = {1.5f, 1.f, 8.f};
+    auto* flash = muzzle->AddComponent<Flash>();
+    flash->color = {1.f, 1.f, 0.f, 1.f};
+    flash->size = 0.8f;
+    flash->duration = 30.f;
+    flash->Play();
+    auto* tracer = scene.CreateGameObject("Tracer")->AddComponent<TrailRenderer>();
+    tracer->startColor = tracer->endColor = {0.f, 1.f, 0.f, 1.f};
+    tracer->startWidth = tracer->endWidth = 0.3f;
+    tracer->fadeTime = 30.f;
+    tracer->Show({-3.f, -1.f, 8.f}, {3.f, -1.f, 8.f});
+    // A box between the camera and the tracer's right end.
+    Add(scene, PrimitiveMesh::Box, glm::vec3(2.f, -1.f, 8.f) * 0.75f, glm::vec3(0.6f), {0.f, 0.f, 1.f, 1.f});
+    GameObject* sun = scene.CreateGameObject("Sun");
+    sun->transform().SetEulerAngles({30.f, 0.f, 0.f});  // forward and down, lighting the box's near face
+    sun->AddComponent<Light>()->color = {1.f, 1.f, 1.f, 1.f};
+
+    runtime.Frame(1.f / 60.f);
+    ASSERT_TRUE(window.PumpEvents());
+    window.Render();
+    const std::string path = TempPng("render-effects");
+    ASSERT_TRUE(window.SaveScreenshot(path));
+    const Picture pic = Load(path);
+    std::filesystem::remove(path);
+    const auto at = [&](glm::vec3 world) { return pic.At(camera->WorldToScreenPoint(world)); };
+
+    const glm::vec3 particle = at({-1.5f, 1.f, 8.f});
+    EXPECT_TRUE(particle.r > 0.8f && particle.g < 0.1f && particle.b < 0.1f) << particle.r << "," << particle.g;
+    const glm::vec3 flashed = at({1.5f, 1.f, 8.f});
+    EXPECT_TRUE(flashed.r > 0.9f && flashed.g > 0.9f && flashed.b < 0.1f);
+    const glm::vec3 line = at({-1.f, -1.f, 8.f});
+    EXPECT_TRUE(line.g > 0.9f && line.r < 0.1f && line.b < 0.1f) << "tracer";
+    const glm::vec3 hidden = at({2.f, -1.f, 8.f});
+    EXPECT_TRUE(hidden.b > 0.5f && hidden.g < 0.2f) << "the box in front hides the tracer " << hidden.g << "," << hidden.b;
+    // Particles are round: the corner of the quad is cut away, sky shows there.
+    const glm::vec3 sky{RenderSettings::skyColor.r, RenderSettings::skyColor.g, RenderSettings::skyColor.b};
+    const glm::vec3 corner = at({-1.5f - 0.38f, 1.f + 0.38f, 8.f});
+    EXPECT_LT(glm::length(corner - sky), 0.05f);
+    EXPECT_LT(glm::length(at({0.f, 0.f, 8.f}) - sky), 0.05f) << "between the effects";
+    // Above and below the strip's width, the sky.
+    EXPECT_LT(glm::length(at({-1.f, -1.3f, 8.f}) - sky), 0.05f);
 }

@@ -3,8 +3,10 @@
 #include "engine/render/Screen.h"
 #include "engine/render/UiRenderer.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Panel.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
@@ -36,8 +38,8 @@ protected:
         Screen::SetSize(Screen::kDefaultWidth, Screen::kDefaultHeight);
     }
     template <typename T>
-    T* Add() {
-        return runtime.scenes().Persistent().CreateGameObject("w", &canvas->transform())->AddComponent<T>();
+    T* Add(Transform* parent = nullptr) {
+        return runtime.scenes().Persistent().CreateGameObject("w", parent ? parent : &canvas->transform())->AddComponent<T>();
     }
     Drawn Draw() {
         ImGuiIO& io = ImGui::GetIO();
@@ -95,15 +97,24 @@ TEST_F(UiRendererTest, FillsCoverTheirShareOfTheRect) {
         FillMethod method;
         float amount;
         ImVec4 area;  // pixels the fill may cover: x1, y1, x2, y2
+        FillOrigin origin = FillOrigin::Default;
+        bool clockwise = true;
     } cases[] = {
         {FillMethod::Horizontal, 0.25f, {100.f, 100.f, 300.f, 300.f}},  // from the left
         {FillMethod::Vertical, 0.25f, {100.f, 250.f, 900.f, 300.f}},    // from the bottom
         {FillMethod::Radial360, 0.25f, {500.f, 100.f, 900.f, 200.f}},   // clockwise from 12 o'clock
         {FillMethod::Radial360, 0.5f, {500.f, 100.f, 900.f, 300.f}},
+        {FillMethod::Horizontal, 0.25f, {700.f, 100.f, 900.f, 300.f}, FillOrigin::Right},
+        {FillMethod::Vertical, 0.25f, {100.f, 100.f, 900.f, 150.f}, FillOrigin::Top},
+        {FillMethod::Radial360, 0.25f, {100.f, 100.f, 500.f, 200.f}, FillOrigin::Top, false},
+        {FillMethod::Radial360, 0.25f, {500.f, 200.f, 900.f, 300.f}, FillOrigin::Right},
+        {FillMethod::Radial360, 0.5f, {100.f, 100.f, 900.f, 200.f}, FillOrigin::Left},
     };
-    for (auto [method, amount, area] : cases) {
+    for (auto [method, amount, area, origin, clockwise] : cases) {
         image->fillMethod = method;
         image->fillAmount = amount;
+        image->fillOrigin = origin;
+        image->fillClockwise = clockwise;
         const Drawn d = Draw();
         ASSERT_GT(d.vertices, 0);
         // Clipped fills keep their full rectangle and narrow the clip; radial fills cut the shape.
@@ -143,4 +154,31 @@ TEST_F(UiRendererTest, TextIsAlignedInItsRectAndWrapped) {
     EXPECT_GE(wrapped.min.x, 339.f);
     EXPECT_LE(wrapped.max.x, 941.f);
     EXPECT_GT(wrapped.max.y - wrapped.min.y, 50.f) << "more than one line";
+}
+
+TEST_F(UiRendererTest, ScrolledContentIsCutToTheViewportAndGroupsFadeIt) {
+    auto* view = Add<ScrollView>();
+    view->Place({0.5f, 0.5f}, {0.f, 0.f}, {400.f, 200.f});  // canvas 440..840 x 260..460
+    view->scrollbarColor.a = 0.f;
+    auto* content = Add<Panel>(&view->transform());
+    content->Place({0.5f, 1.f}, {0.f, 0.f}, {400.f, 600.f});
+    content->layout.pivot = {0.5f, 1.f};
+    content->color = {0.f, 1.f, 0.f, 1.f};
+    view->SetContent(content);
+    auto* group = view->gameObject().AddComponent<CanvasGroup>();
+    group->alpha = 0.5f;
+    canvas->alpha = 0.5f;
+    Screen::SetSize(2560, 1440);
+    Drawn d = Draw();
+    ASSERT_GT(d.vertices, 0);
+    EXPECT_FLOAT_EQ(d.clip.x, 880.f);
+    EXPECT_FLOAT_EQ(d.clip.y, 520.f);
+    EXPECT_FLOAT_EQ(d.clip.z, 1680.f);
+    EXPECT_FLOAT_EQ(d.clip.w, 920.f);
+    EXPECT_FLOAT_EQ(d.max.y, 520.f + 1200.f) << "the content runs on below; the clip cuts it";
+    for (ImU32 c : d.colors) EXPECT_EQ(c, IM_COL32(0, 255, 0, 64));
+
+    // Scrolled wholly out of its viewport, content is not drawn at all.
+    content->layout.anchoredPosition.y = 900.f;
+    EXPECT_EQ(Draw().vertices, 0);
 }

@@ -1,0 +1,24 @@
+#include "game/player/AimRay.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
+
+namespace {
+bool IsPartOf(const hf::GameObject& o, const hf::GameObject& self) {
+    for (const hf::Transform* t = &o.transform(); t; t = t->parent())
+        if (&t->gameObject() == &self) return true;
+    return false;
+}
+}  // namespace
+
+bool AimRaycast(const hf::Ray& ray, float distance, std::uint32_t layerMask, const hf::GameObject& self,
+                const std::function<bool(const hf::Collider&)>& counts, hf::RaycastHit& hit) {
+    for (const hf::RaycastHit& h : hf::Physics::RaycastAll(ray.origin, ray.direction, distance, layerMask,
+                                                           hf::QueryTriggerInteraction::Collide)) {
+        if (!h.collider || IsPartOf(h.collider->gameObject(), self)) continue;
+        if (h.collider->isTrigger && !(counts && counts(*h.collider))) continue;
+        hit = h;
+        return true;
+    }
+    return false;
+}

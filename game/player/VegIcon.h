@@ -1,0 +1,29 @@
+#pragma once
+// A crop's icon on the HUD with the number carried; shown only while some are carried.
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Handle.h"
+#include "game/player/VegetablesType.h"
+
+#include <string>
+
+namespace hf {
+class Image;
+class Text;
+}  // namespace hf
+
+class VegIcon final : public hf::Component {
+public:
+    hf::Handle<hf::Image> vegImage;
+    hf::Handle<hf::Text> count;
+    VegetablesType type = VegetablesType::Non;
+
+    // Sets the picture only; the two flags are the caller's, for the element around the icon.
+    void Init(const std::string& picture, bool isneedText, bool isneedCount);
+    void ShowCount(int carried);
+
+    void Awake() override;
+
+private:
+    hf::Subscription countSub_;
+};

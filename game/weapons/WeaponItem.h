@@ -1,0 +1,28 @@
+#pragma once
+// A weapon lying in the world. Taking it hides it and offers the weapon to the inventory.
+#include "engine/core/Event.h"
+#include "engine/core/Handle.h"
+#include "game/core/Saver.h"
+#include "game/player/IItem.h"
+#include "game/weapons/WeaponTypes.h"
+
+namespace hf {
+class GameObject;
+class MeshRenderer;
+}  // namespace hf
+
+class WeaponItem final : public Saver, public IItem {
+public:
+    static inline hf::Event<WeaponName, int, hf::GameObject*> onTakeWeapon{"WeaponItem.onTakeWeapon"};
+
+    WeaponName weaponName = WeaponName::nothing;
+    int ammoCount = 0;
+    hf::Handle<hf::MeshRenderer> outline;
+    hf::Event<> onTake{"WeaponItem.onTake"};
+    hf::Event<> OnTake{"WeaponItem.OnTake"};
+
+    void TakeItem(bool isSound) override;
+    void DropItem() override {}
+    void Indicate() override;
+    void StopIndicate() override;
+};

@@ -1,0 +1,32 @@
+#include "game/zombies/StepEffect.h"
+
+#include "engine/audio/AudioLibrary.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Services.h"
+#include "game/zombies/BossAnimationEvents.h"
+#include "game/zombies/ParticleBurst.h"
+
+void StepEffect::Inject(hf::Services& services) {
+    if (!step.empty()) return;
+    if (const auto* library = services.Resolve<hf::AudioLibrary>())
+        if (auto clip = library->Get("footstep")) step.push_back(std::move(clip));
+}
+
+void StepEffect::Awake() {
+    // The boss wears one of its bodies; only that one is active.
+    if (!bossAnimation) bossAnimation = gameObject().GetComponentInChildren<BossAnimationEvents>();
+    if (auto* events = bossAnimation) {
+        leftSub_ = events->onStepLeft.Subscribe([this] { Step(leftStep); });
+        rightSub_ = events->onStepRight.Subscribe([this] { Step(rightstep); });
+    }
+}
+
+void StepEffect::Step(ParticleBurst* dust) {
+    if (dust) dust->Play();
+    if (!step.empty()) {
+        if (auto* audio = stepAudio) audio->PlayOneShot(step[static_cast<std::size_t>(currentStepIndex)]);
+        currentStepIndex = (currentStepIndex + 1) % static_cast<int>(step.size());
+    }
+    OnStep.Raise();
+}

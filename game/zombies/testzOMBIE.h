@@ -1,0 +1,27 @@
+#pragma once
+// A bare chaser for trying out levels: it sets off after a moment and heads for wherever the
+// player was, looking again every few seconds.
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+
+namespace hf {
+class Animator;
+class NavMeshAgent;
+}  // namespace hf
+
+class testzOMBIE final : public hf::Component {
+public:
+    static constexpr int MaxWaitSeconds = 4;
+
+    hf::NavMeshAgent* agent = nullptr;
+    hf::Animator* anim = nullptr;
+
+    // Starts the chase over.
+    void Go();
+
+    void Start() override;
+
+private:
+    hf::Routine Chase();
+    hf::RoutineId routine_ = 0;
+};

@@ -1,0 +1,43 @@
+#pragma once
+// The live farm of PlayerWorld driven through the player's real input: sticks, keys, look drags,
+// touches and the on-screen buttons, as the desktop and the simulator set them.
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "game/player/PlayerInput.h"
+#include "game/player/PlayerModel.h"
+#include "game/player/TPSController.h"
+#include "tests/game/player/PlayerWorld.h"
+
+#include <functional>
+
+namespace playertest {
+
+struct ControlledPlayer : PlayerWorld {
+    // A saved game without weapons unless `prepare` says otherwise, so nothing arrives by itself.
+    explicit ControlledPlayer(const std::function<void(hf::MemoryPreferenceStore&)>& prepare = SavedGame)
+        : PlayerWorld(prepare) {
+        Frames(2);
+    }
+    ~ControlledPlayer() { hf::Input::ResetAll(); }
+
+    static void SavedGame(hf::MemoryPreferenceStore& s) { s.SetInt("progress", 1); }
+
+    TPSController* tps = Find<TPSController>();
+    PlayerInput* input = Find<PlayerInput>();
+    PlayerModel* model = Find<PlayerModel>();
+
+    glm::vec3 Position() const { return player->transform().position(); }
+    float BodyYaw() const { return player->transform().eulerAngles().y; }
+    void Hold(const char* button, bool on) { hf::Input::SetButton(button, on); }
+    // A look drag in the next frame, in screen units (y down), as the mouse and `look` give it.
+    void Look(glm::vec2 drag) {
+        hf::Input::AddLookDelta(drag);
+        Frames(1);
+    }
+    hf::Ray CentreRay() const {
+        return hf::Camera::main()->ScreenPointToRay({hf::Canvas::kReferenceWidth / 2.f, hf::Canvas::kReferenceHeight / 2.f});
+    }
+};
+
+}  // namespace playertest

@@ -1,0 +1,340 @@
+#include "engine/animation/Animator.h"
+#include "engine/camera/VirtualCamera.h"
+#include "engine/core/Time.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/services/AdService.h"
+#include "engine/storage/MemoryPreferenceStore.h"
+#include "game/player/PlayerHealth.h"
+#include "game/player/PlayerInstance.h"
+#include "tests/game/player/ControlledPlayer.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+using playertest::ControlledPlayer;
+
+// Degrees from a to b the short way, -180..180.
+float Turn(float a, float b) { return std::remainder(b - a, 360.f); }
+
+TEST(Movement, SpeedsFollowTheStickTheKeysCrouchAndAim) {
+    const PlayerData& data = playertest::Content().player;
+    struct {
+        const char* name;
+        glm::vec2 stick;
+        bool w, shift, crouch, aim;
+        float speed;
+    } cases[] = {
+        {"stick at 0.7 walks", {0.f, 0.7f}, false, false, false, false, data.moveSpeed},
+        {"stick at 0.71 sprints", {0.f, 0.71f}, false, false, false, false, data.sprintSpeed},
+        {"sideways at 0.71 sprints", {0.71f, 0.f}, false, false, false, false, data.sprintSpeed},
+        {"crouching beats sprinting", {0.f, 0.71f}, false, false, true, false, data.crouchSpeed},
+        {"aiming walks whatever the stick", {0.f, 1.f}, false, false, false, true, data.moveSpeed},
+        {"W walks", {0.f, 0.f}, true, false, false, false, data.moveSpeed},
+        {"Shift sprints", {0.f, 0.f}, true, true, false, false, data.sprintSpeed},
+        {"no push stands", {0.f, 0.f}, false, false, false, false, 0.f},
+    };
+    for (const auto& c : cases) {
+        ControlledPlayer w;
+        hf::Input::SetJoystick(c.stick);
+        hf::Input::SetKey(hf::Key::W, c.w);
+        hf::Input::SetKey(hf::Key::LeftShift, c.shift);
+        w.Hold("crouch", c.crouch);
+        w.Hold("aim", c.aim);
+        w.Run(1.5f);
+        EXPECT_EQ(w.tps->_speed, c.speed) << c.name;
+        const glm::vec3 before = w.Position();
+        w.Run(0.5f);
+        const glm::vec3 step = w.Position() - before;
+        EXPECT_NEAR(glm::length(glm::vec2(step.x, step.z)), 0.5f * c.speed, 0.02f) << c.name;
+        EXPECT_NEAR(step.y, 0.f, 1e-3f) << c.name;
+    }
+}
+
+TEST(Movement, TheStickMovesRelativeToTheViewAndTheBodyTurnsThatWay) {
+    ControlledPlayer w;
+    w.Look({900.f, 0.f});  // 900 x 6 / 60 = 90 degrees to the right
+    EXPECT_NEAR(w.tps->_cameraTargetYaw, 90.f, 1e-3f);
+    w.Frames(2);  // the camera follows the view
+    hf::Input::SetJoystick({0.f, 1.f});
+    w.Run(1.f);
+    const glm::vec3 p = w.Position();
+    EXPECT_GT(p.x, 2.f) << "forward is now east";
+    EXPECT_NEAR(p.z, 0.f, 0.05f);
+    EXPECT_NEAR(Turn(w.BodyYaw(), 90.f), 0.f, 1.f);
+}
+
+TEST(Movement, JumpTakesOffAtSixAndRisesOneTwentyThenWaitsHalfASecondAfterLanding) {
+    ControlledPlayer w;
+    w.model->jumpHeigths = 1.2f;
+    ASSERT_EQ(w.tps->Gravity, -15.f);
+    w.Run(0.6f);  // the start counts as a landing
+    ASSERT_TRUE(w.tps->Grounded);
+    const float ground = w.Position().y;
+    w.Hold("jump", true);
+    w.Frames(1);
+    w.Hold("jump", false);
+    // Gravity has already had its frame.
+    EXPECT_NEAR(w.tps->_verticalVelocity, 6.f - 15.f / 60.f, 1e-4f);
+    float peak = ground;
+    std::int64_t landed = -1;
+    for (int i = 0; i < 120 && landed < 0; ++i) {
+        w.Frames(1);
+        peak = std::max(peak, w.Position().y);
+        if (w.tps->Grounded && w.tps->_verticalVelocity <= -2.f) landed = hf::Time::frameCount;
+    }
+    ASSERT_GE(landed, 0);
+    EXPECT_NEAR(peak - ground, 1.2f, 0.1f);
+    w.Frames(1);
+    EXPECT_FALSE(w.Find<hf::Animator>()->GetBool("Jump"));
+
+    // Asked again 0.25 s after landing, the jump waits for the timeout.
+    w.Run(0.25f);
+    w.Hold("jump", true);
+    w.Frames(1);
+    w.Hold("jump", false);
+    std::int64_t tookOff = -1;
+    for (int i = 0; i < 60 && tookOff < 0; ++i) {
+        if (w.tps->_verticalVelocity > 0.f) tookOff = hf::Time::frameCount;
+        else w.Frames(1);
+    }
+    ASSERT_GE(tookOff, 0);
+    EXPECT_NEAR(static_cast<float>(tookOff - landed) / 60.f, w.tps->JumpTimeout, 2.5f / 60.f);
+}
+
+TEST(Movement, PitchStaysWithinItsLimits) {
+    struct {
+        std::vector<glm::vec2> drags;
+        float pitch;
+    } cases[] = {
+        {{{0.f, 5000.f}}, 70.f},
+        {{{0.f, -5000.f}}, -30.f},
+        {{{0.f, 300.f}, {0.f, 300.f}, {0.f, 300.f}}, 70.f},
+        {{{0.f, -100.f}, {0.f, -100.f}}, -20.f},
+        {{{0.f, 100.f}}, 10.f},
+    };
+    for (const auto& c : cases) {
+        ControlledPlayer w;
+        for (glm::vec2 d : c.drags) w.Look(d);
+        EXPECT_NEAR(w.tps->_cameraTargetPitch, c.pitch, 1e-3f) << c.drags.size();
+    }
+}
+
+TEST(Movement, AimingTurnsTheBodyToTheCrosshairOrIntoTheSkyToTheOrigin) {
+    struct {
+        const char* name;
+        bool wall;
+        float yaw;  // the body's, at the end
+    } cases[] = {{"empty sky", false, 225.f}, {"a wall to the east", true, 90.f}};
+    for (const auto& c : cases) {
+        ControlledPlayer w;
+        w.Find<PlayerInstance>()->Teleport({10.f, 0.f, 10.f}, 0.f);
+        if (c.wall) {
+            auto* wall = w.scene->CreateGameObject("Wall");
+            wall->transform().localPosition = {20.f, 5.f, 10.f};
+            wall->AddComponent<hf::BoxCollider>()->size = {1.f, 10.f, 30.f};
+            w.physics.SyncTransforms();
+        }
+        w.Hold("aim", true);
+        w.Frames(2);
+        if (c.wall) w.tps->Face({19.5f, 3.f, 10.f});
+        else w.Look({0.f, -5000.f});  // up at the empty sky
+        w.Run(1.f);
+        EXPECT_NEAR(Turn(w.BodyYaw(), c.yaw), 0.f, 2.f) << c.name;
+    }
+}
+
+TEST(Movement, FacingAPointPutsItUnderTheCrosshairInEitherView) {
+    const glm::vec3 points[] = {{0.f, 1.5f, 12.f}, {-8.f, 0.5f, 3.f}, {5.f, 6.f, -9.f}, {30.f, 1.f, 30.f}};
+    for (bool aim : {false, true}) {
+        for (glm::vec3 p : points) {
+            ControlledPlayer w;
+            w.Hold("aim", aim);
+            w.Run(0.5f);  // past the blend between the views
+            w.tps->Face(p);
+            w.Frames(2);
+            const hf::Ray ray = w.CentreRay();
+            const glm::vec3 to = p - ray.origin;
+            const float off = glm::length(to - ray.direction * glm::dot(to, ray.direction));
+            EXPECT_LT(off, 0.02f) << (aim ? "aim " : "normal ") << p.x << "," << p.y << "," << p.z;
+        }
+    }
+}
+
+TEST(Movement, OnlyTouchesThatBeginOffTheWidgetsSteer) {
+    struct {
+        bool overWidget;
+        float turn;  // degrees: 30 units x 6 / 60
+    } cases[] = {{false, 3.f}, {true, 0.f}};
+    for (auto c : cases) {
+        ControlledPlayer w;
+        hf::Input::SetTouchesOverWidget(c.overWidget ? std::vector<int>{0} : std::vector<int>{});
+        hf::Input::SetTouches({{0, hf::TouchPhase::Began, {900.f, 300.f}, {0.f, 0.f}}});
+        w.Frames(1);
+        hf::Input::SetTouches({{0, hf::TouchPhase::Moved, {930.f, 300.f}, {30.f, 0.f}}});
+        w.Frames(1);
+        EXPECT_NEAR(w.tps->_cameraTargetYaw, c.turn, 1e-3f) << c.overWidget;
+    }
+}
+
+TEST(Movement, TheDetectModeChoosesWhichFingersSteer) {
+    struct {
+        TouchDetectMode mode;
+        float both, afterLift;  // degrees turned by the two drags, then by the one left
+    } cases[] = {{TouchDetectMode::All, 5.f, 2.f}, {TouchDetectMode::FirstTouch, 3.f, 2.f}, {TouchDetectMode::LastTouch, 2.f, 2.f}};
+    for (auto c : cases) {
+        ControlledPlayer w;
+        w.input->m_TouchDetectMode = c.mode;
+        hf::Input::SetTouches({{0, hf::TouchPhase::Began, {800.f, 300.f}, {0.f, 0.f}}, {1, hf::TouchPhase::Began, {1000.f, 300.f}, {0.f, 0.f}}});
+        w.Frames(1);
+        hf::Input::SetTouches({{0, hf::TouchPhase::Moved, {830.f, 300.f}, {30.f, 0.f}}, {1, hf::TouchPhase::Moved, {1020.f, 300.f}, {20.f, 0.f}}});
+        w.Frames(1);
+        EXPECT_NEAR(w.tps->_cameraTargetYaw, c.both, 1e-3f) << EnumName(c.mode);
+        hf::Input::SetTouches({{0, hf::TouchPhase::Ended, {830.f, 300.f}, {0.f, 0.f}}, {1, hf::TouchPhase::Moved, {1040.f, 300.f}, {20.f, 0.f}}});
+        w.Frames(1);
+        hf::Input::SetTouches({{1, hf::TouchPhase::Moved, {1040.f, 300.f}, {0.f, 0.f}}});
+        w.Frames(1);
+        EXPECT_NEAR(w.tps->_cameraTargetYaw - c.both, c.afterLift, 1e-3f) << EnumName(c.mode);
+        EXPECT_EQ(w.input->m_AvailableTouchesId, std::vector<std::string>{"1"});
+    }
+}
+
+TEST(Movement, RecoilKicksTheAimPointAndTheNextDrag) {
+    ControlledPlayer w;
+    w.tps->RecoilX = {2.f, 2.f};
+    w.tps->RecoilY = {4.f, 4.f};
+    hf::Transform& point = w.tps->lookPoint->transform();
+    const glm::vec3 rest = point.localPosition;
+    w.tps->Attack();
+    EXPECT_EQ(point.localPosition, rest + glm::vec3(1.f, 2.f, 0.f));
+    w.Run(0.15f);
+    EXPECT_EQ(w.tps->_cameraTargetYaw, 0.f) << "no drag, no kick yet";
+    EXPECT_EQ(point.localPosition, rest + glm::vec3(1.f, 2.f, 0.f)) << "held for 0.2 s";
+    w.Run(0.15f);
+    const float back = glm::distance(point.localPosition, rest);
+    EXPECT_GT(back, 0.1f);
+    EXPECT_LT(back, glm::length(glm::vec2(1.f, 2.f)) - 0.1f) << "on its way back";
+    w.Run(0.15f);
+    EXPECT_NEAR(glm::distance(point.localPosition, rest), 0.f, 1e-5f) << "back 0.4 s after the shot";
+    w.Look({60.f, 0.f});  // 6 degrees of drag
+    EXPECT_NEAR(w.tps->_cameraTargetYaw, 6.f + 2.f, 1e-3f);
+    EXPECT_NEAR(w.tps->_cameraTargetPitch, -8.f, 1e-3f);
+    w.Look({60.f, 0.f});
+    EXPECT_NEAR(w.tps->_cameraTargetYaw, 14.f, 1e-3f) << "a kick is spent once";
+}
+
+TEST(Movement, AimingSwitchesTheViewAndHalvesTheTurning) {
+    ControlledPlayer w;
+    hf::VirtualCamera* aimView = w.tps->_aimcam.Get();
+    std::vector<bool> aims;
+    hf::Subscription s = TPSController::onAim.Subscribe([&](bool on) { aims.push_back(on); });
+    w.Hold("aim", true);
+    w.Frames(3);
+    EXPECT_EQ(hf::VirtualCamera::Live(), aimView);
+    EXPECT_EQ(w.tps->currentCam, aimView);
+    w.Look({60.f, 0.f});
+    EXPECT_NEAR(w.tps->_cameraTargetYaw, 3.f, 1e-3f);
+    w.Hold("aim", false);
+    w.Frames(1);
+    EXPECT_EQ(hf::VirtualCamera::Live(), w.tps->_normcam.Get());
+    w.Look({60.f, 0.f});
+    EXPECT_NEAR(w.tps->_cameraTargetYaw, 9.f, 1e-3f);
+    EXPECT_EQ(aims, (std::vector<bool>{true, false})) << "raised as it changes";
+}
+
+TEST(Movement, TheFigurePlaysWhatTheControllerDoes) {
+    struct {
+        const char* name;
+        glm::vec2 stick;
+        bool crouch, jump;
+        const char* state;
+    } cases[] = {
+        {"standing", {0.f, 0.f}, false, false, "Idle"},
+        {"walking", {0.f, 0.5f}, false, false, "Walk"},
+        {"running", {0.f, 1.f}, false, false, "Run"},
+        {"crouching", {0.f, 0.5f}, true, false, "Crouch"},
+        {"jumping", {0.f, 0.f}, false, true, "Jump"},
+    };
+    for (const auto& c : cases) {
+        ControlledPlayer w;
+        w.Run(0.6f);
+        hf::Input::SetJoystick(c.stick);
+        w.Hold("crouch", c.crouch);
+        w.Hold("jump", c.jump);
+        w.Run(c.jump ? 0.2f : 1.f);
+        EXPECT_TRUE(w.Find<hf::Animator>()->GetCurrentAnimatorStateInfo(0).IsName(c.state)) << c.name;
+    }
+}
+
+TEST(Movement, AnAdTakesTheControlsAndItsEndGivesThemBack) {
+    using hf::AdEvent;
+    using hf::AdKind;
+    struct {
+        const char* name;
+        bool dieFirst;
+        AdKind kind;
+        std::vector<AdEvent> events;
+        bool active;
+    } cases[] = {
+        {"interstitial", false, AdKind::Interstitial, {AdEvent::Shown, AdEvent::Closed}, true},
+        {"rewarded, watched", false, AdKind::Rewarded, {AdEvent::Shown, AdEvent::Completed, AdEvent::Closed}, true},
+        {"rewarded, dismissed early", false, AdKind::Rewarded, {AdEvent::Shown, AdEvent::Closed}, true},
+        {"after death", true, AdKind::Interstitial, {AdEvent::Shown, AdEvent::Closed}, false},
+    };
+    for (const auto& c : cases) {
+        ControlledPlayer w;
+        hf::Input::SetJoystick({0.f, 1.f});
+        w.Frames(1);
+        if (c.dieFirst) PlayerHealth::onSetDamage.Raise(1000);
+        for (AdEvent e : c.events) {
+            hf::AdService::onAdEvent.Raise(c.kind, e);
+            if (e == AdEvent::Shown) {
+                EXPECT_FALSE(w.input->isActive) << c.name;
+                if (!c.dieFirst) {
+                    EXPECT_EQ(w.input->move, glm::vec2(0.f)) << c.name;
+                }
+            }
+        }
+        EXPECT_EQ(w.input->isActive, c.active) << c.name;
+    }
+}
+
+TEST(Movement, SensitivityComesFromTheStoreOrIsSixAndWrittenThere) {
+    struct {
+        bool stored;
+        float value;
+    } cases[] = {{false, 6.f}, {true, 2.5f}};
+    for (auto c : cases) {
+        ControlledPlayer w([&](hf::MemoryPreferenceStore& s) {
+            s.SetInt("progress", 1);
+            if (c.stored) s.SetFloat("Sens", c.value);
+        });
+        EXPECT_EQ(w.input->m_Sensitivity, glm::vec2(c.value));
+        EXPECT_EQ(w.store.GetFloat("Sens"), c.value);
+        w.Look({10.f, 0.f});
+        EXPECT_NEAR(w.tps->_cameraTargetYaw, 10.f * c.value / 60.f, 1e-4f);
+        w.input->m_Sensitivity = glm::vec2(4.f);
+        w.input->SaveSens();
+        EXPECT_EQ(w.store.GetFloat("Sens"), 4.f);
+    }
+}
+
+TEST(Movement, DeathStopsTheViewAndTheLegsAndLooksAtTheHead) {
+    ControlledPlayer w;
+    hf::Input::SetJoystick({0.f, 1.f});
+    w.Run(0.5f);
+    PlayerHealth::onSetDamage.Raise(1000);
+    const glm::vec3 at = w.Position();
+    w.Look({300.f, 0.f});
+    w.Run(0.5f);
+    EXPECT_TRUE(w.tps->isDead);
+    EXPECT_EQ(w.tps->_cameraTargetYaw, 0.f);
+    EXPECT_NEAR(glm::distance(w.Position(), at), 0.f, 0.05f);
+    EXPECT_EQ(w.tps->currentCam->lookAt, w.tps->head);
+    EXPECT_TRUE(w.Find<hf::Animator>()->GetCurrentAnimatorStateInfo(0).IsName("Death"));
+}
+
+}  // namespace

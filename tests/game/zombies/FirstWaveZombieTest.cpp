@@ -1,0 +1,97 @@
+#include "engine/ui/Text.h"
+#include "game/GameHarness.h"
+#include "game/weapons/Weapon.h"
+#include "game/weapons/WeaponManager.h"
+#include "game/zombies/Enemy.h"
+#include "game/zombies/EnemyHealth.h"
+#include "game/zombies/EnemyModel.h"
+#include "game/zombies/FirstWaveZombie.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The real farm of a new game, a few frames in.
+struct NewFarm {
+    hf::MemoryPreferenceStore store;
+    std::unique_ptr<GameHarness> game;
+    explicit NewFarm(bool saved = false) {
+        store.SetInt("PrivacyPolicyAccept", 1);
+        if (saved) store.SetInt("progress", 1);
+        game = std::make_unique<GameHarness>(&store);
+        game->Run("frames 8");
+    }
+    hf::Scene& Scene() { return *game->app().runtime().scenes().ActiveScene(); }
+    FirstWaveZombie* Battle() { return Scene().FindObjectOfType<FirstWaveZombie>(); }
+    bool AkmOwned() {
+        const Weapon* akm = WeaponManager::Instance ? WeaponManager::Instance->Find(WeaponName::AKM) : nullptr;
+        return akm && akm->isTaken;
+    }
+    // Kills the first zombie of the group being fought once it can be hurt.
+    void KillOne() {
+        FirstWaveZombie* battle = Battle();
+        for (int i = 0; i < 200; ++i) {
+            Enemy* e = battle->curwave.empty() ? nullptr : battle->curwave.front().Get();
+            if (e && e->health()->readyToDamage) {
+                e->health()->TakeDamage(1000);
+                game->Run("frames 2");
+                return;
+            }
+            game->Run("frames 3");
+        }
+        ADD_FAILURE() << "no zombie to kill";
+    }
+};
+
+TEST(FirstWaveZombie, ElevenKillsInThreeGroupsWithTheAkmLentForTheLastTwo) {
+    NewFarm farm;
+    FirstWaveZombie* battle = farm.Battle();
+    ASSERT_NE(battle, nullptr);
+    EXPECT_TRUE(battle->protectMessage->activeInHierarchy());
+    EXPECT_EQ(battle->protectText->text, "Kill 11 zombies");
+    ASSERT_EQ(battle->curwave.size(), 3u);
+    for (auto& h : battle->curwave) {
+        EXPECT_EQ(h->enemyModel->maxHealth, 15) << "a tenth of the first battle's kind";
+        EXPECT_EQ(h->BehaviourName(), std::string("pursuit"));
+    }
+    auto zombies = farm.game->State()["zombies"];
+    ASSERT_EQ(zombies.size(), 3u);
+    for (const char* field : {"name", "kind", "position", "headPosition", "heath", "behaviour", "isDead"})
+        EXPECT_TRUE(zombies[0].contains(field)) << field;
+    EXPECT_EQ(zombies[0]["kind"], "recruit");
+
+    farm.KillOne();
+    EXPECT_EQ(battle->protectText->text, "Kill 10 zombies");
+    farm.KillOne();
+    EXPECT_FALSE(farm.AkmOwned());
+    farm.KillOne();
+    EXPECT_EQ(battle->wavenumber, 1);
+    farm.game->Run("frames 30");
+    EXPECT_TRUE(farm.AkmOwned()) << "the AKM comes with the second group";
+
+    auto lines = farm.game->Run("trace on");
+    for (int kill = 4; kill <= 11; ++kill) {
+        farm.KillOne();
+        if (kill < 11) {
+            EXPECT_TRUE(farm.AkmOwned()) << "kill " << kill;
+        }
+    }
+    lines = farm.game->Run("frames 2");
+    EXPECT_EQ(battle->protectText->text, "Kill 0 zombies");
+    EXPECT_FALSE(farm.AkmOwned()) << "taken back at the eleventh kill";
+    EXPECT_FALSE(battle->protectMessage->activeInHierarchy());
+    EXPECT_TRUE(battle->welldoneMessage->activeInHierarchy());
+    EXPECT_TRUE(farm.game->Output().find("\"name\":\"FirstWaveZombie.onFinishFirstWave\"") != std::string::npos);
+    EXPECT_EQ(farm.game->State()["DayNightManager"]["dayDurationInSeconds"], 514.0) << "the clock slows to the day rate";
+}
+
+TEST(FirstWaveZombie, ASavedGameOpensWithoutTheBattle) {
+    NewFarm farm(true);
+    FirstWaveZombie* battle = farm.Battle();
+    ASSERT_NE(battle, nullptr);
+    EXPECT_TRUE(battle->curwave.empty());
+    EXPECT_FALSE(battle->protectMessage->activeInHierarchy());
+    EXPECT_TRUE(farm.game->State()["zombies"].empty());
+}
+
+}  // namespace
