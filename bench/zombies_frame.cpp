@@ -1,7 +1,8 @@
 // A headless frame of the farm with 200 zombies pursuing the player from the spawn points, against
-// the bare crowd update of 200 agents making the same run. The zombie frame reports its own crowd
-// share and the heap allocations per frame once everything is warm. Global operator new is counted
-// in this program.
+// the bare crowd update of 200 agents making the same run and against the farm with nobody in it.
+// The zombie frame reports its own crowd share, and the heap allocations per frame once everything
+// is warm, in all and beyond what the empty farm's frame makes. Global operator new is counted in
+// this program.
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
@@ -12,7 +13,6 @@
 #include "engine/navigation/NavigationSystem.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/physics/Collider.h"
 #include "game/content/GameContent.h"
 #include "game/core/pool/ObjectPool.h"
 #include "game/level/FarmLevel.h"
@@ -39,11 +39,8 @@ std::atomic<long> g_allocations{0};
 }  // namespace
 
 // Not inlined, so the compiler does not pair a new-expression with the malloc() and free() inside.
-bool g_trace = false;
-[[gnu::noinline]] void TraceHook() { asm volatile(""); }
 [[gnu::noinline]] void* operator new(std::size_t size) {
     g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (g_trace) TraceHook();
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
@@ -55,7 +52,7 @@ namespace {
 constexpr int kZombies = 200;
 constexpr float kFrame = 1.f / 60.f;
 constexpr int kWarmFrames = 120;     // 2 s: the crowd has grown and every first path is planned
-constexpr int kMeasuredFrames = 60;  // 8 s more: nobody reaches the player before the end
+constexpr int kMeasuredFrames = 480;  // 8 s more: nobody reaches the player before the end
 constexpr float kLookInterval = 0.5f;  // s, how often a pursuer asks for a new path
 constexpr float kHorde = 6.f;           // m round each spawn point the horde starts in
 
@@ -133,6 +130,18 @@ struct Farm {
 };
 
 double g_rawCrowdSeconds = 0.0;  // per frame, from the bare crowd run
+double g_emptyAllocations = 0.0;  // per frame, of the farm with nobody in it
+
+// The same farm without zombies: what the rest of the frame costs and allocates on its own.
+void BM_EmptyFarmFrame(benchmark::State& state) {
+    Farm farm(true);
+    for (int i = 0; i < kWarmFrames; ++i) farm.rt.Frame(kFrame);
+    const long before = g_allocations.load();
+    for (auto _ : state) farm.rt.Frame(kFrame);
+    g_emptyAllocations = static_cast<double>(g_allocations.load() - before) / kMeasuredFrames;
+    state.counters["allocs_per_frame"] = g_emptyAllocations;
+}
+BENCHMARK(BM_EmptyFarmFrame)->Iterations(kMeasuredFrames)->Unit(benchmark::kMillisecond);
 
 void BM_RawCrowd(benchmark::State& state) {
     Farm farm(false);
@@ -177,20 +186,13 @@ void BM_ZombieFrame(benchmark::State& state) {
         e->Setup(1.f, 1.f, 1000.f);
         horde.push_back(e);
     }
-    {
-        std::vector<hf::Collider*> cs;
-        farm.scene->FindObjectsOfType(cs);
-        for (auto* c : cs) if (c->isTrigger) c->SetEnabled(false);
-    }
     for (int i = 0; i < kWarmFrames; ++i) farm.rt.Frame(kFrame);
     farm.timedNav.seconds = 0.0;
     const long allocationsBefore = g_allocations.load();
-    g_trace = true;
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) farm.rt.Frame(kFrame);
     const double frame = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / kMeasuredFrames;
     const long allocations = g_allocations.load() - allocationsBefore;
-    g_trace = false;
 
     int pursuing = 0;
     for (Enemy* e : horde) pursuing += std::string_view(e->BehaviourName()) == "pursuit";
@@ -203,6 +205,7 @@ void BM_ZombieFrame(benchmark::State& state) {
         state.counters["frame_per_raw_crowd"] = frame / g_rawCrowdSeconds;
     }
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / kMeasuredFrames;
+    state.counters["allocs_over_empty_farm"] = static_cast<double>(allocations) / kMeasuredFrames - g_emptyAllocations;
     state.counters["pursuing"] = pursuing;
     if (pursuing != kZombies) state.SkipWithError("some zombies stopped pursuing during the run");
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The game's sounds by name, for whoever plays one. Null when nothing can be heard (no audio
-// output this run) or the run has no sound library, so silent runs never synthesise one.
+// The game's sounds by name, from the run's sound library. Null when the run has no audio output
+// or no library, as a bare scene in a test has neither.
 #include "engine/audio/AudioClip.h"
 
 #include <memory>

@@ -93,9 +93,12 @@ hf::GameObject* BuildPlayer(hf::Scene& scene, const GameContent& content, glm::v
     player->AddComponent<PlayerController>();
     player->AddComponent<InteractionrayCaster>()->raycastDistance = data.interactDistance;
 
-    auto* hand = PlayerRig::BuildHand(scene, arm, data);
+    // Vegetables are put away by sinking them under the ground, so their hand keeps still.
+    auto* hand = scene.CreateGameObject("RightHand", &t);
+    hand->transform().localPosition = {data.bodyRadius + 0.05f, h * 0.6f, 0.25f};
     BuildVegetables(scene, *player, hand->transform(), content.crops);
-    Firing::Equip(*Arsenal::BuildWeapons(scene, *player, hand->transform(), content.weapons), content.weapons);
+    auto* weaponHand = PlayerRig::BuildHand(scene, arm, data);
+    Firing::Equip(*Arsenal::BuildWeapons(scene, *player, weaponHand->transform(), content.weapons), content.weapons);
 
     auto* volume = scene.CreateGameObject("PickupVolume", &t);
     auto* sphere = volume->AddComponent<hf::SphereCollider>();

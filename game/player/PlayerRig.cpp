@@ -78,7 +78,7 @@ hf::Transform& BuildFigure(hf::Scene& scene, hf::Transform& player, const Player
 }
 
 hf::GameObject* BuildHand(hf::Scene& scene, hf::Transform& arm, const PlayerData& data) {
-    auto* hand = scene.CreateGameObject("RightHand", &arm);
+    auto* hand = scene.CreateGameObject("WeaponHand", &arm);
     hand->transform().localPosition = {0.f, -0.35f * data.bodyHeight, 0.02f};
     // Forward along the arm: down at rest, at the crosshair when the arm is raised to aim.
     hand->transform().SetLocalEulerAngles({90.f, 0.f, 0.f});
@@ -104,8 +104,7 @@ void AddMovement(hf::Scene& scene, hf::GameObject& player, const PlayerData& dat
     auto* animator = player.AddComponent<hf::Animator>();
     animator->SetController(PlayerAnimation::Controller(0.5f * (data.moveSpeed + data.sprintSpeed)));
     // Posed after the controller has set this frame's aim point and hand target.
-    auto* pose = player.AddComponent<hf::ProceduralPose>();
-    pose->boneNames[static_cast<int>(hf::Bone::WeaponHand)] = "RightHand";
+    player.AddComponent<hf::ProceduralPose>();
     player.AddComponent<hf::AudioSource>();
 }
 

@@ -16,7 +16,7 @@ inline constexpr int NormalPriority = 10;  // the aiming view rises above it whi
 
 // The figure under `player`; returns the right arm, where the hand hangs.
 hf::Transform& BuildFigure(hf::Scene& scene, hf::Transform& player, const PlayerData& data);
-// The hand holding weapons and vegetables, at the end of the arm, pointing along it.
+// The hand holding the weapons, at the end of the arm, pointing along it.
 hf::GameObject* BuildHand(hf::Scene& scene, hf::Transform& arm, const PlayerData& data);
 // Input, movement controller, animator and the camera views, on the built player.
 void AddMovement(hf::Scene& scene, hf::GameObject& player, const PlayerData& data);

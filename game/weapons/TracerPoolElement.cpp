@@ -1,7 +1,6 @@
 #include "game/weapons/TracerPoolElement.h"
 
 #include "engine/core/Services.h"
-#include "engine/render/TrailRenderer.h"
 #include "game/core/pool/ObjectPool.h"
 
 using Develop::Utils::Pool::ObjectPool;
@@ -9,10 +8,6 @@ using Develop::Utils::Pool::ObjectPool;
 void TracerPoolElement::Inject(hf::Services& services) { _pool = services.Resolve<ObjectPool>(); }
 
 void TracerPoolElement::OnEnable() { StartRoutine(Live()); }
-
-void TracerPoolElement::OnDisable() {
-    if (auto* trail = trailRenderer.Get()) trail->Hide();
-}
 
 hf::Routine TracerPoolElement::Live() {
     co_await hf::WaitSeconds(lifetime);

@@ -1,6 +1,6 @@
 #pragma once
-// A shot's streak to where a ray ended. It shows for its lifetime, then goes back to the pool,
-// its trail cleared.
+// A shot's streak to where a ray ended. It shows for its lifetime, then goes back to the pool
+// (the trail clears itself as it is hidden).
 #include "engine/core/Handle.h"
 #include "game/core/pool/PoolElement.h"
 
@@ -18,7 +18,6 @@ public:
 
     void Inject(hf::Services& services) override;
     void OnEnable() override;
-    void OnDisable() override;
 
 private:
     hf::Routine Live();

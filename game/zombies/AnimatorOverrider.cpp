@@ -4,10 +4,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "game/zombies/Enemy.h"
+#include "game/zombies/ZombieModel.h"
 
 void AnimatorOverrider::Awake() {
     enemy = gameObject().GetComponent<Enemy>();
-    if (!anim) anim = gameObject().GetComponentInChildren<hf::Animator>();
+    const auto* model = gameObject().GetComponent<ZombieModel>();
+    if (hf::GameObject* body = model ? model->Worn() : nullptr) anim = body->GetComponent<hf::Animator>();
     if (auto* e = enemy) deathSub_ = e->onDeath.Subscribe([this] { PickDeath(); });
 }
 

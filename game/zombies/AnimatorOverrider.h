@@ -3,7 +3,6 @@
 #include "engine/animation/AnimationClip.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
-#include "engine/core/Handle.h"
 
 #include <vector>
 

@@ -2,7 +2,6 @@
 // A crawler lies low while it moves and rears up to strike: two body colliders take turns.
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
-#include "engine/core/Handle.h"
 
 namespace hf {
 class Collider;

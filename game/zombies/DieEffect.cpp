@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Services.h"
+#include "game/zombies/ZombieModel.h"
 #include "game/zombies/BossAnimationEvents.h"
 #include "game/zombies/ParticleBurst.h"
 
@@ -15,7 +16,8 @@ void DieEffect::Inject(hf::Services& services) {
 }
 
 void DieEffect::Awake() {
-    if (!bossAnimation) bossAnimation = gameObject().GetComponentInChildren<BossAnimationEvents>();
+    const auto* model = gameObject().GetComponent<ZombieModel>();
+    if (hf::GameObject* body = model ? model->Worn() : nullptr) bossAnimation = body->GetComponent<BossAnimationEvents>();
     if (auto* events = bossAnimation) {
         die1Sub_ = events->onActionDie1.Subscribe([this] { Beat(die1Step, die1); });
         die2Sub_ = events->onActionDie2.Subscribe([this] { Beat(die2step, die2); });

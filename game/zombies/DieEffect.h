@@ -2,7 +2,6 @@
 // The two beats of a boss's fall: each raises dust and a thud.
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
-#include "engine/core/Handle.h"
 
 #include <memory>
 
@@ -16,7 +15,8 @@ class ParticleBurst;
 class DieEffect final : public hf::Component {
 public:
     BossAnimationEvents* bossAnimation = nullptr;
-    ParticleBurst* die1Step = nullptr, *die2step = nullptr;
+    ParticleBurst* die1Step = nullptr;
+    ParticleBurst* die2step = nullptr;
     hf::AudioSource* stepAudio = nullptr;
     std::shared_ptr<const hf::AudioClip> die1, die2;
     hf::Event<> OnDie{"DieEffect.OnDie"};

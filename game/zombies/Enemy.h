@@ -44,7 +44,8 @@ public:
     PatrolBehaviour* Patrol = nullptr;
     AttackBehaviour* AttackBeh = nullptr;
     AngryBehaiviour* Angry = nullptr;
-    EnemyBehaviour* currentBehaviour = nullptr, *previousBehaviour = nullptr;
+    EnemyBehaviour* currentBehaviour = nullptr;
+    EnemyBehaviour* previousBehaviour = nullptr;
     EnemyModel* enemyModel = nullptr;
     PlayerTrigger* sphereCollider = nullptr;  // detection sphere
     bool isDead = false;                       // since the last appearance

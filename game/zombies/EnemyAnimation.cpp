@@ -3,10 +3,12 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "game/zombies/Enemy.h"
+#include "game/zombies/ZombieModel.h"
 
 void EnemyAnimation::Awake() {
     enemy = gameObject().GetComponent<Enemy>();
-    if (!anim) anim = gameObject().GetComponentInChildren<hf::Animator>();
+    const auto* model = gameObject().GetComponent<ZombieModel>();
+    if (hf::GameObject* body = model ? model->Worn() : nullptr) anim = body->GetComponent<hf::Animator>();
     Enemy* e = enemy;
     if (!e) return;
     walkSub_ = e->onWalk.Subscribe([this] { Locomotion(false, false, true, false); });

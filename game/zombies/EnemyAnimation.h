@@ -2,7 +2,6 @@
 // The one place that sets a zombie's animator parameters, from the zombie's signals.
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
-#include "engine/core/Handle.h"
 
 namespace hf {
 class Animator;

@@ -3,7 +3,6 @@
 // a player still there takes the zombie's bite damage.
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
-#include "engine/core/Handle.h"
 
 class Enemy;
 

@@ -3,7 +3,6 @@
 // came in and every 2 s after that; the player must stay out of reach 0.3 s before it follows.
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
-#include "engine/core/Handle.h"
 
 class Enemy;
 class PlayerTrigger;

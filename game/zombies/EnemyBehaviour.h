@@ -3,7 +3,6 @@
 // behaviour switches its navigation agent off.
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
-#include "engine/core/Handle.h"
 
 class Enemy;
 class NavAgent;

@@ -5,15 +5,16 @@
 #include "game/zombies/Enemy.h"
 #include "game/zombies/EnemyHead.h"
 #include "game/zombies/EnemyModel.h"
+#include "game/zombies/ZombieModel.h"
 
 #include <algorithm>
 
 void EnemyHealth::Awake() {
     enemy = gameObject().GetComponent<Enemy>();
     model_ = gameObject().GetComponent<EnemyModel>();
-    // Only the body model in use is active, so this is its head.
-    if (auto* head = gameObject().GetComponentInChildren<EnemyHead>())
-        headCollider = head->gameObject().GetComponent<hf::Collider>();
+    const auto* model = gameObject().GetComponent<ZombieModel>();
+    if (hf::GameObject* body = model ? model->Worn() : nullptr)
+        if (auto* head = body->GetComponentInChildren<EnemyHead>(true)) headCollider = head->gameObject().GetComponent<hf::Collider>();
 }
 
 void EnemyHealth::OnEnable() {

@@ -3,7 +3,6 @@
 // "EnemyHead", optional). For its first second in play a zombie cannot be hit at all.
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
-#include "engine/core/Handle.h"
 
 namespace hf {
 class Collider;

@@ -2,7 +2,6 @@
 // The health bar over a zombie: a flat bar of two boxes that always faces the camera.
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
-#include "engine/core/Handle.h"
 
 namespace hf {
 class GameObject;

@@ -3,7 +3,6 @@
 // is not highlighted again until it next comes into play.
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
-#include "engine/core/Handle.h"
 
 class Enemy;
 class ZombieModel;

@@ -3,7 +3,6 @@
 // come from the run's sound library when one is bound.
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
-#include "engine/core/Handle.h"
 
 #include <memory>
 #include <vector>

@@ -1,7 +1,6 @@
 #pragma once
 // Flames on a zombie the flamethrower burns: only a look, the damage is the flamethrower's own.
 #include "engine/core/Component.h"
-#include "engine/core/Handle.h"
 
 namespace hf {
 class GameObject;

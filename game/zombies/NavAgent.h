@@ -2,7 +2,6 @@
 // The zombie's hold on its navigation agent: speed, switching it on and off, reachability, and
 // the timed moves and turns the patrol waits on (IsBusy).
 #include "engine/core/Component.h"
-#include "engine/core/Handle.h"
 #include "engine/navigation/NavMesh.h"
 
 #include <glm/glm.hpp>

@@ -1,7 +1,6 @@
 #pragma once
 // A short puff of primitives (dust, sparks) shown for a moment where its object stands.
 #include "engine/core/Component.h"
-#include "engine/core/Handle.h"
 
 namespace hf {
 class GameObject;

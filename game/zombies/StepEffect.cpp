@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Services.h"
+#include "game/zombies/ZombieModel.h"
 #include "game/zombies/BossAnimationEvents.h"
 #include "game/zombies/ParticleBurst.h"
 
@@ -14,8 +15,8 @@ void StepEffect::Inject(hf::Services& services) {
 }
 
 void StepEffect::Awake() {
-    // The boss wears one of its bodies; only that one is active.
-    if (!bossAnimation) bossAnimation = gameObject().GetComponentInChildren<BossAnimationEvents>();
+    const auto* model = gameObject().GetComponent<ZombieModel>();
+    if (hf::GameObject* body = model ? model->Worn() : nullptr) bossAnimation = body->GetComponent<BossAnimationEvents>();
     if (auto* events = bossAnimation) {
         leftSub_ = events->onStepLeft.Subscribe([this] { Step(leftStep); });
         rightSub_ = events->onStepRight.Subscribe([this] { Step(rightstep); });

@@ -2,7 +2,6 @@
 // A boss's footfalls: a puff of dust under the foot and the next of its footstep sounds.
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
-#include "engine/core/Handle.h"
 
 #include <memory>
 #include <vector>
@@ -17,7 +16,8 @@ class ParticleBurst;
 class StepEffect final : public hf::Component {
 public:
     BossAnimationEvents* bossAnimation = nullptr;
-    ParticleBurst* leftStep = nullptr, *rightstep = nullptr;
+    ParticleBurst* leftStep = nullptr;
+    ParticleBurst* rightstep = nullptr;
     hf::AudioSource* stepAudio = nullptr;
     std::vector<std::shared_ptr<const hf::AudioClip>> step;
     hf::Event<> OnStep{"StepEffect.OnStep"};

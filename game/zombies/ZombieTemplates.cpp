@@ -56,7 +56,6 @@ constexpr float kMaxAgentRadius = 0.95f;  // m, what the crowd takes
 const hf::Color kBarBack{0.08f, 0.08f, 0.08f, 0.85f};
 const hf::Color kBarFill{0.8f, 0.1f, 0.08f, 1.f};
 const hf::Color kFlame{1.f, 0.45f, 0.08f, 0.9f};
-const hf::Color kFlameCore{1.f, 0.85f, 0.2f, 0.9f};
 const hf::Color kDust{0.55f, 0.48f, 0.38f, 0.6f};
 
 struct Parts {
@@ -113,15 +112,16 @@ hf::GameObject* BuildBody(hf::Scene& scene, hf::Transform* parent, const char* n
     auto* head = parts.Node("Head", ht, {0.f, (kTorso + 0.02f) * s, 0.f});
     auto* hd = &head->transform();
     const float h = kHead * s;
-    parts.Shape("Skull", hd, hf::PrimitiveMesh::Box, {0.f, h * 0.5f, 0.02f * s}, {h, h, h}, look.skin);
+    // The skull is also what head shots hit.
+    auto* skull = parts.Shape("Skull", hd, hf::PrimitiveMesh::Box, {0.f, h * 0.5f, 0.02f * s}, {h, h, h}, look.skin);
     parts.Shape("Eyes", hd, hf::PrimitiveMesh::Box, {0.f, h * 0.6f, 0.02f * s + h * 0.5f}, {h * 0.7f, 0.035f * s, 0.02f * s}, look.eyes);
     if (body.hat) parts.Shape("Hat", hd, hf::PrimitiveMesh::Cylinder, {0.f, h * 1.05f, 0.02f * s}, {h * 1.2f, 0.08f * s, h * 1.2f}, body.hatColor);
     if (hittable) {
-        auto* headCollider = parts.Node("HeadCollider", hd, {0.f, h * 0.5f, 0.02f * s});
-        headCollider->tag = "EnemyHead";
-        headCollider->layer = EnemyLayers::Head;
-        headCollider->AddComponent<hf::SphereCollider>()->radius = h * 0.62f;
-        headCollider->AddComponent<EnemyHead>();
+        auto& o = skull->gameObject();
+        o.tag = "EnemyHead";
+        o.layer = EnemyLayers::Head;
+        o.AddComponent<hf::SphereCollider>()->radius = 0.62f;  // of the unit skull: a little past its faces
+        o.AddComponent<EnemyHead>();
     }
 
     const float reach = look.crawls ? 0.f : kReachForward;
@@ -259,16 +259,12 @@ hf::GameObject* BuildZombie(hf::Scene& scene, hf::Transform* parent, const Zombi
     slider->width = width;
 
     auto* fire = scene.CreateGameObject("Fire", t);
-    fire->transform().localPosition = {0.f, 0.9f * s, 0.f};
-    for (int i = 0; i < 2; ++i) {
-        auto* flame = scene.CreateGameObject("Flame", &fire->transform());
-        flame->transform().localPosition = {(i ? 0.1f : -0.1f) * s * b, 0.1f * static_cast<float>(i), 0.05f};
-        flame->transform().localScale = glm::vec3(0.35f, i ? 0.6f : 0.8f, 0.35f) * s;
-        auto* r = flame->AddComponent<hf::MeshRenderer>();
-        r->mesh = hf::PrimitiveMesh::Cone;
-        r->color = i ? kFlameCore : kFlame;
-        r->castShadows = false;
-    }
+    fire->transform().localPosition = {0.f, 0.9f * s, 0.05f};
+    fire->transform().localScale = glm::vec3(0.45f * b, 0.9f, 0.45f * b) * s;
+    auto* flame = fire->AddComponent<hf::MeshRenderer>();
+    flame->mesh = hf::PrimitiveMesh::Cone;
+    flame->color = kFlame;
+    flame->castShadows = false;
     fire->SetActive(false);
     o->AddComponent<FireFXDamage>()->fire = fire;
 

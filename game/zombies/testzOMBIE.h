@@ -2,7 +2,6 @@
 // A bare chaser for trying out levels: it sets off after a moment and heads for wherever the
 // player was, looking again every few seconds.
 #include "engine/core/Component.h"
-#include "engine/core/Handle.h"
 
 namespace hf {
 class Animator;

@@ -24,3 +24,15 @@ run "$bin" --prefs "$dir/prefs.sqlite3" --screenshot "$dir/farm.png" --after 3
   0 650 1280 720     92 140  61 50 0.50 \
   500 20 620 76     255 255 255 40 0.05
 echo "screenshots ok: $dir/privacy.png $dir/farm.png"
+
+# The farm by day from behind the player: the figure below the crosshair, the on-screen controls.
+printf 'run 1\nclick LicenseAgreementWindow._playBtn\nrun 1\n' | "$bin" sim --prefs "$dir/prefs-player.sqlite3" - >/dev/null
+run "$bin" --prefs "$dir/prefs-player.sqlite3" --screenshot "$dir/player.png" --after 3
+"$check" "$dir/player.png" \
+  560 420 620 480    62  95 172 40 0.80 \
+  560 540 575 620    82  67  54 30 0.80 \
+  637 357 643 363   255 255 255 20 0.90 \
+  1157 405 1163 455 255 255 255 20 0.90 \
+  1108 380 1120 480   0   0   0 20 0.90 \
+  150 530 190 570   225 239 217 20 0.90
+echo "screenshot ok: $dir/player.png"

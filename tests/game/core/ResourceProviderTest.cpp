@@ -1,5 +1,7 @@
 #include "engine/core/Resources.h"
+#include "game/content/GameContent.h"
 #include "game/core/resources/ByResourcesResourceProvider.h"
+#include "game/zombies/ZombieTemplates.h"
 #include "game/core/resources/CompositeResourceProvider.h"
 #include "game/scenes/Scenes.h"
 
@@ -93,6 +95,9 @@ TEST(ByResourcesResourceProvider, EveryNameInTheGamesMapLeadsToARegisteredTempla
     const std::string before = hf::Resources::ContentRoot();
     hf::Resources::SetContentRoot(HF_SOURCE_DIR "/content");
     Scenes::RegisterTemplates();
+    // Zombie kinds are templates made from their content, registered as the farm is built.
+    GameContent::Set(GameContent::Load());
+    ZombieTemplates::Register(GameContent::Get().zombies);
     auto provider = ByResourcesResourceProvider::CreateFromGennedResMap();
     EXPECT_FALSE(provider->mapping().empty());
     for (auto& [name, path] : provider->mapping()) EXPECT_NE(provider->LoadAsync(name), nullptr) << name << " -> " << path;

@@ -147,6 +147,7 @@ TEST(FarmLevel, ThePlayerStandsOnTheGroundAndTheSimulatorCanMoveIt) {
 }
 
 TEST(LevelData, AFaultyLayoutStopsStartUpNamingTheField) {
+    hf::Resources::SetContentRoot(HF_SOURCE_DIR "/content");
     const auto shipped = nlohmann::json::parse(*hf::Resources::LoadText("level.json"));
     struct {
         const char* what;

@@ -4,6 +4,9 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/services/AdService.h"
 #include "engine/storage/MemoryPreferenceStore.h"
+#include "engine/ui/Image.h"
+#include "game/player/ActionButton.h"
+#include "game/player/AimButton.h"
 #include "game/player/PlayerHealth.h"
 #include "game/player/PlayerInstance.h"
 #include "tests/game/player/ControlledPlayer.h"
@@ -19,6 +22,8 @@ using playertest::ControlledPlayer;
 
 // Degrees from a to b the short way, -180..180.
 float Turn(float a, float b) { return std::remainder(b - a, 360.f); }
+
+glm::vec4 Rgba(const hf::Color& c) { return {c.r, c.g, c.b, c.a}; }
 
 TEST(Movement, SpeedsFollowTheStickTheKeysCrouchAndAim) {
     const PlayerData& data = playertest::Content().player;
@@ -182,12 +187,14 @@ TEST(Movement, OnlyTouchesThatBeginOffTheWidgetsSteer) {
 
 TEST(Movement, TheDetectModeChoosesWhichFingersSteer) {
     struct {
+        int setting;  // as the settings window numbers them
         TouchDetectMode mode;
         float both, afterLift;  // degrees turned by the two drags, then by the one left
-    } cases[] = {{TouchDetectMode::All, 5.f, 2.f}, {TouchDetectMode::FirstTouch, 3.f, 2.f}, {TouchDetectMode::LastTouch, 2.f, 2.f}};
+    } cases[] = {{0, TouchDetectMode::All, 5.f, 2.f}, {2, TouchDetectMode::FirstTouch, 3.f, 2.f}, {1, TouchDetectMode::LastTouch, 2.f, 2.f}};
     for (auto c : cases) {
         ControlledPlayer w;
-        w.input->m_TouchDetectMode = c.mode;
+        w.input->SetMode(c.setting);
+        ASSERT_EQ(w.input->m_TouchDetectMode, c.mode);
         hf::Input::SetTouches({{0, hf::TouchPhase::Began, {800.f, 300.f}, {0.f, 0.f}}, {1, hf::TouchPhase::Began, {1000.f, 300.f}, {0.f, 0.f}}});
         w.Frames(1);
         hf::Input::SetTouches({{0, hf::TouchPhase::Moved, {830.f, 300.f}, {30.f, 0.f}}, {1, hf::TouchPhase::Moved, {1020.f, 300.f}, {20.f, 0.f}}});
@@ -199,6 +206,20 @@ TEST(Movement, TheDetectModeChoosesWhichFingersSteer) {
         w.Frames(1);
         EXPECT_NEAR(w.tps->_cameraTargetYaw - c.both, c.afterLift, 1e-3f) << EnumName(c.mode);
         EXPECT_EQ(w.input->m_AvailableTouchesId, std::vector<std::string>{"1"});
+    }
+}
+
+TEST(Movement, TheRightStickTurnsAtItsOwnSpeed) {
+    struct {
+        glm::vec2 stick;
+        float yaw, pitch;  // after 0.5 s: 12 x 6 degrees a second at full tilt
+    } cases[] = {{{1.f, 0.f}, 36.f, 0.f}, {{0.f, 1.f}, 0.f, -30.f}, {{-0.5f, -0.25f}, -18.f, 9.f}};
+    for (auto c : cases) {
+        ControlledPlayer w;
+        hf::Input::SetGamepadLook(c.stick);
+        w.Run(0.5f);
+        EXPECT_NEAR(w.tps->_cameraTargetYaw, c.yaw, 1e-3f) << c.stick.x << "," << c.stick.y;
+        EXPECT_NEAR(w.tps->_cameraTargetPitch, c.pitch, 1e-3f) << "up looks up, as far as the limit";
     }
 }
 
@@ -243,6 +264,32 @@ TEST(Movement, AimingSwitchesTheViewAndHalvesTheTurning) {
     w.Look({60.f, 0.f});
     EXPECT_NEAR(w.tps->_cameraTargetYaw, 9.f, 1e-3f);
     EXPECT_EQ(aims, (std::vector<bool>{true, false})) << "raised as it changes";
+}
+
+TEST(Movement, TheOnScreenButtonsHoldTheirInputWhilePressed) {
+    ControlledPlayer w;
+    auto* aim = w.Named("AimButton")->GetComponent<ActionButton>();
+    auto* look = aim->gameObject().GetComponent<AimButton>();
+    const glm::vec4 white{1.f}, red{1.f, 0.f, 0.f, 1.f};
+    const glm::vec2 centre = aim->Rect().Center();
+    ASSERT_TRUE(aim->OnPointerDown(3, centre));
+    w.Frames(2);
+    EXPECT_TRUE(w.input->aim);
+    EXPECT_EQ(w.tps->currentCam, w.tps->_aimcam);
+    for (std::size_t i = 1; i < 3; ++i) EXPECT_EQ(Rgba(look->images[i]->color), red);
+    EXPECT_EQ(Rgba(look->images[0]->color), glm::vec4(0.f, 0.f, 0.f, 1.f));
+    aim->OnPointerUp(3, centre);
+    w.Frames(1);
+    EXPECT_FALSE(w.input->aim);
+    for (std::size_t i = 1; i < 3; ++i) EXPECT_EQ(Rgba(look->images[i]->color), white);
+
+    auto* crouch = w.Named("CrouchButton")->GetComponent<ActionButton>();
+    ASSERT_TRUE(crouch->OnPointerDown(4, crouch->Rect().Center()));
+    w.Frames(1);
+    EXPECT_TRUE(w.input->crouch);
+    crouch->gameObject().SetActive(false);  // hidden while pressed, as at death
+    w.Frames(1);
+    EXPECT_FALSE(w.input->crouch);
 }
 
 TEST(Movement, TheFigurePlaysWhatTheControllerDoes) {

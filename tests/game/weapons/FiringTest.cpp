@@ -1,3 +1,4 @@
+#include "engine/animation/Animator.h"
 #include "engine/audio/AudioLibrary.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
@@ -7,6 +8,7 @@
 #include "engine/render/TrailRenderer.h"
 #include "game/core/pool/ObjectPool.h"
 #include "game/player/InventoryManager.h"
+#include "game/player/PlayerAnimation.h"
 #include "game/player/PlayerController.h"
 #include "game/weapons/ShootHitPoolElement.h"
 #include "game/weapons/Weapon.h"
@@ -346,6 +348,50 @@ TEST(Firing, ShotsClicksAndReloadsSoundOnTheWeaponAndTheGunFlashes) {
     InventoryManager::onTakeAmmo.Raise(WeaponName::Pistol, 5);
     w.Run(Weapon::ReloadLeadIn + 0.05f);
     EXPECT_TRUE(source->isPlaying()) << "the reload";
+}
+
+TEST(Firing, TheFigureHoldsGunsAndTheAxeApartAndLowersBothToReload) {
+    Range w;
+    hf::Animator* figure = w.Find<hf::Animator>();
+    const auto left = hf::AvatarIKGoal::LeftHand;
+    w.Grant(WeaponName::Axe, 0);
+    EXPECT_EQ(figure->GetLayerWeight(PlayerAnimation::RangedLayer), 0.f);
+    EXPECT_EQ(figure->GetLayerWeight(PlayerAnimation::MeleeLayer), 1.f);
+    EXPECT_EQ(figure->GetIKPositionWeight(left), 0.f) << "the axe is held in one hand";
+    w.Pull();
+    w.Frames(2);
+    EXPECT_TRUE(figure->GetCurrentAnimatorStateInfo(PlayerAnimation::MeleeLayer).IsName("Swing"));
+
+    w.Grant(WeaponName::Pistol, 12);
+    EXPECT_EQ(figure->GetLayerWeight(PlayerAnimation::RangedLayer), 1.f);
+    EXPECT_EQ(figure->GetLayerWeight(PlayerAnimation::MeleeLayer), 0.f);
+    EXPECT_EQ(figure->GetIKPositionWeight(left), 1.f);
+    EXPECT_LT(glm::distance(figure->GetIKPosition(left), w.W(WeaponName::Pistol)->LeftIk->transform().position()), 0.05f);
+    EXPECT_TRUE(figure->GetCurrentAnimatorStateInfo(PlayerAnimation::RangedLayer).IsName("Aim"));
+    EXPECT_EQ(figure->lookAtWeight(), 1.f) << "the arms point at the aim point";
+
+    w.Load(WeaponName::Pistol, 0, 12);
+    w.Pull();
+    w.Run(Weapon::ReloadLeadIn + 0.1f);
+    EXPECT_EQ(figure->GetLayerWeight(PlayerAnimation::RangedLayer), 0.f);
+    EXPECT_EQ(figure->GetLayerWeight(PlayerAnimation::MeleeLayer), 0.f);
+    EXPECT_EQ(figure->GetIKPositionWeight(left), 0.f);
+    EXPECT_TRUE(figure->GetCurrentAnimatorStateInfo(PlayerAnimation::ActionLayer).IsName("Reload"));
+    EXPECT_FALSE(w.arsenal->canChange);
+    w.Run(w.M(WeaponName::Pistol)->reloadDelay);
+    EXPECT_EQ(figure->GetLayerWeight(PlayerAnimation::RangedLayer), 1.f);
+    EXPECT_TRUE(w.arsenal->canChange);
+
+    // A usable object taken as a weapon holds the left hand by its own grip.
+    auto* grip = w.scene->CreateGameObject("Grip", &w.player->transform());
+    grip->transform().localPosition = {-0.3f, 1.1f, 0.6f};
+    w.tps->UseInteract(true);
+    w.tps->SetLeftHandInteract(grip);
+    w.Frames(1);
+    EXPECT_EQ(figure->GetIKPositionWeight(left), 0.f) << "not while it is being taken up";
+    w.Run(TPSController::ChangeLock + TPSController::ChangeReady);
+    EXPECT_EQ(figure->GetIKPositionWeight(left), 1.f);
+    EXPECT_LT(glm::distance(figure->GetIKPosition(left), grip->transform().position()), 1e-4f);
 }
 
 TEST(Firing, TheTriggerFiresAtAZombieInTheCrosshairWhileAiming) {

@@ -1,3 +1,4 @@
+#include "engine/animation/Animator.h"
 #include "engine/ui/Text.h"
 #include "game/GameHarness.h"
 #include "game/weapons/Weapon.h"
@@ -53,12 +54,18 @@ TEST(FirstWaveZombie, ElevenKillsInThreeGroupsWithTheAkmLentForTheLastTwo) {
     for (auto& h : battle->curwave) {
         EXPECT_EQ(h->enemyModel->maxHealth, 15) << "a tenth of the first battle's kind";
         EXPECT_EQ(h->BehaviourName(), std::string("pursuit"));
+        // Woken by their group, not made in a live scene: their parts must still find each other.
+        ASSERT_NE(h->health()->headCollider, nullptr);
+        auto* anim = h->gameObject().GetComponentInChildren<hf::Animator>();
+        ASSERT_NE(anim, nullptr);
+        EXPECT_TRUE(anim->GetBool("Run"));
     }
     auto zombies = farm.game->State()["zombies"];
     ASSERT_EQ(zombies.size(), 3u);
     for (const char* field : {"name", "kind", "position", "headPosition", "heath", "behaviour", "isDead"})
         EXPECT_TRUE(zombies[0].contains(field)) << field;
     EXPECT_EQ(zombies[0]["kind"], "recruit");
+    EXPECT_EQ(zombies[0]["headPosition"].size(), 3u);
 
     farm.KillOne();
     EXPECT_EQ(battle->protectText->text, "Kill 10 zombies");
