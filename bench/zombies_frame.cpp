@@ -130,7 +130,7 @@ struct Farm {
 };
 
 double g_rawCrowdSeconds = 0.0;  // per frame, from the bare crowd run
-double g_emptyAllocations = 0.0;  // per frame, of the farm with nobody in it
+double g_emptyAllocations = -1.0;  // per frame, of the farm with nobody in it; negative until measured
 
 // The same farm without zombies: what the rest of the frame costs and allocates on its own.
 void BM_EmptyFarmFrame(benchmark::State& state) {
@@ -205,7 +205,8 @@ void BM_ZombieFrame(benchmark::State& state) {
         state.counters["frame_per_raw_crowd"] = frame / g_rawCrowdSeconds;
     }
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / kMeasuredFrames;
-    state.counters["allocs_over_empty_farm"] = static_cast<double>(allocations) / kMeasuredFrames - g_emptyAllocations;
+    if (g_emptyAllocations >= 0.0)
+        state.counters["allocs_over_empty_farm"] = static_cast<double>(allocations) / kMeasuredFrames - g_emptyAllocations;
     state.counters["pursuing"] = pursuing;
     if (pursuing != kZombies) state.SkipWithError("some zombies stopped pursuing during the run");
 }
