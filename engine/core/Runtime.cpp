@@ -24,6 +24,11 @@ Runtime* Runtime::Current() { return g_runtime; }
 
 void Runtime::RemoveSystem(EngineSystem* system) { std::erase(systems_, system); }
 
+void Runtime::ForEachSystem(void (EngineSystem::*step)()) {
+    // By index, not over a copy: this runs several times a frame and must not allocate.
+    for (std::size_t i = 0; i < systems_.size(); ++i) (systems_[i]->*step)();
+}
+
 void Runtime::Frame(float realDt) {
     Time::unscaledDeltaTime = realDt;
     Time::deltaTime = realDt * Time::timeScale;
@@ -40,7 +45,7 @@ void Runtime::Frame(float realDt) {
         Time::inFixedStep = true;
         Time::fixedTime += Time::fixedDeltaTime;
         scenes_.RunFixedUpdate();
-        for (auto* s : std::vector<EngineSystem*>(systems_)) s->FixedStep();
+        ForEachSystem(&EngineSystem::FixedStep);
         Time::inFixedStep = false;
     }
     // After a long stall the backlog is dropped rather than replayed.
@@ -49,10 +54,10 @@ void Runtime::Frame(float realDt) {
     scenes_.RunStart();
     scenes_.RunUpdate();
     routines_.Tick();
-    for (auto* s : std::vector<EngineSystem*>(systems_)) s->PostUpdate();
+    ForEachSystem(&EngineSystem::PostUpdate);
     scenes_.RunLateUpdate();
     scenes_.EndOfFrame();
-    for (auto* s : std::vector<EngineSystem*>(systems_)) s->EndOfFrame();
+    ForEachSystem(&EngineSystem::EndOfFrame);
 }
 
 void Destroy(GameObject* object) {

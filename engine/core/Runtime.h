@@ -39,6 +39,7 @@ public:
     static constexpr int kMaxFixedStepsPerFrame = 8;
 
 private:
+    void ForEachSystem(void (EngineSystem::*step)());
     RoutineRunner routines_;
     Services services_;
     SceneManager scenes_;

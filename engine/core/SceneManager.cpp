@@ -7,6 +7,7 @@ namespace hf {
 SceneManager::SceneManager(Services& appServices)
     : appServices_(appServices), persistent_(std::make_unique<Scene>("DontDestroyOnLoad", &appServices)) {
     persistent_->Activate();
+    RefreshScenes();
 }
 
 SceneManager::~SceneManager() { UnloadAll(); }
@@ -15,16 +16,17 @@ void SceneManager::UnloadAll() {
     pendingAsync_.reset();
     for (auto& s : loaded_) s->DestroyAll();
     loaded_.clear();
+    RefreshScenes();
     active_ = nullptr;
     if (persistent_) persistent_->DestroyAll();
 }
 
 void SceneManager::Register(const std::string& name, std::vector<BuildStep> steps) { recipes_[name] = std::move(steps); }
 
-std::vector<Scene*> SceneManager::Scenes() const {
-    std::vector<Scene*> out{persistent_.get()};
-    for (auto& s : loaded_) out.push_back(s.get());
-    return out;
+void SceneManager::RefreshScenes() {
+    scenes_.clear();
+    if (persistent_) scenes_.push_back(persistent_.get());
+    for (auto& s : loaded_) scenes_.push_back(s.get());
 }
 
 void SceneManager::MarkPersistent(GameObject& object) {
@@ -66,6 +68,7 @@ void SceneManager::Replace(std::unique_ptr<Scene> next) {
     loaded_.clear();
     active_ = next.get();
     loaded_.push_back(std::move(next));
+    RefreshScenes();
     active_->Activate();
     onActiveSceneChanged.Raise(active_->name());
 }

@@ -37,8 +37,9 @@ public:
 
     Scene* ActiveScene() const { return active_; }
     Scene& Persistent() { return *persistent_; }
-    // The persistent scene first, then the loaded ones.
-    std::vector<Scene*> Scenes() const;
+    // The persistent scene first, then the loaded ones. Kept up to date as scenes change, as the
+    // frame loop walks it several times a frame.
+    const std::vector<Scene*>& Scenes() const { return scenes_; }
     void MarkPersistent(GameObject& object);
 
     // Frame loop side.
@@ -54,10 +55,12 @@ public:
 
 private:
     void Replace(std::unique_ptr<Scene> next);
+    void RefreshScenes();
     Services& appServices_;
     std::map<std::string, std::vector<BuildStep>> recipes_;
     std::unique_ptr<Scene> persistent_;
     std::vector<std::unique_ptr<Scene>> loaded_;
+    std::vector<Scene*> scenes_;
     Scene* active_ = nullptr;
     std::string pendingSync_;
     struct AsyncLoad {
