@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "game/player/PlayerModel.h"
+#include "game/zombies/EnemyAttack.h"
 
 #include <algorithm>
 #include <string>
@@ -12,6 +13,7 @@ void PlayerHealth::Start() {
     startheath = playerModel ? static_cast<float>(playerModel->startHealth) : 0.f;
     onBarCalibrate.Raise(startheath);
     heath = startheath;
+    biteSub_ = EnemyAttack::onPlayerTakeDamage.Subscribe([this](int damage) { TakeDamage(damage); });
     setDamageSub_ = onSetDamage.Subscribe([this](int damage) { TakeDamage(damage); });
     healSub_ = onHeal.Subscribe([this](float hp) { Heal(hp); });
 }

@@ -36,5 +36,5 @@ public:
 
 private:
     hf::Routine HealthRepair();
-    hf::Subscription setDamageSub_, healSub_;
+    hf::Subscription biteSub_, setDamageSub_, healSub_;
 };

@@ -142,6 +142,9 @@ TEST(EnemyBehaviour, APlayerWithinReachIsBittenHalfASecondAfterEverySwing) {
     for (int i = 0; i < 3; ++i) EXPECT_NEAR(m.bites[i] - entered, want[i], 2.5 * kFrame) << "bite " << i;
     EXPECT_EQ(ZombieWorld::Behaviour(*e), "attack");
     EXPECT_TRUE(m.follows.empty());
+    // Every bite costs the player the zombie's bite damage (no regeneration within 5 s of a hit).
+    const auto* health = w.player->GetComponent<PlayerHealth>();
+    EXPECT_EQ(health->heath, health->startheath - static_cast<float>(m.bites.size()) * static_cast<float>(e->gameObject().GetComponentInChildren<EnemyAttack>()->damage));
 }
 
 TEST(EnemyBehaviour, APlayerWhoStepsAwayDuringTheSwingIsMissed) {
