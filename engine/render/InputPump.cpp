@@ -53,6 +53,16 @@ const char* ButtonFor(Uint8 padButton) {
     }
 }
 
+// Pad buttons that do what a key does.
+std::optional<Key> KeyFor(Uint8 padButton) {
+    switch (padButton) {
+        case SDL_CONTROLLER_BUTTON_START: return Key::Escape;
+        case SDL_CONTROLLER_BUTTON_Y: return Key::Tab;
+        case SDL_CONTROLLER_BUTTON_X: return Key::F;
+        default: return std::nullopt;
+    }
+}
+
 glm::vec2 DeadZone(float x, float y) {
     const glm::vec2 v{x, y};
     const float length = glm::length(v);
@@ -248,10 +258,11 @@ void InputPump::PadEvent(const SDL_Event& e) {
                 case SDL_CONTROLLER_AXIS_RIGHTX:
                 case SDL_CONTROLLER_AXIS_RIGHTY: rightStickMoved_ = true; break;
                 case SDL_CONTROLLER_AXIS_TRIGGERLEFT:
-                    Input::SetButton("aim", axes_[SDL_CONTROLLER_AXIS_TRIGGERLEFT] > kTriggerPressed);
-                    break;
                 case SDL_CONTROLLER_AXIS_TRIGGERRIGHT:
-                    Input::SetButton("fire", axes_[SDL_CONTROLLER_AXIS_TRIGGERRIGHT] > kTriggerPressed);
+                    // The weapon fires by itself at a zombie under the crosshair, so either
+                    // trigger aims: a player pulling the right one to shoot gets what they meant.
+                    Input::SetButton("aim", axes_[SDL_CONTROLLER_AXIS_TRIGGERLEFT] > kTriggerPressed ||
+                                                axes_[SDL_CONTROLLER_AXIS_TRIGGERRIGHT] > kTriggerPressed);
                     break;
                 default: break;
             }
@@ -260,7 +271,7 @@ void InputPump::PadEvent(const SDL_Event& e) {
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP: {
             const bool down = e.type == SDL_CONTROLLERBUTTONDOWN;
-            if (e.cbutton.button == SDL_CONTROLLER_BUTTON_START) Input::SetKey(Key::Escape, down);
+            if (const auto key = KeyFor(e.cbutton.button)) Input::SetKey(*key, down);
             else if (const char* name = ButtonFor(e.cbutton.button)) Input::SetButton(name, down);
             break;
         }
@@ -313,8 +324,10 @@ void InputPump::ReleaseAll() {
 }
 
 void InputPump::ReleasePads() {
-    for (const char* name : {"aim", "fire", "jump", "crouch"})
+    for (const char* name : {"aim", "jump", "crouch"})
         if (Input::GetButton(name)) Input::SetButton(name, false);
+    for (const Uint8 b : {SDL_CONTROLLER_BUTTON_START, SDL_CONTROLLER_BUTTON_Y, SDL_CONTROLLER_BUTTON_X})
+        Input::SetKey(*KeyFor(b), false);
     axes_.fill(0.f);
     leftStickMoved_ = rightStickMoved_ = true;
 }

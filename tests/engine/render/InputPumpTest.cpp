@@ -154,4 +154,33 @@ TEST_F(InputPumpTest, GamepadSticksAndTriggers) {
     Frame({AxisEvent(SDL_CONTROLLER_AXIS_TRIGGERLEFT, 1000)});
     EXPECT_EQ(Input::joystick(), glm::vec2(0.25f, 0.5f));
     EXPECT_FALSE(Input::GetButton("aim"));
+    // Either trigger aims; letting one go keeps aiming while the other is held.
+    Frame({AxisEvent(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 30000)});
+    EXPECT_TRUE(Input::GetButton("aim"));
+    Frame({AxisEvent(SDL_CONTROLLER_AXIS_TRIGGERLEFT, 30000)});
+    Frame({AxisEvent(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 0)});
+    EXPECT_TRUE(Input::GetButton("aim"));
+    Frame({AxisEvent(SDL_CONTROLLER_AXIS_TRIGGERLEFT, 0)});
+    EXPECT_FALSE(Input::GetButton("aim"));
+}
+
+TEST_F(InputPumpTest, GamepadFaceButtonsActLikeTheirKeys) {
+    auto button = [](Uint8 b, bool down) {
+        SDL_Event e{};
+        e.type = down ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
+        e.cbutton.button = b;
+        return e;
+    };
+    const struct {
+        Uint8 button;
+        Key key;
+    } cases[] = {{SDL_CONTROLLER_BUTTON_START, Key::Escape}, {SDL_CONTROLLER_BUTTON_Y, Key::Tab}, {SDL_CONTROLLER_BUTTON_X, Key::F}};
+    for (const auto& c : cases) {
+        Frame({button(c.button, true)});
+        EXPECT_TRUE(Input::GetKeyDown(c.key)) << KeyName(c.key);
+        Frame({button(c.button, false)});
+        EXPECT_FALSE(Input::GetKey(c.key)) << KeyName(c.key);
+    }
+    Frame({button(SDL_CONTROLLER_BUTTON_A, true)});
+    EXPECT_TRUE(Input::GetButton("jump"));
 }
