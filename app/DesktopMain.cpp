@@ -1,20 +1,30 @@
 #include "app/DesktopMain.h"
 
 #include "engine/app/Application.h"
+#include "engine/app/Simulator.h"
 #include "engine/core/Log.h"
 #include "engine/services/AnalyticsLog.h"
 #include "engine/render/DesktopWindow.h"
 #include "engine/services/OperatingSystem.h"
 #include "engine/storage/SqlitePreferenceStore.h"
 
+#include <SDL_events.h>
 #include <SDL_timer.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <iostream>
 
 namespace {
 constexpr double kMinFrameSeconds = 1.0 / 144.0;
+
+bool Save(const hf::DesktopWindow& window, const std::string& path) {
+    const bool ok = window.SaveScreenshot(path);
+    if (!ok) std::fprintf(stderr, "harrowfield: could not write %s\n", path.c_str());
+    return ok;
 }
+}  // namespace
 
 int RunDesktop(hf::Game& game, const std::string& prefsPath, unsigned seed, const std::string& screenshotPath,
                double afterSeconds) {
@@ -41,9 +51,7 @@ int RunDesktop(hf::Game& game, const std::string& prefsPath, unsigned seed, cons
             app.Frame(1.f / 60.f);
         }
         window.Render();
-        const bool ok = window.SaveScreenshot(screenshotPath);
-        if (!ok) std::fprintf(stderr, "harrowfield: could not write %s\n", screenshotPath.c_str());
-        return ok ? 0 : 1;
+        return Save(window, screenshotPath) ? 0 : 1;
     }
 
     Uint64 last = SDL_GetPerformanceCounter();
@@ -60,4 +68,26 @@ int RunDesktop(hf::Game& game, const std::string& prefsPath, unsigned seed, cons
         if (spent < kMinFrameSeconds) SDL_Delay(static_cast<Uint32>((kMinFrameSeconds - spent) * 1000.0));
     }
     return 0;
+}
+
+int RunScriptedScreenshot(hf::Game& game, hf::PreferenceStore& store, const std::string& startupNotice, unsigned seed,
+                          std::istream& script, const std::string& screenshotPath, double afterSeconds) {
+    hf::DesktopWindow window;
+    if (!window.Open("Harrowfield", 1280, 720)) {
+        std::fprintf(stderr, "harrowfield: cannot open a window (is a display available?)\n");
+        return 1;
+    }
+    hf::Simulator sim(game, store, seed, std::cout, startupNotice);
+    // The script is the only input. The window's events are drained unread rather than pumped
+    // into Input: the pump starts a new input frame, which would drop the script's drags and taps,
+    // and the resting pointer or a key pressed by someone watching would change the picture.
+    // Closing the window waits for the script to end.
+    sim.SetFrameHook([] {
+        SDL_PumpEvents();
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    });
+    if (const int status = sim.RunScript(script, std::cerr); status != 0) return status;
+    sim.Frames(std::max(0L, std::lround(afterSeconds * 60.0)));
+    window.Render();
+    return Save(window, screenshotPath) ? 0 : 1;
 }

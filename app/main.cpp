@@ -13,13 +13,16 @@
 #include <cstring>
 #include <fstream>
 #include <iostream>
+#include <memory>
+#include <optional>
 #include <string>
 
 namespace {
 
 void Usage() {
     std::fprintf(stderr,
-                 "usage: harrowfield [--prefs FILE] [--content DIR] [--screenshot FILE [--after SECONDS]]\n"
+                 "usage: harrowfield [--prefs FILE] [--content DIR] [--seed N]\n"
+                 "                   [--screenshot FILE [--script SCRIPT|-] [--after SECONDS]]\n"
                  "       harrowfield sim [--prefs FILE] [--seed N] [--content DIR] [SCRIPT|-]\n");
 }
 
@@ -30,7 +33,8 @@ struct Options {
     unsigned seed = 0;
     std::string script;
     std::string screenshot;
-    double after = 3.0;
+    std::string screenshotScript;
+    std::optional<double> after;
 };
 
 bool Parse(int argc, char** argv, Options& o) {
@@ -60,6 +64,8 @@ bool Parse(int argc, char** argv, Options& o) {
             }
         } else if (a == "--screenshot" && !o.sim) {
             if (!value(o.screenshot)) return false;
+        } else if (a == "--script" && !o.sim) {
+            if (!value(o.screenshotScript)) return false;
         } else if (a == "--after" && !o.sim) {
             if (!value(v)) return false;
             try {
@@ -67,13 +73,35 @@ bool Parse(int argc, char** argv, Options& o) {
             } catch (...) {
                 return false;
             }
+            if (!(*o.after >= 0.0)) return false;
         } else if (o.sim && o.script.empty() && (a == "-" || a[0] != '-')) {
             o.script = a;
         } else {
             return false;
         }
     }
-    return true;
+    // A script drives a screenshot run; it has no meaning while playing.
+    return o.screenshotScript.empty() || !o.screenshot.empty();
+}
+
+// The simulator's store: without --prefs a fresh one of the run's own, so a scripted run never
+// touches the player's saved game.
+struct RunStore {
+    std::unique_ptr<hf::PreferenceStore> store;
+    std::string notice;
+};
+
+RunStore OpenRunStore(const std::string& prefs) {
+    if (prefs.empty()) return {std::make_unique<hf::MemoryPreferenceStore>(), {}};
+    auto opened = hf::SqlitePreferenceStore::Open(prefs);
+    return {std::move(opened.store), opened.notice};
+}
+
+// Standard input for "-", else the file; null when the file cannot be read.
+std::istream* OpenScript(const std::string& path, std::ifstream& file) {
+    if (path.empty() || path == "-") return &std::cin;
+    file.open(path);
+    return file ? &file : nullptr;
 }
 
 }  // namespace
@@ -94,28 +122,26 @@ int main(int argc, char** argv) {
 
     HarrowfieldGame game;
     if (o.sim) {
-        // Without --prefs a run starts from a fresh store of its own.
-        std::unique_ptr<hf::PreferenceStore> store;
-        std::string notice;
-        if (o.prefs.empty()) {
-            store = std::make_unique<hf::MemoryPreferenceStore>();
-        } else {
-            auto opened = hf::SqlitePreferenceStore::Open(o.prefs);
-            store = std::move(opened.store);
-            notice = opened.notice;
-        }
         std::ifstream file;
-        std::istream* in = &std::cin;
-        if (!o.script.empty() && o.script != "-") {
-            file.open(o.script);
-            if (!file) {
-                std::fprintf(stderr, "harrowfield sim: cannot read %s\n", o.script.c_str());
-                return 2;
-            }
-            in = &file;
+        std::istream* in = OpenScript(o.script, file);
+        if (!in) {
+            std::fprintf(stderr, "harrowfield sim: cannot read %s\n", o.script.c_str());
+            return 2;
         }
-        hf::Simulator sim(game, *store, o.seed, std::cout, notice);
+        RunStore run = OpenRunStore(o.prefs);
+        hf::Simulator sim(game, *run.store, o.seed, std::cout, run.notice);
         return o.script.empty() || o.script == "-" ? sim.RunInteractive(*in, std::cerr) : sim.RunScript(*in, std::cerr);
     }
-    return RunDesktop(game, o.prefs, o.seed, o.screenshot, o.after);
+    if (!o.screenshotScript.empty()) {
+        std::ifstream file;
+        std::istream* in = OpenScript(o.screenshotScript, file);
+        if (!in) {
+            std::fprintf(stderr, "harrowfield: cannot read %s\n", o.screenshotScript.c_str());
+            return 2;
+        }
+        RunStore run = OpenRunStore(o.prefs);
+        // With a script the picture is taken when it ends, or SECONDS after that.
+        return RunScriptedScreenshot(game, *run.store, run.notice, o.seed, *in, o.screenshot, o.after.value_or(0.0));
+    }
+    return RunDesktop(game, o.prefs, o.seed, o.screenshot, o.after.value_or(3.0));
 }

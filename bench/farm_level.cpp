@@ -1,28 +1,16 @@
 // The farm level's costs at scene load: making its objects, and building its nav mesh without
 // the disk cache (what a first start pays); and one frame of the built farm with physics.
-#include "engine/core/Log.h"
-#include "engine/core/Resources.h"
-#include "engine/core/Runtime.h"
-#include "engine/navigation/NavigationSystem.h"
-#include "engine/physics/PhysicsWorld.h"
-#include "engine/storage/MemoryPreferenceStore.h"
-#include "engine/tween/TweenSystem.h"
-#include "game/content/GameContent.h"
-#include "game/core/SaveData.h"
+#include "engine/core/Scene.h"
+#include "engine/navigation/NavMesh.h"
 #include "game/level/FarmLevel.h"
-#include "game/level/FarmWorld.h"
+#include "tests/game/ShippedContent.h"
+#include "tests/game/level/LiveFarm.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-const GameContent& Content() {
-    static const GameContent content = [] {
-        hf::Resources::SetContentRoot(HF_SOURCE_DIR "/content");
-        return GameContent::Load();
-    }();
-    return content;
-}
+using gametest::Content;
 
 void FarmLevelObjects(benchmark::State& state) {
     for (auto _ : state) {
@@ -43,22 +31,8 @@ void FarmNavMeshBuild(benchmark::State& state) {
 BENCHMARK(FarmNavMeshBuild)->Unit(benchmark::kMillisecond);
 
 void FarmWorldFrame(benchmark::State& state) {
-    hf::CaptureLogSink quiet;
-    hf::MemoryPreferenceStore store;
-    SaveData::Use(store);
-    GameContent::Set(Content());
-    hf::Runtime rt;
-    hf::PhysicsWorld physics;
-    hf::NavigationSystem nav;
-    hf::TweenSystem tweens;
-    nav.mesh().SetCacheDirectory({});
-    rt.AddSystem(&physics);
-    rt.AddSystem(&nav);
-    rt.AddSystem(&tweens);
-    rt.scenes().Register("Farm", {FarmWorld::Build});
-    rt.scenes().LoadScene("Farm");
-    rt.Frame(0.f);
-    for (auto _ : state) rt.Frame(1.f / 60.f);
+    leveltest::LiveFarm farm;
+    for (auto _ : state) farm.rt.Frame(1.f / 60.f);
 }
 BENCHMARK(FarmWorldFrame)->Unit(benchmark::kMillisecond);
 

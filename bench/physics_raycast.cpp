@@ -75,25 +75,39 @@ private:
 btVector3 From(const Ray& r) { return ToBt(r.origin); }
 btVector3 To(const Ray& r) { return ToBt(r.origin + glm::normalize(r.direction) * kRayLength); }
 
-void BM_Raycast_Engine(benchmark::State& state) {
+// Casts the field's rays in turn, one an iteration; `cast` returns how many hits its ray made.
+template <typename Cast>
+double HitsPerRay(benchmark::State& state, Cast cast) {
     const auto& rays = Field::Get().rays();
     std::size_t i = 0, hits = 0;
+    for (auto _ : state) hits += cast(rays[i++ & 1023]);
+    return double(hits) / double(state.iterations());
+}
+
+template <typename Cast>
+void ClosestHits(benchmark::State& state, Cast cast) {
+    state.counters["hit%"] = 100.0 * HitsPerRay(state, cast);
+}
+
+template <typename Cast>
+void AllHits(benchmark::State& state, Cast cast) {
+    state.counters["hits/ray"] = HitsPerRay(state, cast);
+}
+
+const btCollisionWorld& BulletWorld() { return Field::Get().backend().world; }
+
+void BM_Raycast_Engine(benchmark::State& state) {
     RaycastHit hit;
-    for (auto _ : state) {
-        const Ray& r = rays[i++ & 1023];
-        hits += Physics::Raycast(r.origin, r.direction, kRayLength, hit, kBodies, QueryTriggerInteraction::Ignore);
+    ClosestHits(state, [&](const Ray& r) {
+        const bool hitSomething = Physics::Raycast(r.origin, r.direction, kRayLength, hit, kBodies, QueryTriggerInteraction::Ignore);
         benchmark::DoNotOptimize(hit);
-    }
-    state.counters["hit%"] = 100.0 * double(hits) / double(state.iterations());
+        return hitSomething;
+    });
 }
 
 void BM_Raycast_Bullet(benchmark::State& state) {
-    Field& field = Field::Get();
-    const auto& rays = field.rays();
-    const btCollisionWorld& world = field.backend().world;
-    std::size_t i = 0, hits = 0;
-    for (auto _ : state) {
-        const Ray& r = rays[i++ & 1023];
+    const btCollisionWorld& world = BulletWorld();
+    ClosestHits(state, [&](const Ray& r) {
         // The same layer and trigger test the engine makes, read the same way.
         struct Closest : btCollisionWorld::ClosestRayResultCallback {
             using ClosestRayResultCallback::ClosestRayResultCallback;
@@ -103,57 +117,38 @@ void BM_Raycast_Bullet(benchmark::State& state) {
             }
         } cb(From(r), To(r));
         world.rayTest(cb.m_rayFromWorld, cb.m_rayToWorld, cb);
-        hits += cb.hasHit();
         benchmark::DoNotOptimize(cb.m_hitPointWorld);
-    }
-    state.counters["hit%"] = 100.0 * double(hits) / double(state.iterations());
+        return cb.hasHit();
+    });
 }
 
 void BM_Raycast_EngineAllLayers(benchmark::State& state) {
-    const auto& rays = Field::Get().rays();
-    std::size_t i = 0, hits = 0;
     RaycastHit hit;
-    for (auto _ : state) {
-        const Ray& r = rays[i++ & 1023];
-        hits += Physics::Raycast(r.origin, r.direction, kRayLength, hit);
+    ClosestHits(state, [&](const Ray& r) {
+        const bool hitSomething = Physics::Raycast(r.origin, r.direction, kRayLength, hit);
         benchmark::DoNotOptimize(hit);
-    }
-    state.counters["hit%"] = 100.0 * double(hits) / double(state.iterations());
+        return hitSomething;
+    });
 }
 
 void BM_Raycast_BulletUnfiltered(benchmark::State& state) {
-    Field& field = Field::Get();
-    const auto& rays = field.rays();
-    const btCollisionWorld& world = field.backend().world;
-    std::size_t i = 0, hits = 0;
-    for (auto _ : state) {
-        const Ray& r = rays[i++ & 1023];
+    const btCollisionWorld& world = BulletWorld();
+    ClosestHits(state, [&](const Ray& r) {
         btCollisionWorld::ClosestRayResultCallback cb(From(r), To(r));
         cb.m_collisionFilterGroup = filter::kQuery;
         world.rayTest(cb.m_rayFromWorld, cb.m_rayToWorld, cb);
-        hits += cb.hasHit();
         benchmark::DoNotOptimize(cb.m_hitPointWorld);
-    }
-    state.counters["hit%"] = 100.0 * double(hits) / double(state.iterations());
+        return cb.hasHit();
+    });
 }
 
 void BM_RaycastAll_Engine(benchmark::State& state) {
-    const auto& rays = Field::Get().rays();
-    std::size_t i = 0, hits = 0;
-    for (auto _ : state) {
-        const Ray& r = rays[i++ & 1023];
-        hits += Physics::RaycastAll(r.origin, r.direction, kRayLength).size();
-    }
-    state.counters["hits/ray"] = double(hits) / double(state.iterations());
+    AllHits(state, [](const Ray& r) { return Physics::RaycastAll(r.origin, r.direction, kRayLength).size(); });
 }
 
 void BM_RaycastAll_Bullet(benchmark::State& state) {
-    Field& field = Field::Get();
-    const auto& rays = field.rays();
-    const btCollisionWorld& world = field.backend().world;
-    std::size_t i = 0, hits = 0;
-    for (auto _ : state) {
-        const Ray& r = rays[i++ & 1023];
+    const btCollisionWorld& world = BulletWorld();
+    AllHits(state, [&](const Ray& r) {
         btCollisionWorld::AllHitsRayResultCallback cb(From(r), To(r));
         cb.m_collisionFilterGroup = filter::kQuery;
         world.rayTest(cb.m_rayFromWorld, cb.m_rayToWorld, cb);
@@ -161,10 +156,9 @@ void BM_RaycastAll_Bullet(benchmark::State& state) {
         for (int k = 0; k < cb.m_hitFractions.size(); ++k) order[std::size_t(k)] = k;
         std::sort(order.begin(), order.end(),
                   [&](int a, int b) { return cb.m_hitFractions[a] < cb.m_hitFractions[b]; });
-        hits += order.size();
         benchmark::DoNotOptimize(order.data());
-    }
-    state.counters["hits/ray"] = double(hits) / double(state.iterations());
+        return order.size();
+    });
 }
 
 BENCHMARK(BM_Raycast_Engine);

@@ -1,29 +1,12 @@
 // The shared pool against building and destroying the same template, and the proof that handing
 // out a pooled object again allocates nothing. Global operator new is counted in this program.
+#include "bench/AllocationCounter.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
 #include "game/core/PoolInstaller.h"
 #include "game/core/pool/ObjectPool.h"
 
 #include <benchmark/benchmark.h>
-
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
-namespace {
-std::atomic<long> g_allocations{0};
-}  // namespace
-
-// None of the three is inlined, so the compiler does not pair a new-expression with the
-// malloc() and free() inside.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 using Develop::Utils::Pool::ObjectPool;
@@ -67,20 +50,20 @@ void PooledGetRelease(benchmark::State& state) {
     PoolBench b(state.range(0) != 0);
     // Warm up: the first copy, its stack and the parent's child list are made once.
     b.pool->Release(b.pool->Get<Health>(b.zombie, b.parent));
-    const long before = g_allocations.load();
+    const long before = bench::Allocations();
     for (auto _ : state) {
         Health* h = b.pool->Get<Health>(b.zombie, b.parent);
         benchmark::DoNotOptimize(h);
         b.pool->Release(h);
     }
     state.counters["allocs_per_reuse"] =
-        benchmark::Counter(static_cast<double>(g_allocations.load() - before), benchmark::Counter::kAvgIterations);
+        benchmark::Counter(static_cast<double>(bench::Allocations() - before), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(PooledGetRelease)->ArgName("head")->Arg(0)->Arg(1);
 
 void FreshCreateDestroy(benchmark::State& state) {
     PoolBench b(state.range(0) != 0);
-    const long before = g_allocations.load();
+    const long before = bench::Allocations();
     for (auto _ : state) {
         hf::GameObject* o = hf::Resources::Instantiate(b.zombie, *b.scene, b.parent);
         benchmark::DoNotOptimize(o);
@@ -88,7 +71,7 @@ void FreshCreateDestroy(benchmark::State& state) {
         b.scene->FlushDestroyed();
     }
     state.counters["allocs_per_copy"] =
-        benchmark::Counter(static_cast<double>(g_allocations.load() - before), benchmark::Counter::kAvgIterations);
+        benchmark::Counter(static_cast<double>(bench::Allocations() - before), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(FreshCreateDestroy)->ArgName("head")->Arg(0)->Arg(1);
 

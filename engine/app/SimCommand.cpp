@@ -79,7 +79,8 @@ std::optional<SimCommand> ParseSimCommand(const std::string& text, int line, std
     } else if (v == "teleport") {
         if ((a.size() != 3 && a.size() != 4) || !numbers(0, a.size())) return fail("usage: teleport X Y Z [YAW]");
     } else if (v == "face") {
-        if (a.size() != 3 || !numbers(0, 3)) return fail("usage: face X Y Z");
+        const bool nearest = a.size() == 2 && a[0] == "nearest";
+        if (!nearest && (a.size() != 3 || !numbers(0, 3))) return fail("usage: face X Y Z | face nearest TAG");
     } else if (v == "os") {
         if (a.size() != 1 || !OneOf(a[0], {"pause", "resume", "lowmemory", "offline", "online"}))
             return fail("usage: os pause|resume|lowmemory|offline|online");

@@ -4,6 +4,8 @@
 #include "engine/core/DebugRegistry.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "engine/services/AdService.h"
 #include "engine/services/AnalyticsLog.h"
 #include "engine/services/OperatingSystem.h"
@@ -139,6 +141,7 @@ void Simulator::Frames(std::int64_t count) {
         for (auto& b : releaseButtons_) Input::SetButton(b, false);
         releaseKeys_.clear();
         releaseButtons_.clear();
+        if (frameHook_) frameHook_();
         if (!untilName_.empty() && untilSeen_) return;
     }
 }
@@ -179,6 +182,13 @@ void Simulator::Execute(const SimCommand& cmd) {
     } else if (v == "tap") {
         Input::SetButton(w[0], true);
         releaseButtons_.push_back(w[0]);
+    } else if (v == "face" && w.size() == 2 && w[0] == "nearest") {
+        // With nothing to face the view stays as it is: a bot between waves just waits.
+        const auto at = NearestTagged(w[1]);
+        if (!at) return;
+        std::vector<CommandArg> args{at->x, at->y, at->z};
+        std::string error;
+        if (!DevCommand::Invoke("sim.face", args, error)) Error(cmd.line, "face: " + error);
     } else if (v == "teleport" || v == "face") {
         std::vector<CommandArg> args(n.begin(), n.end());
         std::string error;
@@ -249,6 +259,27 @@ void Simulator::Dump(const std::string& what) {
         for (auto& [k, val] : sections.items()) state[k] = val;
         Emit("state", std::move(state));
     }
+}
+
+std::optional<glm::vec3> Simulator::NearestTagged(const std::string& tag) const {
+    // Only what a shot could hit counts: an active object whose collider is on.
+    const Camera* camera = Camera::main();
+    const glm::vec3 eye = camera ? camera->transform().position() : glm::vec3(0.f);
+    std::optional<glm::vec3> best;
+    float bestDistance = 0.f;
+    for (const Scene* scene : app_->runtime().scenes().Scenes())
+        scene->ForEachObject([&](const GameObject& o) {
+            if (o.tag != tag || !o.activeInHierarchy()) return;
+            const auto* collider = o.GetComponent<Collider>();
+            if (!collider || !collider->enabled() || collider->isTrigger) return;
+            const glm::vec3 at = o.transform().TransformPoint(collider->Shape().center);
+            const float d = glm::distance(at, eye);
+            if (!best || d < bestDistance) {
+                best = at;
+                bestDistance = d;
+            }
+        });
+    return best;
 }
 
 int Simulator::RunScript(std::istream& script, std::ostream& err) {

@@ -4,12 +4,16 @@
 #include "engine/app/SimCommand.h"
 #include "engine/core/Log.h"
 
+#include <glm/glm.hpp>
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 
 namespace hf {
 
@@ -34,6 +38,9 @@ public:
     void Execute(const SimCommand& cmd);
     void Frames(std::int64_t count);
     Application& app() { return *app_; }
+    // Called after every frame, once the script's one-frame input has been let go, so a front end
+    // can tend its window between frames without its own events reaching the game.
+    void SetFrameHook(std::function<void()> hook) { frameHook_ = std::move(hook); }
 
 private:
     void Write(LogLevel level, std::string_view text) override;
@@ -44,6 +51,8 @@ private:
     void Click(const SimCommand& cmd);
     void Dump(const std::string& what);
     void ApplyTrace();
+    // The centre of the collider of the live, hittable object with `tag` nearest the main camera.
+    std::optional<glm::vec3> NearestTagged(const std::string& tag) const;
 
     Game& game_;
     PreferenceStore& store_;
@@ -59,6 +68,7 @@ private:
     bool untilSeen_ = false;
     std::vector<std::string> releaseKeys_;
     std::vector<std::string> releaseButtons_;
+    std::function<void()> frameHook_;
 };
 
 }  // namespace hf

@@ -37,6 +37,7 @@ public:
     bool outline = false;                // a highlight rim around the silhouette
     Color outlineColor{1.f, 0.85f, 0.2f, 1.f};
     bool castShadows = true;
+    bool unlit = false;  // its own colour in any light: bars and marks that must read at a glance
 
     void SetPropertyBlock(MaterialPropertyBlock block) { propertyBlock_ = std::move(block); }
     const std::optional<MaterialPropertyBlock>& propertyBlock() const { return propertyBlock_; }

@@ -84,12 +84,16 @@ float Lit(vec3 n) {
 }
 
 void main() {
-    vec3 n = normalize(vNormal);
-    vec3 light = uAmbient * (0.75 + 0.25 * n.y);
-    for (int i = 0; i < uLightCount; ++i) {
-        float lambert = max(dot(n, -uLightDirection[i]), 0.0);
-        if (i == 0 && uShadows && lambert > 0.0) lambert *= Lit(n);
-        light += uLightColor[i] * lambert;
+    // An unlit instance comes with a zero normal matrix: it shows its own colour in any light.
+    vec3 light = vec3(1.0);
+    if (dot(vNormal, vNormal) > 0.0) {
+        vec3 n = normalize(vNormal);
+        light = uAmbient * (0.75 + 0.25 * n.y);
+        for (int i = 0; i < uLightCount; ++i) {
+            float lambert = max(dot(n, -uLightDirection[i]), 0.0);
+            if (i == 0 && uShadows && lambert > 0.0) lambert *= Lit(n);
+            light += uLightColor[i] * lambert;
+        }
     }
     float visibility = exp(-uFogDensity * distance(vWorld, uCameraPosition));
     fragColor = vec4(mix(uFogColor, vColor.rgb * light, visibility), vColor.a);
@@ -452,7 +456,9 @@ struct Renderer::Impl {
     }
 
     static Instance Lit(const Item& item) {
-        return {item.model, glm::transpose(glm::inverse(glm::mat3(item.model))), Rgba(item.renderer->drawColor())};
+        const glm::mat3 normalMatrix =
+            item.renderer->unlit ? glm::mat3(0.f) : glm::transpose(glm::inverse(glm::mat3(item.model)));
+        return {item.model, normalMatrix, Rgba(item.renderer->drawColor())};
     }
 
     // A shell a few pixels larger than the object, kept off the object's own pixels by the

@@ -4,50 +4,60 @@
 
 namespace hf {
 namespace detail {
-namespace {
-constexpr float kEndTolerance = 1e-5f;  // s
-}
 
 bool TweenState::Advance(float dt) {
+    age += dt;
+    return Seek(age);
+}
+
+bool TweenState::Seek(double t) {
     if (finished) return true;
-    if (!target) {
-        finished = true;
+    if (Orphaned()) {
+        Finish(false);
         return true;
     }
     if (!step) {
-        delayLeft -= dt;
-        if (delayLeft > 0.f) return false;
-        dt = -delayLeft;  // the part of the frame after the delay counts
+        if (t < options.delay - kTimeTolerance) return false;
         step = begin();
     }
-    elapsed = std::min(duration, elapsed + dt);
-    // Frame times summed in floats fall a hair short of the duration they add up to.
-    if (duration - elapsed < kEndTolerance) elapsed = duration;
-    const float t = duration > 0.f ? elapsed / duration : 1.f;
-    step(Evaluate(options.ease, t));
-    if (t < 1.f) return false;
-    finished = true;
-    // The callback may start tweens on the same object, so it runs after this one is over.
-    if (options.onComplete) options.onComplete();
+    float elapsed = std::clamp(static_cast<float>(t - options.delay), 0.f, duration);
+    if (duration - elapsed < kTimeTolerance) elapsed = duration;
+    const float p = duration > 0.f ? elapsed / duration : 1.f;
+    step(Evaluate(options.ease, p));
+    if (p < 1.f) return false;
+    Complete();
     return true;
 }
 
 void TweenState::Finish(bool complete) {
     if (finished) return;
-    if (complete && target) {
+    if (complete && !Orphaned()) {
         if (!step) step = begin();
-        elapsed = duration;
         step(Evaluate(options.ease, 1.f));
-        finished = true;
-        if (options.onComplete) options.onComplete();
+        Complete();
         return;
     }
     finished = true;
+    // The callback may hold a handle to this very tween; letting it go breaks the loop.
+    options.onComplete = nullptr;
+}
+
+void TweenState::FinishOn(const GameObject& object, bool complete) {
+    if (target.Get() == &object) Finish(complete);
+}
+
+void TweenState::Complete() {
+    finished = true;
+    // The callback may start tweens on the same object, so it runs after this one is over.
+    if (auto done = std::move(options.onComplete)) {
+        options.onComplete = nullptr;
+        done();
+    }
 }
 
 }  // namespace detail
 
-bool Tween::IsActive() const { return state_ && !state_->finished && state_->target; }
+bool Tween::IsActive() const { return state_ && !state_->Over(); }
 
 void Tween::Kill(bool complete) {
     if (state_) state_->Finish(complete);

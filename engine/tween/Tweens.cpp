@@ -2,6 +2,8 @@
 
 #include "engine/core/Random.h"
 #include "engine/tween/TweenSystem.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -29,16 +31,37 @@ glm::vec3 RandomPerpendicular(const glm::vec3& v) {
     return a * std::cos(angle) + b * std::sin(angle);
 }
 
-}  // namespace
-
-Tween Custom(GameObject& target, float duration, std::function<std::function<void(float)>()> begin,
-             TweenOptions options) {
+std::shared_ptr<detail::TweenState> MakeState(GameObject& target, float duration,
+                                              std::function<std::function<void(float)>()> begin, TweenOptions options) {
     auto state = std::make_shared<detail::TweenState>();
     state->target = &target;
     state->duration = std::max(0.f, duration);
     state->options = std::move(options);
     state->begin = std::move(begin);
+    return state;
+}
+
+}  // namespace
+
+Tween Custom(GameObject& target, float duration, std::function<std::function<void(float)>()> begin,
+             TweenOptions options) {
+    return TweenSystem::Start(MakeState(target, duration, std::move(begin), std::move(options)));
+}
+
+Tween Custom(Component& target, float duration, std::function<std::function<void(float)>()> begin,
+             TweenOptions options) {
+    auto state = MakeState(target.gameObject(), duration, std::move(begin), std::move(options));
+    state->component = Handle<Component>(&target);
     return TweenSystem::Start(std::move(state));
+}
+
+TweenSequence Sequence(SequenceOptions options) {
+    auto state = std::make_shared<detail::SequenceState>();
+    state->owned = options.owner.Get() != nullptr;
+    state->time = -std::max(0.f, options.delay);
+    state->options = std::move(options);
+    TweenSystem::Run(state);
+    return TweenSequence(std::move(state));
 }
 
 Tween Move(Transform& target, const glm::vec3& to, float duration, TweenOptions options) {
@@ -54,6 +77,64 @@ Tween MoveLocal(Transform& target, const glm::vec3& to, float duration, TweenOpt
     return Custom(target.gameObject(), duration, [t, to] {
         const glm::vec3 from = t->localPosition;
         return std::function<void(float)>([t, from, to](float p) { t->localPosition = glm::mix(from, to, p); });
+    }, std::move(options));
+}
+
+Tween Rotate(Transform& target, const glm::quat& to, float duration, TweenOptions options) {
+    Transform* t = &target;
+    return Custom(target.gameObject(), duration, [t, to] {
+        const glm::quat from = t->rotation();
+        // glm's slerp goes the short way round: of q and -q (the same turn) it heads for the nearer.
+        return std::function<void(float)>([t, from, to](float p) { t->SetRotation(glm::slerp(from, to, p)); });
+    }, std::move(options));
+}
+
+Tween Rotate(Transform& target, const glm::vec3& eulerDegrees, float duration, TweenOptions options) {
+    return Rotate(target, Transform::FromEuler(eulerDegrees), duration, std::move(options));
+}
+
+Tween RotateLocal(Transform& target, const glm::quat& to, float duration, TweenOptions options) {
+    Transform* t = &target;
+    return Custom(target.gameObject(), duration, [t, to] {
+        const glm::quat from = t->localRotation;
+        return std::function<void(float)>(
+            [t, from, to](float p) { t->localRotation = glm::normalize(glm::slerp(from, to, p)); });
+    }, std::move(options));
+}
+
+Tween RotateLocal(Transform& target, const glm::vec3& eulerDegrees, float duration, TweenOptions options) {
+    return RotateLocal(target, Transform::FromEuler(eulerDegrees), duration, std::move(options));
+}
+
+Tween Scale(Transform& target, const glm::vec3& to, float duration, TweenOptions options) {
+    Transform* t = &target;
+    return Custom(target.gameObject(), duration, [t, to] {
+        const glm::vec3 from = t->localScale;
+        return std::function<void(float)>([t, from, to](float p) { t->localScale = glm::mix(from, to, p); });
+    }, std::move(options));
+}
+
+Tween Scale(Transform& target, float to, float duration, TweenOptions options) {
+    return Scale(target, glm::vec3(to), duration, std::move(options));
+}
+
+Tween Fill(Image& target, float to, float duration, TweenOptions options) {
+    Image* image = &target;
+    to = std::clamp(to, 0.f, 1.f);
+    return Custom(target, duration, [image, to] {
+        const float from = image->fillAmount;
+        return std::function<void(float)>(
+            [image, from, to](float p) { image->fillAmount = std::clamp(std::lerp(from, to, p), 0.f, 1.f); });
+    }, std::move(options));
+}
+
+Tween Fade(CanvasGroup& target, float to, float duration, TweenOptions options) {
+    CanvasGroup* group = &target;
+    to = std::clamp(to, 0.f, 1.f);
+    return Custom(target, duration, [group, to] {
+        const float from = group->alpha;
+        return std::function<void(float)>(
+            [group, from, to](float p) { group->alpha = std::clamp(std::lerp(from, to, p), 0.f, 1.f); });
     }, std::move(options));
 }
 

@@ -1,17 +1,7 @@
 #include "game/content/ContentFile.h"
 
 #include "engine/core/Resources.h"
-
-#include <cmath>
-#include <sstream>
-
-namespace {
-std::string Show(double v) {
-    std::ostringstream s;
-    s << v;
-    return s.str();
-}
-}  // namespace
+#include "game/content/ContentNode.h"
 
 ContentFile ContentFile::Open(const std::string& name) {
     auto text = hf::Resources::LoadText(name);
@@ -51,42 +41,21 @@ const nlohmann::json& ContentFile::Node(const std::string& field) const {
     return *n;
 }
 
+// Read as nodes, so a field of the file and a field inside one of its lists are checked alike.
 double ContentFile::Number(const std::string& field, double min, double max) const {
-    const auto& n = Node(field);
-    if (!n.is_number()) Fail(field, "must be a number");
-    const double v = n.get<double>();
-    if (!std::isfinite(v) || v < min || v > max)
-        Fail(field, "must be between " + Show(min) + " and " + Show(max) + " (got " + Show(v) + ")");
-    return v;
+    return ContentNode(*this, field).AsNumber(min, max);
 }
 
 double ContentFile::Positive(const std::string& field, double above) const {
-    const auto& n = Node(field);
-    if (!n.is_number()) Fail(field, "must be a number");
-    const double v = n.get<double>();
-    if (!std::isfinite(v) || v <= above) Fail(field, "must be > " + Show(above) + " (got " + Show(v) + ")");
-    return v;
+    return ContentNode(*this, field).AsPositive(above);
 }
 
 int ContentFile::Integer(const std::string& field, int min, int max) const {
-    const auto& n = Node(field);
-    if (!n.is_number_integer()) Fail(field, "must be a whole number");
-    const auto v = n.get<long long>();
-    if (v < min || v > max)
-        Fail(field, "must be between " + std::to_string(min) + " and " + std::to_string(max) + " (got " + std::to_string(v) + ")");
-    return static_cast<int>(v);
+    return ContentNode(*this, field).AsInteger(min, max);
 }
 
-bool ContentFile::Bool(const std::string& field) const {
-    const auto& n = Node(field);
-    if (!n.is_boolean()) Fail(field, "must be true or false");
-    return n.get<bool>();
-}
+bool ContentFile::Bool(const std::string& field) const { return ContentNode(*this, field).AsBool(); }
 
 std::string ContentFile::Text(const std::string& field, bool allowEmpty) const {
-    const auto& n = Node(field);
-    if (!n.is_string()) Fail(field, "must be a text");
-    auto s = n.get<std::string>();
-    if (s.empty() && !allowEmpty) Fail(field, "must not be empty");
-    return s;
+    return ContentNode(*this, field).AsText(allowEmpty);
 }

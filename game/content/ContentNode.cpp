@@ -49,68 +49,72 @@ std::vector<ContentNode> ContentNode::Items(std::size_t minCount) const {
     return out;
 }
 
-double ContentNode::Number(const std::string& field, double min, double max) const {
-    const auto& n = Field(field);
-    if (!n.is_number()) Fail(field, "must be a number");
-    const double v = n.get<double>();
-    if (!std::isfinite(v) || v < min || v > max) Fail(field, "must be between " + Show(min) + " and " + Show(max) + " (got " + Show(v) + ")");
+double ContentNode::Number(const std::string& field, double min, double max) const { return At(field).AsNumber(min, max); }
+double ContentNode::Positive(const std::string& field, double above) const { return At(field).AsPositive(above); }
+int ContentNode::Integer(const std::string& field, int min, int max) const { return At(field).AsInteger(min, max); }
+std::string ContentNode::Text(const std::string& field) const { return At(field).AsText(); }
+
+double ContentNode::AsNumber(double min, double max) const {
+    if (!node_->is_number()) Fail("", "must be a number");
+    const double v = node_->get<double>();
+    if (!std::isfinite(v) || v < min || v > max) Fail("", "must be between " + Show(min) + " and " + Show(max) + " (got " + Show(v) + ")");
     return v;
 }
 
-double ContentNode::Positive(const std::string& field, double above) const {
-    const auto& n = Field(field);
-    if (!n.is_number()) Fail(field, "must be a number");
-    const double v = n.get<double>();
-    if (!std::isfinite(v) || v <= above) Fail(field, "must be > " + Show(above) + " (got " + Show(v) + ")");
+double ContentNode::AsPositive(double above) const {
+    if (!node_->is_number()) Fail("", "must be a number");
+    const double v = node_->get<double>();
+    if (!std::isfinite(v) || v <= above) Fail("", "must be > " + Show(above) + " (got " + Show(v) + ")");
     return v;
 }
 
-int ContentNode::Integer(const std::string& field, int min, int max) const {
-    const auto& n = Field(field);
-    if (!n.is_number_integer()) Fail(field, "must be a whole number");
-    const auto v = n.get<long long>();
+int ContentNode::AsInteger(int min, int max) const {
+    if (!node_->is_number_integer()) Fail("", "must be a whole number");
+    const auto v = node_->get<long long>();
     if (v < min || v > max)
-        Fail(field, "must be between " + std::to_string(min) + " and " + std::to_string(max) + " (got " + std::to_string(v) + ")");
+        Fail("", "must be between " + std::to_string(min) + " and " + std::to_string(max) + " (got " + std::to_string(v) + ")");
     return static_cast<int>(v);
 }
 
-std::string ContentNode::Text(const std::string& field) const {
-    const auto& n = Field(field);
-    if (!n.is_string() || n.get<std::string>().empty()) Fail(field, "must be a text");
-    return n.get<std::string>();
+bool ContentNode::AsBool() const {
+    if (!node_->is_boolean()) Fail("", "must be true or false");
+    return node_->get<bool>();
 }
 
-std::vector<float> ContentNode::Numbers(const nlohmann::json& n, const std::string& fullPath, std::size_t minCount,
-                                        std::size_t maxCount) const {
+std::string ContentNode::AsText(bool allowEmpty) const {
+    if (!node_->is_string()) Fail("", "must be a text");
+    auto s = node_->get<std::string>();
+    if (s.empty() && !allowEmpty) Fail("", "must not be empty");
+    return s;
+}
+
+std::vector<float> ContentNode::Numbers(std::size_t minCount, std::size_t maxCount) const {
     const std::string count = minCount == maxCount ? std::to_string(minCount) : std::to_string(minCount) + " or " + std::to_string(maxCount);
-    bool ok = n.is_array() && n.size() >= minCount && n.size() <= maxCount;
+    bool ok = node_->is_array() && node_->size() >= minCount && node_->size() <= maxCount;
     std::vector<float> out;
     if (ok)
-        for (const auto& v : n) {
+        for (const auto& v : *node_) {
             if (!v.is_number() || !std::isfinite(v.get<double>())) ok = false;
             else out.push_back(v.get<float>());
         }
-    if (!ok) file_->Fail(fullPath, "must be a list of " + count + " numbers");
+    if (!ok) Fail("", "must be a list of " + count + " numbers");
     return out;
 }
 
 glm::vec2 ContentNode::Vec2(const std::string& field) const {
-    const auto v = Numbers(Field(field), PathOf(field), 2, 2);
+    const auto v = At(field).Numbers(2, 2);
     return {v[0], v[1]};
 }
 
-glm::vec3 ContentNode::Vec3(const std::string& field) const {
-    const auto v = Numbers(Field(field), PathOf(field), 3, 3);
-    return {v[0], v[1], v[2]};
-}
+glm::vec3 ContentNode::Vec3(const std::string& field) const { return At(field).AsVec3(); }
 
 glm::vec3 ContentNode::AsVec3() const {
-    const auto v = Numbers(*node_, path_, 3, 3);
+    const auto v = Numbers(3, 3);
     return {v[0], v[1], v[2]};
 }
 
 hf::Color ContentNode::Color(const std::string& field) const {
-    const auto v = Numbers(Field(field), PathOf(field), 3, 4);
+    const auto v = At(field).Numbers(3, 4);
     for (float c : v)
         if (c < 0.f || c > 1.f) Fail(field, "must hold numbers from 0 to 1");
     return {v[0], v[1], v[2], v.size() == 4 ? v[3] : 1.f};

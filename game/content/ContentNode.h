@@ -1,7 +1,7 @@
 #pragma once
-// A value inside a content file, found by its path ("forest.spawnPoints[2]"). Nested objects,
-// lists and vectors are read through it with the same checks as ContentFile's, and every fault
-// names the file and the full path.
+// A value inside a content file, found by its path ("forest.spawnPoints[2]"). Every check of a
+// content value lives here, ContentFile's included, and every fault names the file and the full
+// path.
 #include "engine/render/Color.h"
 
 #include <glm/glm.hpp>
@@ -14,7 +14,7 @@ class ContentFile;
 
 class ContentNode {
 public:
-    // The top-level field `field` of the file, which must exist.
+    // The field of the file at `field`, which may be a dotted path ("views.aim") and must exist.
     ContentNode(const ContentFile& file, const std::string& field);
 
     const std::string& path() const { return path_; }
@@ -32,7 +32,15 @@ public:
     glm::vec3 Vec3(const std::string& field) const;
     // Three or four numbers from 0 to 1; alpha 1 when left out.
     hf::Color Color(const std::string& field) const;
-    // This node itself as a vector, for lists of points.
+
+    // This node itself as one value: the file's own fields and the items of a list of points are
+    // read this way.
+    double AsNumber(double min, double max) const;
+    // A number strictly greater than `above`.
+    double AsPositive(double above = 0.0) const;
+    int AsInteger(int min, int max) const;
+    bool AsBool() const;
+    std::string AsText(bool allowEmpty = false) const;
     glm::vec3 AsVec3() const;
 
     [[noreturn]] void Fail(const std::string& field, const std::string& why) const;
@@ -41,9 +49,9 @@ private:
     ContentNode(const ContentFile& file, const nlohmann::json& node, std::string path)
         : file_(&file), node_(&node), path_(std::move(path)) {}
     const nlohmann::json& Field(const std::string& field) const;
+    ContentNode At(const std::string& field) const { return ContentNode(*file_, Field(field), PathOf(field)); }
     std::string PathOf(const std::string& field) const { return path_ + "." + field; }
-    std::vector<float> Numbers(const nlohmann::json& n, const std::string& fullPath, std::size_t minCount,
-                               std::size_t maxCount) const;
+    std::vector<float> Numbers(std::size_t minCount, std::size_t maxCount) const;
 
     const ContentFile* file_;
     const nlohmann::json* node_;

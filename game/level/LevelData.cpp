@@ -42,17 +42,17 @@ FenceData ReadFence(const ContentNode& n) {
     return f;
 }
 
-ZoneData ReadZone(const ContentNode& n) {
+glm::vec2 XZ(const glm::vec3& p) { return {p.x, p.z}; }
+
+}  // namespace
+
+ZoneData ZoneData::FromContent(const ContentNode& n) {
     ZoneData z;
     z.center = n.Vec3("center");
     z.size = n.Vec3("size");
     if (z.size.x <= 0.f || z.size.y <= 0.f || z.size.z <= 0.f) n.Fail("size", "must be > 0 each way");
     return z;
 }
-
-glm::vec2 XZ(const glm::vec3& p) { return {p.x, p.z}; }
-
-}  // namespace
 
 float FenceData::SideLine(FenceSide side) const {
     switch (side) {
@@ -129,7 +129,7 @@ LevelData LevelData::FromContent(const ContentFile& f) {
     if (!Inside(d.fence, XZ(d.playerStart))) player.Fail("start", "must lie inside the fence");
 
     d.houseDoor = ContentNode(f, "houseDoor").AsVec3();
-    d.shopZone = ReadZone(ContentNode(f, "shopZone"));
+    d.shopZone = ZoneData::FromContent(ContentNode(f, "shopZone"));
 
     const auto beds = ContentNode(f, "gardenBeds").Items(std::size(kAllCrops));
     d.gardenBeds.resize(std::size(kAllCrops));
@@ -161,7 +161,7 @@ LevelData LevelData::FromContent(const ContentFile& f) {
         d.bossPoints.push_back(p);
     }
 
-    d.teammateDoor = ReadZone(ContentNode(f, "teammateDoor"));
+    d.teammateDoor = ZoneData::FromContent(ContentNode(f, "teammateDoor"));
     d.chickenYard = ReadFence(ContentNode(f, "chickenYard"));
     if (!Inside(d.fence, d.chickenYard.center)) f.Fail("chickenYard.center", "must lie inside the fence");
 
@@ -180,10 +180,10 @@ LevelData LevelData::FromContent(const ContentFile& f) {
         if (!Inside(d.forest.fence, XZ(p))) s.Fail("", "must lie inside the forest fence");
         d.forest.spawnPoints.push_back(p);
     }
-    d.forest.entranceZone = ReadZone(forest.Child("entranceZone"));
+    d.forest.entranceZone = ZoneData::FromContent(forest.Child("entranceZone"));
     d.forest.rewardPoint = forest.Vec3("rewardPoint");
     if (!Inside(d.forest.fence, XZ(d.forest.rewardPoint))) forest.Fail("rewardPoint", "must lie inside the forest fence");
-    d.forest.backBorder = ReadZone(forest.Child("backBorder"));
-    d.forest.frontBorder = ReadZone(forest.Child("frontBorder"));
+    d.forest.backBorder = ZoneData::FromContent(forest.Child("backBorder"));
+    d.forest.frontBorder = ZoneData::FromContent(forest.Child("frontBorder"));
     return d;
 }

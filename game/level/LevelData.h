@@ -12,6 +12,7 @@
 #include <vector>
 
 class ContentFile;
+class ContentNode;
 
 enum class FenceSide { South, North, West, East };
 
@@ -49,9 +50,12 @@ struct BuildingData {
     hf::Color wallColor, roofColor;
 };
 
+// A box volume; the level's zones and the zombies' ambush and outline volumes alike.
 struct ZoneData {
     glm::vec3 center{0.f};
     glm::vec3 size{1.f};
+
+    static ZoneData FromContent(const ContentNode& node);
 };
 
 struct SpawnPointData {

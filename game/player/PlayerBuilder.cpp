@@ -4,7 +4,6 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/SphereCollider.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -12,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "game/content/GameContent.h"
 #include "game/core/Player.h"
+#include "game/core/PrimitivePart.h"
 #include "game/player/ControlsHud.h"
 #include "game/player/DamagePanel.h"
 #include "game/player/InteractionrayCaster.h"
@@ -37,17 +37,6 @@
 namespace PlayerBuilder {
 namespace {
 
-hf::GameObject* Shape(hf::Scene& scene, hf::Transform& parent, const char* name, hf::PrimitiveMesh mesh, glm::vec3 position,
-                      glm::vec3 scale, hf::Color color) {
-    auto* o = scene.CreateGameObject(name, &parent);
-    o->transform().localPosition = position;
-    o->transform().localScale = scale;
-    auto* r = o->AddComponent<hf::MeshRenderer>();
-    r->mesh = mesh;
-    r->color = color;
-    return o;
-}
-
 void BuildVegetables(hf::Scene& scene, hf::GameObject& player, hf::Transform& hand, const CropsData& crops) {
     auto* items = player.AddComponent<ItemManager>();
     auto* recovery = scene.CreateGameObject("RecoveryItems", &player.transform());
@@ -58,8 +47,8 @@ void BuildVegetables(hf::Scene& scene, hf::GameObject& player, hf::Transform& ha
         auto* veg = holder->AddComponent<Vegetable>();
         veg->type = type;
         veg->healPoints = crops.Of(type).healPoints;
-        veg->vegetableModel = Shape(scene, holder->transform(), "Model", hf::PrimitiveMesh::Sphere, {0.f, 0.f, 0.12f},
-                                    glm::vec3(0.22f), crops.Of(type).color);
+        veg->vegetableModel = MakePrimitivePart(scene, holder->transform(), "Model", hf::PrimitiveMesh::Sphere,
+                                                {0.f, 0.f, 0.12f}, glm::vec3(0.22f), crops.Of(type).color);
         items->vegetables.emplace_back(veg);
         auto* item = scene.CreateGameObject("Recovery" + name, &recovery->transform())->AddComponent<VegetablesItem>();
         item->type = type;
@@ -83,7 +72,8 @@ hf::GameObject* BuildPlayer(hf::Scene& scene, const GameContent& content, glm::v
     auto& t = player->transform();
     const float h = data.bodyHeight;
     hf::Transform& arm = PlayerRig::BuildFigure(scene, t, data);
-    auto* marker = Shape(scene, t, "Marker", hf::PrimitiveMesh::Sphere, {0.f, h + 0.7f, 0.f}, glm::vec3(0.2f), {0.95f, 0.85f, 0.2f, 1.f});
+    auto* marker = MakePrimitivePart(scene, t, "Marker", hf::PrimitiveMesh::Sphere, {0.f, h + 0.7f, 0.f}, glm::vec3(0.2f),
+                                     {0.95f, 0.85f, 0.2f, 1.f});
 
     player->AddComponent<Player>()->marker = marker;
     player->AddComponent<PlayerModel>()->playerData = data;

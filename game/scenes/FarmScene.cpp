@@ -22,6 +22,7 @@
 #include "game/services/ProgressAnalytics.h"
 #include "game/ui/ClickRelay.h"
 #include "game/ui/CoffeeBreakWindow.h"
+#include "game/ui/GameOverWindow.h"
 #include "game/ui/UIManager.h"
 #include "game/zombies/ZombieScene.h"
 
@@ -66,6 +67,16 @@ void BuildHud(hf::Scene& scene) {
     auto* coffee = hf::Resources::Instantiate(*coffeeTemplate, scene, &hud)->GetComponent<CoffeeBreakWindow>();
     auto* ui = canvas->gameObject().AddComponent<UIManager>();
     ui->coffeeBreakWindow = coffee;
+    ui->pauseButton = MakeButton(scene, hud, "UIManager.pauseButton", "II", {1.f, 1.f}, {-52.f, -48.f}, {64.f, 64.f});
+    ui->pauseButton->color = {0.f, 0.f, 0.f, 0.45f};
+    const GameOverWindow gameOver = GameOverWindow::Build(scene);
+    ui->gameOverWindow = gameOver.window;
+    ui->restartButton = gameOver.restartButton;
+    ui->restartFromLastSave = gameOver.restartFromLastSave;
+    if (auto* score = scene.FindObjectOfType<ScoreManager>(true)) {
+        score->endScoreText = gameOver.endScoreText;
+        score->endbestScore = gameOver.endbestScore;
+    }
 
     // The start-the-day panel; shown by the HUD and the tutorial when they hold time.
     auto* starterPanel = MakePanel(scene, hud, "TimeStarter", {0.f, 0.f, 0.f, 0.35f});

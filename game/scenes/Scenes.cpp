@@ -3,6 +3,7 @@
 #include "engine/core/Resources.h"
 #include "game/ui/CoffeeBreakWindow.h"
 #include "game/ui/LicenseAgreementWindow.h"
+#include "game/ui/PauseWindow.h"
 #include "game/ui/UiWindowsManager.h"
 
 namespace Scenes {
@@ -11,6 +12,7 @@ void RegisterTemplates() {
     hf::Resources::RegisterTemplate("ui/UiWindowsManager", {"UiWindowsManager", BuildUiWindowsManager});
     hf::Resources::RegisterTemplate("ui/LicenseAgreementWindow", {"LicenseAgreementWindow", LicenseAgreementWindow::Build});
     hf::Resources::RegisterTemplate("ui/CoffeeBreakWindow", {"CoffeeBreakWindow", CoffeeBreakWindow::Build});
+    hf::Resources::RegisterTemplate("ui/PauseWindow", {"PauseWindow", PauseWindow::Build});
 }
 
 void RegisterAll(hf::SceneManager& scenes) {

@@ -1,7 +1,103 @@
 #include "game/ui/UIManager.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Services.h"
+#include "engine/input/Input.h"
+#include "engine/services/AdService.h"
+#include "engine/ui/Button.h"
+#include "game/core/CreativeManager.h"
+#include "game/core/GameManager.h"
+#include "game/core/PauseManager.h"
+#include "game/core/SaveData.h"
+#include "game/core/SaveManager.h"
+#include "game/core/SceneLoader.h"
+#include "game/scenes/Scenes.h"
+#include "game/services/AnalyticsEventsManager.h"
 #include "game/ui/CoffeeBreakWindow.h"
+#include "game/ui/PauseWindow.h"
+#include "game/ui/UiWindowsManager.h"
+
+#include <functional>
+
+namespace {
+bool AdsAllowed() {
+    const auto* creative = Managers::CreativeManager::Instance;
+    return creative && creative->AdEnabled;
+}
+
+hf::Subscription OnClick(const hf::Handle<hf::Button>& button, std::function<void()> action) {
+    auto* b = button.Get();
+    return b ? b->onClick.Subscribe(std::move(action)) : hf::Subscription{};
+}
+}  // namespace
+
+void UIManager::Construct(PauseManager* pauseManager, SceneLoader* sceneLoader) {
+    _pauseManager = pauseManager;
+    _sceneLoader = sceneLoader;
+}
+
+void UIManager::Inject(hf::Services& services) {
+    Construct(services.Resolve<PauseManager>(), services.Resolve<SceneLoader>());
+    windows_ = services.Resolve<UiWindowsManager>();
+}
+
+void UIManager::Start() {
+    gameOverSub_ = GameManager::onGameOver.Subscribe([this] { ShowGameOverWindow(); });
+    adSub_ = hf::AdService::onAdEvent.Subscribe([this](hf::AdKind kind, hf::AdEvent event) {
+        if (kind == hf::AdKind::Rewarded && event == hf::AdEvent::Completed) ProgressLoad();
+    });
+    restartSub_ = OnClick(restartButton, [this] { Restart(); });
+    continueSub_ = OnClick(restartFromLastSave, [this] { RestartWithProgress(); });
+    pauseSub_ = OnClick(pauseButton, [this] { Pause(); });
+}
+
+void UIManager::Update() {
+    if (hf::Input::GetKeyDown(hf::Key::Escape)) BackButton();
+}
 
 void UIManager::ShowCoffeeBreakWindow() {
     if (auto* w = coffeeBreakWindow.Get()) w->Initialize();
+}
+
+bool UIManager::IsGameOver() const {
+    const auto* w = gameOverWindow.Get();
+    return w && w->activeSelf();
+}
+
+void UIManager::ShowGameOverWindow() {
+    if (auto* w = gameOverWindow.Get()) w->SetActive(true);
+    if (auto* b = restartFromLastSave.Get()) b->gameObject().SetActive(SaveData::Has("progress"));
+    // A finished game has nothing to pause, and its buttons need a free cursor.
+    if (auto* b = pauseButton.Get()) b->gameObject().SetActive(false);
+    hf::Input::SetCursorLocked(false);
+}
+
+void UIManager::Restart() {
+    if (_pauseManager) _pauseManager->Pause(false);
+    SaveManager::DeleteAllForNewGame();
+    if (_sceneLoader) _sceneLoader->LoadScene(Scenes::Farm);
+    if (auto* hub = AnalyticsEventsManager::Instance) hub->onRestartGame.Raise();
+    if (AdsAllowed()) hf::AdService::ShowInterstitial();
+}
+
+void UIManager::RestartWithProgress() {
+    if (_pauseManager) _pauseManager->Pause(false);
+    if (_sceneLoader) _sceneLoader->LoadScene(Scenes::Farm);
+    if (auto* hub = AnalyticsEventsManager::Instance) hub->onContinueGame.Raise();
+    if (AdsAllowed()) hf::AdService::ShowRewarded();
+}
+
+void UIManager::ProgressLoad() { SaveData::SetBool("loadprogress", true); }
+
+void UIManager::Pause() {
+    auto* windows = windows_.Get();
+    if (!_pauseManager || !windows || IsGameOver() || _pauseManager->IsPause() || hf::AdService::IsShowing()) return;
+    // Shown before pausing: a window that cannot be made must not leave the game frozen.
+    if (!windows->Show<PauseWindow>()) return;
+    _pauseManager->Pause(true);
+}
+
+void UIManager::BackButton() {
+    if (auto* windows = windows_.Get(); windows && windows->HandleButtonBack()) return;
+    Pause();
 }

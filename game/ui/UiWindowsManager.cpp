@@ -6,6 +6,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Services.h"
 #include "game/core/resources/IResourceProvider.h"
+#include "game/ui/IBackButtonHandler.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -67,6 +68,33 @@ void UiWindowsManager::Hide(IUiWindow* window) {
 
 void UiWindowsManager::HideAll() {
     for (auto it = order_.rbegin(); it != order_.rend(); ++it) Hide(Get(*it));
+}
+
+namespace {
+int SiblingIndex(const hf::Transform& t) {
+    const hf::Transform* parent = t.parent();
+    if (!parent) return 0;
+    const auto& siblings = parent->children();
+    return static_cast<int>(std::find(siblings.begin(), siblings.end(), &t) - siblings.begin());
+}
+}  // namespace
+
+bool UiWindowsManager::HandleButtonBack() {
+    IUiWindow* top = nullptr;
+    int topIndex = -2;
+    for (const auto& type : order_) {
+        IUiWindow* w = Get(type);
+        if (!w || !w->gameObject().activeInHierarchy()) continue;
+        const int index = w->IgnoreAsSibling() ? -1 : SiblingIndex(w->transform());
+        if (index > topIndex) {
+            top = w;
+            topIndex = index;
+        }
+    }
+    if (!top) return false;
+    if (auto* handler = dynamic_cast<IBackButtonHandler*>(top)) handler->HandleBackButton();
+    else Hide(top);
+    return true;
 }
 
 #include "engine/ui/Canvas.h"

@@ -48,6 +48,9 @@ public:
     IUiWindow* Show(const std::string& type);
     void Hide(IUiWindow* window);
     void HideAll();
+    // The top window takes the back button: its own handler when it has one, else it closes.
+    // False when no window is open, so the caller may give the button its other meaning.
+    bool HandleButtonBack();
 
 private:
     void ShowBase(IUiWindow& window);

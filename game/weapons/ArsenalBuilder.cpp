@@ -2,9 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Text.h"
+#include "game/core/PrimitivePart.h"
 #include "game/scenes/SceneParts.h"
 #include "game/weapons/BulletCounterUIController.h"
 #include "game/weapons/PickupTemplates.h"
@@ -19,34 +19,25 @@
 namespace Arsenal {
 namespace {
 
-hf::GameObject* Part(hf::Scene& scene, hf::Transform& parent, const char* name, hf::PrimitiveMesh mesh, glm::vec3 position,
-                     glm::vec3 scale, hf::Color color) {
-    auto* o = scene.CreateGameObject(name, &parent);
-    o->transform().localPosition = position;
-    o->transform().localScale = scale;
-    auto* r = o->AddComponent<hf::MeshRenderer>();
-    r->mesh = mesh;
-    r->color = color;
-    return o;
-}
-
 // The look in the hand: a haft and head for the axe, a stock and barrel for the guns, longer
 // for the long guns.
 void BuildLook(hf::Scene& scene, hf::Transform& look, const WeaponData& w) {
     const hf::Color metal{0.25f, 0.25f, 0.28f, 1.f};
     if (w.weaponType == WeaponType::melee) {
-        Part(scene, look, "Haft", hf::PrimitiveMesh::Cylinder, {0.f, 0.f, 0.25f}, {0.05f, 0.4f, 0.05f}, w.color)
+        MakePrimitivePart(scene, look, "Haft", hf::PrimitiveMesh::Cylinder, {0.f, 0.f, 0.25f}, {0.05f, 0.4f, 0.05f}, w.color)
             ->transform()
             .SetLocalEulerAngles({90.f, 0.f, 0.f});
-        Part(scene, look, "Head", hf::PrimitiveMesh::Box, {0.f, 0.1f, 0.62f}, {0.04f, 0.25f, 0.14f}, metal);
+        MakePrimitivePart(scene, look, "Head", hf::PrimitiveMesh::Box, {0.f, 0.1f, 0.62f}, {0.04f, 0.25f, 0.14f}, metal);
         return;
     }
     const bool longGun = w.weaponName == WeaponName::ShotGun || w.weaponName == WeaponName::AKM;
     const float barrel = longGun ? 0.8f : 0.28f;
-    Part(scene, look, "Grip", hf::PrimitiveMesh::Box, {0.f, -0.06f, 0.f}, {0.05f, 0.14f, 0.07f}, w.color);
-    Part(scene, look, "Body", hf::PrimitiveMesh::Box, {0.f, 0.03f, 0.08f}, {0.07f, 0.08f, 0.24f}, metal);
-    Part(scene, look, "Barrel", hf::PrimitiveMesh::Box, {0.f, 0.05f, 0.2f + barrel * 0.5f}, {0.04f, 0.04f, barrel}, metal);
-    if (longGun) Part(scene, look, "Stock", hf::PrimitiveMesh::Box, {0.f, 0.f, -0.18f}, {0.06f, 0.1f, 0.3f}, w.color);
+    MakePrimitivePart(scene, look, "Grip", hf::PrimitiveMesh::Box, {0.f, -0.06f, 0.f}, {0.05f, 0.14f, 0.07f}, w.color);
+    MakePrimitivePart(scene, look, "Body", hf::PrimitiveMesh::Box, {0.f, 0.03f, 0.08f}, {0.07f, 0.08f, 0.24f}, metal);
+    MakePrimitivePart(scene, look, "Barrel", hf::PrimitiveMesh::Box, {0.f, 0.05f, 0.2f + barrel * 0.5f}, {0.04f, 0.04f, barrel},
+                      metal);
+    if (longGun)
+        MakePrimitivePart(scene, look, "Stock", hf::PrimitiveMesh::Box, {0.f, 0.f, -0.18f}, {0.06f, 0.1f, 0.3f}, w.color);
 }
 
 }  // namespace

@@ -1,30 +1,20 @@
 #pragma once
 // The two beats of a boss's fall: each raises dust and a thud.
-#include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "game/zombies/BossBeatEffect.h"
 
 #include <memory>
 
-namespace hf {
-class AudioSource;
-struct AudioClip;
-}  // namespace hf
-class BossAnimationEvents;
-class ParticleBurst;
-
-class DieEffect final : public hf::Component {
+class DieEffect final : public BossBeatEffect {
 public:
-    BossAnimationEvents* bossAnimation = nullptr;
     ParticleBurst* die1Step = nullptr;
     ParticleBurst* die2step = nullptr;
-    hf::AudioSource* stepAudio = nullptr;
     std::shared_ptr<const hf::AudioClip> die1, die2;
     hf::Event<> OnDie{"DieEffect.OnDie"};
 
     void Inject(hf::Services& services) override;
-    void Awake() override;
 
 private:
-    void Beat(ParticleBurst* dust, const std::shared_ptr<const hf::AudioClip>& clip);
+    void Follow(BossAnimationEvents& events) override;
     hf::Subscription die1Sub_, die2Sub_;
 };

@@ -68,14 +68,6 @@ std::vector<hf::AnimationClip> ReadClips(const ContentFile& f, const std::string
     return clips;
 }
 
-ZoneData ReadZone(const ContentNode& n) {
-    ZoneData z;
-    z.center = n.Vec3("center");
-    z.size = n.Vec3("size");
-    if (z.size.x <= 0.f || z.size.y <= 0.f || z.size.z <= 0.f) n.Fail("size", "must be > 0 each way");
-    return z;
-}
-
 WaveData ReadWave(const ContentNode& n) {
     WaveData w;
     w.fullcountOfWave = n.Integer("fullcountOfWave", 1, 10000);
@@ -184,14 +176,14 @@ ZombiesData ZombiesData::FromContent(const ContentFile& f, const ContentFile& wa
     }
 
     const ContentNode scrimer(f, "scrimer");
-    d.scrimer.zone = ReadZone(scrimer.Child("zone"));
+    d.scrimer.zone = ZoneData::FromContent(scrimer.Child("zone"));
     d.scrimer.kind = scrimer.Text("kind");
     if (!d.Kind(d.scrimer.kind)) scrimer.Fail("kind", "names an unknown kind: " + d.scrimer.kind);
     d.scrimer.figure = scrimer.Vec3("figure");
     d.scrimer.figureYaw = static_cast<float>(scrimer.Number("figureYaw", -360.0, 360.0));
     d.scrimer.fulltimer = static_cast<float>(scrimer.Number("fulltimer", 0.0, 600.0));
 
-    d.outlineZone = ReadZone(ContentNode(f, "outlineZone"));
+    d.outlineZone = ZoneData::FromContent(ContentNode(f, "outlineZone"));
     d.waves = ReadWaves(waves);
     return d;
 }

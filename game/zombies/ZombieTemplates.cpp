@@ -247,12 +247,14 @@ hf::GameObject* BuildZombie(hf::Scene& scene, hf::Transform* parent, const Zombi
     auto* backLook = back->AddComponent<hf::MeshRenderer>();
     backLook->color = kBarBack;
     backLook->castShadows = false;
+    backLook->unlit = true;
     auto* fill = scene.CreateGameObject("Fill", &bar->transform());
     fill->transform().localPosition = {0.f, 0.f, -0.015f};
     fill->transform().localScale = {width, 0.07f, 0.02f};
     auto* fillLook = fill->AddComponent<hf::MeshRenderer>();
     fillLook->color = kBarFill;
     fillLook->castShadows = false;
+    fillLook->unlit = true;
     auto* slider = o->AddComponent<EnemyHealthSlider>();
     slider->slider = bar;
     slider->fill = fill;

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Renders the privacy window and the farm HUD in a real window under Xvfb and checks the pictures.
+# Renders the privacy window, the farm HUD and scripted moments of play in a real window under
+# Xvfb and checks the pictures.
 set -euo pipefail
 bin="$1"
 check="$2"
 dir="$3"
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 mkdir -p "$dir"
 rm -f "$dir"/*.png "$dir"/prefs*
 export SDL_AUDIODRIVER=dummy
@@ -36,3 +38,63 @@ run "$bin" --prefs "$dir/prefs-player.sqlite3" --screenshot "$dir/player.png" --
   1108 380 1120 480   0   0   0 20 0.90 \
   150 530 190 570   225 239 217 20 0.90
 echo "screenshot ok: $dir/player.png"
+
+# A picture played from a script. The window run must print what the simulator prints for the
+# same script, seed and store, with --after as one more `run`, and no command may have failed.
+scripted() {
+  local name="$1" after="${2:-0}"
+  run "$bin" --seed 1 --prefs "$dir/prefs-$name.sqlite3" --screenshot "$dir/$name.png" \
+    --script "$here/$name.sim" --after "$after" >"$dir/$name.jsonl"
+  { cat "$here/$name.sim"; echo "run $after"; } |
+    "$bin" sim --seed 1 --prefs "$dir/prefs-$name-sim.sqlite3" - >"$dir/$name-sim.jsonl"
+  if ! cmp -s "$dir/$name-sim.jsonl" "$dir/$name.jsonl"; then
+    echo "the window run of $name.sim printed other lines than the simulator:"
+    diff "$dir/$name-sim.jsonl" "$dir/$name.jsonl" | head -20
+    exit 1
+  fi
+  if grep '"type":"error"' "$dir/$name.jsonl"; then
+    echo "$name.sim: a command could not be carried out"
+    exit 1
+  fi
+}
+
+# Aiming: the over-the-shoulder view brings the figure close and to the left (its shirt and head
+# fill what is grass in player.png, and grass shows where player.png has the figure), the
+# crosshair stays, and the aim button turns red. The barn's front wall stands where the drag to
+# the right brought it.
+scripted aim
+"$check" "$dir/aim.png" \
+  360 420 500 540    62  95 172 40 0.80 \
+  380 270 460 330    82  74  68 25 0.70 \
+  560 440 620 490   120 181  89 30 0.80 \
+  637 357 643 363   255 255 255 20 0.90 \
+  1157 405 1163 455 255   0   0 20 0.90 \
+  965 295 1035 345  151  84  87 20 0.80
+echo "screenshot ok: $dir/aim.png"
+
+# A shot into a zombie: the blood-coloured burst where the crosshair meets its chest, the pale
+# streaks of the rays that went on to the ground, and the counter down to "Kill 10 zombies"
+# (the left stroke of the 0, where the 1 of player.png leaves the banner bare).
+scripted hit
+"$check" "$dir/hit.png" \
+  640 341 656 357   135  20  15 35 0.40 \
+  625 425 655 495   192 212 122 25 0.08 \
+  612 159 616 166   255 255 255 60 0.70
+echo "screenshot ok: $dir/hit.png"
+
+# The first battle: its banner with "Kill 11 zombies" (the second 1: bare banner on its left,
+# its stem white), and two of the group close in, lit, each with a full red health bar over its
+# head: the left one's face and eyes, olive shirt and trousers, the right one's brown shirt.
+scripted battle 5
+"$check" "$dir/battle.png" \
+  440 105 840 140   109  84 102 25 0.70 \
+  612 159 616 166   109  84 102 25 0.90 \
+  617 159 621 166   255 255 255 60 0.60 \
+  450 315 504 320   196  33  30 30 0.80 \
+  705 313 765 318   197  32  28 30 0.80 \
+  466 359 484 369   124 139 110 20 0.80 \
+  467 355 483 358   173  38  30 30 0.80 \
+  462 378 492 412    96 108  69 20 0.80 \
+  477 430 490 465   112 113 182 25 0.60 \
+  715 380 745 410   100  81  48 20 0.80
+echo "screenshot ok: $dir/battle.png"

@@ -8,7 +8,7 @@ TEST(SimCommand, AcceptsTheGrammarAndRejectsMalformedLines) {
     const char* good[] = {"run 2.5",        "frames 10",          "until DayNightManager.onNightIsComing 600",
                           "click LicenseAgreementWindow._playBtn", "key tap Space", "key down 3",
                           "joystick 0 1",   "look -4 2.5",        "hold aim on",   "tap jump",
-                          "teleport 1 0 2", "teleport 1 0 2 90",  "face 0 1 10",   "os lowmemory",
+                          "teleport 1 0 2", "teleport 1 0 2 90",  "face 0 1 10",   "face nearest Enemy", "os lowmemory",
                           "ads ready off",  "command MoneyManager.AdMoney", "command X.Y true 2 word",
                           "prefs set money int 5", "prefs set name string two words", "prefs delete money",
                           "relaunch",       "dump",               "dump ui",       "trace on"};
@@ -19,7 +19,7 @@ TEST(SimCommand, AcceptsTheGrammarAndRejectsMalformedLines) {
         EXPECT_TRUE(cmd.has_value()) << line;
     }
     const char* bad[] = {"walk 3", "run", "run -1", "run soon", "frames 1.5", "key press W", "key tap Enter",
-                         "hold fire on", "teleport 1 2", "os reboot", "ads ready maybe", "command Nodot",
+                         "hold fire on", "teleport 1 2", "face nearest", "face far Enemy", "os reboot", "ads ready maybe", "command Nodot",
                          "prefs set money int 1.5", "prefs set money int 99999999999", "prefs set x bool 1",
                          "dump everything", "trace", "relaunch now", "look 1"};
     for (const char* line : bad) {

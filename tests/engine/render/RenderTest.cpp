@@ -89,6 +89,9 @@ TEST_F(RenderTest, LitSceneWithGroundBoxShadowAndWidgets) {
     MeshRenderer* outlined = Add(scene, PrimitiveMesh::Cylinder, cylinderAt, {0.8f, 1.f, 0.8f}, {0.3f, 0.3f, 0.8f, 1.f});
     outlined->outline = true;
     outlined->outlineColor = {1.f, 0.f, 1.f, 1.f};
+    const glm::vec3 unlitAt{2.5f, 0.4f, -3.f};
+    const Color unlitColor{0.75f, 0.1f, 0.1f, 1.f};
+    Add(scene, PrimitiveMesh::Box, unlitAt, glm::vec3(0.6f), unlitColor)->unlit = true;
 
     GameObject* canvasObject = scene.CreateGameObject("Canvas");
     canvasObject->AddComponent<Canvas>();
@@ -131,6 +134,9 @@ TEST_F(RenderTest, LitSceneWithGroundBoxShadowAndWidgets) {
     const glm::vec3 lit = pic.At(camera->WorldToScreenPoint({-2.f, 0.f, -2.5f}));
     EXPECT_TRUE(isGreen(lit));
     EXPECT_LT(shadowed.g, lit.g * 0.75f);
+
+    // An unlit object keeps its colour where the sun and the ambient light would change it.
+    EXPECT_TRUE(near(pic.At(camera->WorldToScreenPoint(unlitAt)), {unlitColor.r, unlitColor.g, unlitColor.b}));
 
     // A rim of the outline colour surrounds the highlighted cylinder.
     const glm::vec3 c = camera->WorldToScreenPoint(cylinderAt);

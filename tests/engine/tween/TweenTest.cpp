@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/tween/Tweens.h"
+#include "tests/engine/tween/TweenWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -11,27 +12,6 @@
 #include <vector>
 
 namespace {
-
-struct TweenWorld {
-    hf::Runtime rt;
-    hf::TweenSystem tweens;
-    hf::Scene* scene = nullptr;
-    TweenWorld() {
-        rt.AddSystem(&tweens);
-        rt.scenes().Register("T", {[](hf::Scene&) {}});
-        rt.scenes().LoadScene("T");
-        rt.Frame(0.f);
-        scene = rt.scenes().ActiveScene();
-    }
-    hf::GameObject* Object(glm::vec3 at = glm::vec3(0.f)) {
-        auto* o = scene->CreateGameObject("Target");
-        o->transform().localPosition = at;
-        return o;
-    }
-    void Frames(int n, float dt = 0.1f) {
-        for (int i = 0; i < n; ++i) rt.Frame(dt);
-    }
-};
 
 TEST(Tween, MoveFollowsItsEaseAndCompletesOnceAtTheGoal) {
     struct Case {

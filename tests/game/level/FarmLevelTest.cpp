@@ -1,42 +1,26 @@
+#include "engine/core/DebugRegistry.h"
+#include "engine/core/Resources.h"
 #include "engine/navigation/NavigationSystem.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "game/content/ContentFile.h"
 #include "game/level/FarmLevel.h"
-#include "game/level/FarmWorld.h"
 #include "game/level/LevelMarkers.h"
-#include "tests/game/player/PlayerWorld.h"
+#include "tests/game/level/LiveFarm.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <functional>
+#include <string>
 
 namespace {
 
-// The whole farm scene's world with physics, navigation and tweens.
-struct Farm {
-    hf::CaptureLogSink log;
-    hf::MemoryPreferenceStore store;
-    hf::Runtime rt;
-    hf::PhysicsWorld physics;
-    hf::NavigationSystem nav;
-    hf::TweenSystem tweens;
-    hf::Scene* scene = nullptr;
-    const LevelData& data = playertest::Content().level;
+struct Farm : leveltest::LiveFarm {
+    const LevelData& data = gametest::Content().level;
 
-    Farm() {
-        SaveData::Use(store);
-        GameContent::Set(playertest::Content());
-        nav.mesh().SetCacheDirectory({});
-        rt.AddSystem(&physics);
-        rt.AddSystem(&nav);
-        rt.AddSystem(&tweens);
-        rt.scenes().Register("Farm", {FarmWorld::Build});
-        rt.scenes().LoadScene("Farm");
-        rt.Frame(0.f);
-        scene = rt.scenes().ActiveScene();
-    }
     FarmLevel& Level() { return *FarmLevel::Instance; }
     bool Walkable(glm::vec3 p, float within = 0.5f) const {
         hf::NavMeshHit hit;

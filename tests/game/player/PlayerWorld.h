@@ -21,6 +21,7 @@
 #include "game/player/CameraShake.h"
 #include "game/player/PlayerBuilder.h"
 #include "game/weapons/ArsenalBuilder.h"
+#include "tests/game/ShippedContent.h"
 
 #include <cmath>
 #include <functional>
@@ -30,13 +31,7 @@ namespace playertest {
 
 inline const glm::vec3 kCamera{0.f, 1.6f, -3.f};  // looks along +z, over the player at the origin
 
-inline const GameContent& Content() {
-    static const GameContent content = [] {
-        hf::Resources::SetContentRoot(HF_SOURCE_DIR "/content");
-        return GameContent::Load();
-    }();
-    return content;
-}
+using gametest::Content;
 
 struct PlayerWorld {
     hf::CaptureLogSink log;  // also keeps the game's diagnostic lines off the test output

@@ -10,20 +10,17 @@
 #include "engine/core/Time.h"
 #include "engine/navigation/NavigationSystem.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/CharacterController.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/storage/MemoryPreferenceStore.h"
 #include "game/content/GameContent.h"
 #include "game/core/SaveData.h"
 #include "game/core/pool/ObjectPool.h"
-#include "game/player/PlayerHealth.h"
-#include "game/player/PlayerInstance.h"
-#include "game/player/PlayerModel.h"
-#include "game/player/PlayerStates.h"
 #include "game/zombies/Enemy.h"
 #include "game/zombies/EnemyHealth.h"
 #include "game/zombies/EnemyLastPointSaver.h"
 #include "game/zombies/ZombieTemplates.h"
+#include "tests/game/ShippedContent.h"
+#include "tests/game/zombies/StandInPlayer.h"
 
 #include <gtest/gtest.h>
 
@@ -35,13 +32,7 @@ namespace zombietest {
 inline constexpr float kFrame = 1.f / 60.f;
 inline constexpr float kField = 60.f;  // m, the square's side, centred on the origin
 
-inline const GameContent& Content() {
-    static const GameContent content = [] {
-        hf::Resources::SetContentRoot(HF_SOURCE_DIR "/content");
-        return GameContent::Load();
-    }();
-    return content;
-}
+using gametest::Content;
 
 struct ZombieWorld {
     hf::CaptureLogSink log;
@@ -71,17 +62,7 @@ struct ZombieWorld {
             auto* floor = s.CreateGameObject("Ground")->AddComponent<hf::BoxCollider>();
             floor->center = {0.f, -0.5f, 0.f};
             floor->size = {kField, 1.f, kField};
-            player = s.CreateGameObject("Player");
-            player->tag = "Player";
-            player->transform().localPosition = playerAt;
-            auto* body = player->AddComponent<hf::CharacterController>();
-            body->center = {0.f, 0.9f, 0.f};
-            body->radius = 0.35f;
-            body->height = 1.8f;
-            player->AddComponent<PlayerModel>()->playerData.startHealth = 100;
-            player->AddComponent<PlayerHealth>();
-            player->AddComponent<PlayerStates>();
-            player->AddComponent<PlayerInstance>();
+            player = BuildStandInPlayer(s, playerAt);
             pool = s.CreateGameObject("Pool")->AddComponent<Develop::Utils::Pool::ObjectPool>();
             s.services().BindInstance(pool);
             if (build) build(s);
