@@ -26,6 +26,7 @@ class UiRendererTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ImGui::CreateContext();
+        ImGui::GetIO().IniFilename = nullptr;  // a test leaves no window layout file behind
         ui.LoadFonts();
         unsigned char* pixels = nullptr;
         int w = 0, h = 0;
