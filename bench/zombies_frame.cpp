@@ -11,41 +11,24 @@
 #include "engine/core/Time.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavigationSystem.h"
-#include "engine/physics/CharacterController.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/content/GameContent.h"
 #include "game/core/pool/ObjectPool.h"
 #include "game/level/FarmLevel.h"
-#include "game/player/PlayerHealth.h"
-#include "game/player/PlayerInstance.h"
-#include "game/player/PlayerModel.h"
-#include "game/player/PlayerStates.h"
 #include "game/zombies/Enemy.h"
 #include "game/zombies/ZombieTemplates.h"
+#include "bench/AllocationCounter.h"
+#include "tests/game/ShippedContent.h"
+#include "tests/game/zombies/StandInPlayer.h"
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
-#include <new>
 #include <string_view>
 #include <vector>
-
-namespace {
-std::atomic<long> g_allocations{0};
-}  // namespace
-
-// Not inlined, so the compiler does not pair a new-expression with the malloc() and free() inside.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -56,13 +39,7 @@ constexpr int kMeasuredFrames = 480;  // 8 s more: nobody reaches the player bef
 constexpr float kLookInterval = 0.5f;  // s, how often a pursuer asks for a new path
 constexpr float kHorde = 6.f;           // m round each spawn point the horde starts in
 
-const GameContent& Content() {
-    static const GameContent content = [] {
-        hf::Resources::SetContentRoot(HF_SOURCE_DIR "/content");
-        return GameContent::Load();
-    }();
-    return content;
-}
+using gametest::Content;
 
 // Times the navigation update it forwards to, and nothing else.
 struct TimedNavigation final : hf::EngineSystem {
@@ -97,17 +74,7 @@ struct Farm {
         rt.scenes().Register("Farm", {[this](hf::Scene& s) {
             FarmLevel::Build(s, Content().level);
             playerAt = Content().level.playerStart;
-            auto* player = s.CreateGameObject("Player");
-            player->tag = "Player";
-            player->transform().localPosition = playerAt;
-            auto* body = player->AddComponent<hf::CharacterController>();
-            body->center = {0.f, 0.9f, 0.f};
-            body->radius = 0.35f;
-            body->height = 1.8f;
-            player->AddComponent<PlayerModel>()->playerData.startHealth = 100;
-            player->AddComponent<PlayerHealth>();
-            player->AddComponent<PlayerStates>();
-            player->AddComponent<PlayerInstance>();
+            zombietest::BuildStandInPlayer(s, playerAt);
             pool = s.CreateGameObject("Pool")->AddComponent<Develop::Utils::Pool::ObjectPool>();
             s.services().BindInstance(pool);
         }});
@@ -136,9 +103,9 @@ double g_emptyAllocations = -1.0;  // per frame, of the farm with nobody in it; 
 void BM_EmptyFarmFrame(benchmark::State& state) {
     Farm farm(true);
     for (int i = 0; i < kWarmFrames; ++i) farm.rt.Frame(kFrame);
-    const long before = g_allocations.load();
+    const long before = bench::Allocations();
     for (auto _ : state) farm.rt.Frame(kFrame);
-    g_emptyAllocations = static_cast<double>(g_allocations.load() - before) / kMeasuredFrames;
+    g_emptyAllocations = static_cast<double>(bench::Allocations() - before) / kMeasuredFrames;
     state.counters["allocs_per_frame"] = g_emptyAllocations;
 }
 BENCHMARK(BM_EmptyFarmFrame)->Iterations(kMeasuredFrames)->Unit(benchmark::kMillisecond);
@@ -188,11 +155,11 @@ void BM_ZombieFrame(benchmark::State& state) {
     }
     for (int i = 0; i < kWarmFrames; ++i) farm.rt.Frame(kFrame);
     farm.timedNav.seconds = 0.0;
-    const long allocationsBefore = g_allocations.load();
+    const long allocationsBefore = bench::Allocations();
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) farm.rt.Frame(kFrame);
     const double frame = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / kMeasuredFrames;
-    const long allocations = g_allocations.load() - allocationsBefore;
+    const long allocations = bench::Allocations() - allocationsBefore;
 
     int pursuing = 0;
     for (Enemy* e : horde) pursuing += std::string_view(e->BehaviourName()) == "pursuit";

@@ -272,7 +272,8 @@ void Animator::TakeTransitions(const AnimatorLayer& layer, LayerRun& run, double
 void Animator::Update() {
     if (!controller_) return;
     const float dt = Time::deltaTime;
-    std::vector<std::pair<double, AnimationEvent>> passed;
+    std::vector<std::pair<double, AnimationEvent>>& passed = passed_;
+    passed.clear();
     for (std::size_t l = 0; l < layers_.size(); ++l) {
         LayerRun& run = layers_[l];
         const AnimatorLayer& layer = controller_->layers[l];
@@ -285,8 +286,10 @@ void Animator::Update() {
         for (const auto& e : clip.events)
             ForEachCrossing(e.time, before, run.time, clip.loop, [&](double when) { passed.emplace_back(when, e); });
         // A long frame can pass several loops: their events go out in the order they happened.
-        std::stable_sort(passed.begin() + static_cast<std::ptrdiff_t>(first), passed.end(),
-                         [](const auto& x, const auto& y) { return x.first < y.first; });
+        // A frame passes few, so an insertion sort keeps them stable without stable_sort's buffer.
+        for (std::size_t i = first + 1; i < passed.size(); ++i)
+            for (std::size_t j = i; j > first && passed[j].first < passed[j - 1].first; --j)
+                std::swap(passed[j], passed[j - 1]);
         if (run.previous >= 0) {
             run.previousTime += Step(layer.states[run.previous], dt);
             run.fadeElapsed += dt;

@@ -19,6 +19,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace hf {
@@ -130,6 +131,7 @@ private:
     std::map<std::string, AnimationClip, std::less<>> overrides_;
     std::map<std::string, std::unique_ptr<Event<const AnimationEvent&>>, std::less<>> listeners_;
     mutable std::vector<std::string> warned_;
+    std::vector<std::pair<double, AnimationEvent>> passed_;  // this frame's events; kept for its room
     glm::vec3 lookAtPosition_{0.f};
     float lookAtWeight_ = 0.f;
     std::array<glm::vec3, 2> ikPositions_{};

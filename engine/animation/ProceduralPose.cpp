@@ -26,8 +26,10 @@ float Phase(const AnimationClip& clip, float normalizedTime) {
 
 // Turns `part` so its `axis` points at `target`, by `weight` of the way and at most `maxDegrees`.
 void TurnToward(Transform& part, const glm::vec3& axis, const glm::vec3& target, float weight, float maxDegrees) {
+    // Without weight nothing turns, and composing the part's world pose is the dear step.
+    if (weight <= 0.f) return;
     const glm::vec3 to = target - part.position();
-    if (weight <= 0.f || glm::length(to) < 1e-4f) return;
+    if (glm::length(to) < 1e-4f) return;
     const glm::quat world = part.rotation();
     glm::quat delta = glm::rotation(glm::normalize(world * axis), glm::normalize(to));
     const float angle = glm::angle(delta);

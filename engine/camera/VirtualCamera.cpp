@@ -70,7 +70,8 @@ glm::vec3 VirtualCamera::AvoidObstacles(const Transform& target, const glm::vec3
     const float distance = glm::length(toCamera);
     if (distance < 1e-4f) return wanted;
     const glm::vec3 dir = toCamera / distance;
-    for (const RaycastHit& hit : Physics::RaycastAll(pivot, dir, distance + cameraRadius, obstacleLayers, QueryTriggerInteraction::Ignore)) {
+    Physics::RaycastAll(pivot, dir, distance + cameraRadius, obstacleHits_, obstacleLayers, QueryTriggerInteraction::Ignore);
+    for (const RaycastHit& hit : obstacleHits_) {
         if (InHierarchy(hit.collider->transform(), target.gameObject())) continue;
         return pivot + dir * std::max(hit.distance - cameraRadius, 0.f);
     }

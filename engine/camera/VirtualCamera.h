@@ -61,6 +61,7 @@ private:
     glm::vec3 followed_{0.f};  // damped follow position, before obstacles pull it in
     bool valid_ = false;
     std::uint64_t order_ = 0;
+    mutable std::vector<RaycastHit> obstacleHits_;  // kept from frame to frame
 };
 
 }  // namespace hf

@@ -33,14 +33,11 @@ public:
     void StopRoutine(RoutineId id);
     void StopAllRoutines();
 
-    // Lifecycle hooks, called only by the engine.
+    // Lifecycle hooks, called only by the engine; the per-frame ones are private, below.
     virtual void Inject(Services&) {}
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
     virtual void OnTriggerEnter(Collider&) {}
     virtual void OnTriggerStay(Collider&) {}
     virtual void OnTriggerExit(Collider&) {}
@@ -48,17 +45,27 @@ public:
     virtual void OnDestroy() {}
 
 protected:
-    Component() = default;
+    Component() { ++made_; }
 
 private:
     friend class GameObject;
     friend class Scene;
+    // The per-frame hooks. Their defaults tell the scene that this component has no such hook,
+    // so its passes leave the component out from then on. They are private so that an override
+    // cannot call them, which would drop it from the pass.
+    virtual void FixedUpdate() { noHooks_ |= kNoFixedUpdate; }
+    virtual void Update() { noHooks_ |= kNoUpdate; }
+    virtual void LateUpdate() { noHooks_ |= kNoLateUpdate; }
+    enum : std::uint8_t { kNoFixedUpdate = 1, kNoUpdate = 2, kNoLateUpdate = 4 };
+    // Components made so far, in every scene: a change tells a scene its pass lists may be short.
+    static inline std::uint64_t made_ = 0;
     GameObject* owner_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
     bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not
     bool destroyed_ = false;
+    std::uint8_t noHooks_ = 0;
 };
 
 }  // namespace hf

@@ -61,20 +61,107 @@ GameObject* Scene::Find(std::string_view objectName, bool includeInactive) const
     return nullptr;
 }
 
+// Whether the component can take no further part in the pass, so its list may drop it.
+bool Scene::Done(Pass pass, const Component& c) {
+    if (c.destroyed_) return true;
+    switch (pass) {
+        case kStart:
+            return c.started_;
+        case kFixedUpdate:
+            return c.noHooks_ & Component::kNoFixedUpdate;
+        case kUpdate:
+            return c.noHooks_ & Component::kNoUpdate;
+        default:
+            return c.noHooks_ & Component::kNoLateUpdate;
+    }
+}
+
+void Scene::Relist() {
+    for (auto& list : lists_) list.clear();
+    for (std::size_t i = 0; i < objects_.size(); ++i) {
+        GameObject* o = objects_[i].get();
+        if (!o || o->destroyed_) continue;
+        for (std::size_t k = 0; k < o->components_.size(); ++k) {
+            Component* c = o->components_[k].get();
+            for (int pass = 0; pass < kPassCount; ++pass)
+                if (!Done(Pass(pass), *c))
+                    lists_[pass].push_back({c, static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(k)});
+        }
+    }
+    listedMade_ = Component::made_;
+    listedLayout_ = layout_;
+}
+
+// Every live component of every object, from `slot` of object `object` on. Objects and components
+// made during the pass wait for the next one: `objectCount` is the count when the pass began. When
+// a listed pass hands over, `expected` is the object it was at (passed by if it has left its place)
+// and `slots` that object's component count when the pass reached it.
 template <typename F>
-void Scene::ForEachLiveComponent(F&& f) {
-    // Snapshots of the counts: objects and components made during the pass wait for the next one.
-    const std::size_t objectCount = objects_.size();
-    for (std::size_t i = 0; i < objectCount && i < objects_.size(); ++i) {
+void Scene::Walk(std::size_t object, const GameObject* expected, std::size_t slot, std::size_t slots,
+                 std::size_t objectCount, F& call) {
+    for (std::size_t i = object; i < objectCount && i < objects_.size(); ++i) {
         GameObject* o = objects_[i].get();
         if (!o || o->destroyed_ || !o->activeInHierarchy_) continue;
-        const std::size_t count = o->components_.size();
-        for (std::size_t k = 0; k < count && k < o->components_.size(); ++k) {
+        std::size_t k = 0;
+        std::size_t count = o->components_.size();
+        if (i == object) {
+            if (expected && o != expected) continue;
+            k = slot;
+            if (expected) count = slots;
+        }
+        for (; k < count && k < o->components_.size(); ++k) {
             Component* c = o->components_[k].get();
-            if (c->enabled_ && c->enabledCalled_ && !c->destroyed_) f(*c);
+            if (c->enabled_ && c->enabledCalled_ && !c->destroyed_) call(*c);
             if (!o->activeInHierarchy_ || objects_[i].get() != o) break;
         }
     }
+}
+
+template <typename F>
+void Scene::RunPass(Pass pass, F&& call) {
+    const std::size_t objectCount = objects_.size();
+    // A pass run from inside another one cannot use the lists, which the outer one is going through.
+    if (passDepth_ > 0) {
+        Walk(0, nullptr, 0, 0, objectCount, call);
+        return;
+    }
+    if (listedMade_ != Component::made_ || listedLayout_ != layout_) Relist();
+    struct Depth {
+        int& depth;
+        explicit Depth(int& d) : depth(++d) {}
+        ~Depth() { --depth; }
+    } depth(passDepth_);
+    const std::uint64_t made = Component::made_;
+    const std::uint64_t layout = layout_;
+    // Until the pass ends the list is half compacted: a hook that throws past the guard leaves the
+    // lists to be remade.
+    listedLayout_ = ~std::uint64_t(0);
+    std::vector<Listed>& list = lists_[pass];
+    const GameObject* reached = nullptr;
+    std::size_t slots = 0;
+    std::size_t kept = 0;
+    for (std::size_t r = 0; r < list.size(); ++r) {
+        const Listed e = list[r];
+        Component& c = *e.component;
+        GameObject& o = *c.owner_;
+        if (&o != reached) {
+            reached = &o;
+            slots = o.components_.size();
+        }
+        if (!o.destroyed_ && o.activeInHierarchy_ && c.enabled_ && c.enabledCalled_ && !c.destroyed_) {
+            call(c);
+            // Once objects were freed or moved, the lists no longer hold; nor for Start once a
+            // component was made, as it may start in this very pass. The walk sees what they miss.
+            // (A component made during the other passes has not started, so takes no part in them.)
+            if (layout_ != layout || (pass == kStart && Component::made_ != made)) {
+                Walk(e.object, &o, e.slot + 1, slots, objectCount, call);
+                return;
+            }
+        }
+        if (!Done(pass, c)) list[kept++] = e;
+    }
+    list.resize(kept);
+    listedLayout_ = layout;
 }
 
 void Scene::Activate() {
@@ -120,24 +207,24 @@ void Scene::EndConstruction() {
 }
 
 void Scene::RunStart() {
-    ForEachLiveComponent([](Component& c) {
+    RunPass(kStart, [](Component& c) {
         if (c.started_) return;
         c.started_ = true;
         Guarded(c, "Start", [&] { c.Start(); });
     });
 }
 void Scene::RunFixedUpdate() {
-    ForEachLiveComponent([](Component& c) {
+    RunPass(kFixedUpdate, [](Component& c) {
         if (c.started_) Guarded(c, "FixedUpdate", [&] { c.FixedUpdate(); });
     });
 }
 void Scene::RunUpdate() {
-    ForEachLiveComponent([](Component& c) {
+    RunPass(kUpdate, [](Component& c) {
         if (c.started_) Guarded(c, "Update", [&] { c.Update(); });
     });
 }
 void Scene::RunLateUpdate() {
-    ForEachLiveComponent([](Component& c) {
+    RunPass(kLateUpdate, [](Component& c) {
         if (c.started_) Guarded(c, "LateUpdate", [&] { c.LateUpdate(); });
     });
 }
@@ -158,6 +245,7 @@ void Scene::TearDown(GameObject& o) {
 void Scene::FlushDestroyed() {
     // Loop: OnDestroy may destroy more.
     while (!pendingComponents_.empty() || !pendingObjects_.empty()) {
+        ++layout_;
         auto components = std::move(pendingComponents_);
         pendingComponents_.clear();
         for (auto& h : components) {
@@ -201,6 +289,7 @@ void Scene::FlushDestroyed() {
     if (hasHoles_) {
         std::erase_if(objects_, [](auto& o) { return !o; });
         hasHoles_ = false;
+        ++layout_;
     }
 }
 
@@ -209,6 +298,7 @@ void Scene::DestroyAll() {
         if (o && !o->destroyed_ && !o->transform_.parent()) Destroy(o.get());
     FlushDestroyed();
     objects_.clear();
+    ++layout_;
     live_ = false;
 }
 
@@ -216,6 +306,7 @@ std::unique_ptr<GameObject> Scene::Extract(GameObject& object) {
     for (auto& o : objects_) {
         if (o.get() == &object) {
             hasHoles_ = true;
+            ++layout_;
             return std::move(o);
         }
     }
@@ -236,6 +327,7 @@ void Scene::Adopt(GameObject& root) {
         if (!owned) continue;
         o->scene_ = this;
         objects_.push_back(std::move(owned));
+        ++layout_;
     }
     live_ = live_ || from.live_;
 }

@@ -4,6 +4,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Services.h"
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -69,8 +71,20 @@ public:
 
 private:
     friend class GameObject;
+    enum Pass { kStart, kFixedUpdate, kUpdate, kLateUpdate, kPassCount };
+    // A component that may still take part in a pass, and where it sat when the lists were made.
+    struct Listed {
+        Component* component;
+        std::uint32_t object;  // in objects_
+        std::uint32_t slot;    // in its object's components
+    };
     template <typename F>
-    void ForEachLiveComponent(F&& f);
+    void RunPass(Pass pass, F&& call);
+    template <typename F>
+    void Walk(std::size_t object, const GameObject* expected, std::size_t slot, std::size_t slots,
+              std::size_t objectCount, F& call);
+    static bool Done(Pass pass, const Component& c);
+    void Relist();
     void TearDown(GameObject& object);
     std::unique_ptr<GameObject> Extract(GameObject& object);
 
@@ -83,6 +97,14 @@ private:
     int constructing_ = 0;
     bool live_ = false;
     bool hasHoles_ = false;
+    // Each pass visits only its list, in object then component order, instead of every component:
+    // most have no per-frame hook. The lists are remade when a component was made anywhere or
+    // this scene's objects were freed or moved (a change of `layout_`).
+    std::array<std::vector<Listed>, kPassCount> lists_;
+    std::uint64_t listedMade_ = 0;
+    std::uint64_t layout_ = 0;
+    std::uint64_t listedLayout_ = ~std::uint64_t(0);
+    int passDepth_ = 0;
 };
 
 }  // namespace hf

@@ -58,7 +58,7 @@ struct AllRays final : FilteredRay<btCollisionWorld::RayResultCallback> {
 };
 
 struct OverlapCollector final : btCollisionWorld::ContactResultCallback {
-    explicit OverlapCollector(const QueryFilter& f) : filter(f) {
+    OverlapCollector(const QueryFilter& f, std::vector<Collider*>& out) : filter(f), found(out) {
         m_collisionFilterGroup = filter::kQuery;
         m_collisionFilterMask = ~0;
     }
@@ -77,7 +77,7 @@ struct OverlapCollector final : btCollisionWorld::ContactResultCallback {
     }
     QueryFilter filter;
     const btCollisionObject* probe = nullptr;
-    std::vector<Collider*> found;
+    std::vector<Collider*>& found;
 };
 
 bool HitTriggers(QueryTriggerInteraction q) {
@@ -138,15 +138,25 @@ bool Physics::Raycast(const glm::vec3& origin, const glm::vec3& direction, float
 std::vector<RaycastHit> Physics::RaycastAll(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
                                             std::uint32_t layerMask, QueryTriggerInteraction triggers) {
     std::vector<RaycastHit> hits;
+    RaycastAll(origin, direction, maxDistance, hits, layerMask, triggers);
+    return hits;
+}
+
+void Physics::RaycastAll(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
+                         std::vector<RaycastHit>& hits, std::uint32_t layerMask, QueryTriggerInteraction triggers) {
+    hits.clear();
     auto* world = PhysicsWorld::Current();
     btVector3 from, to;
     float length = 0.f;
-    if (!world || !RaySpan(origin, direction, maxDistance, from, to, length)) return hits;
-    std::vector<RayResult> results;
+    if (!world || !RaySpan(origin, direction, maxDistance, from, to, length)) return;
+    std::vector<RayResult>& results = world->backend().rayScratch;
+    results.clear();
     world->backend().RayAll(from, to, {layerMask, HitTriggers(triggers), nullptr}, results);
-    // Bullet reports hits in broadphase order.
-    std::stable_sort(results.begin(), results.end(),
-                     [](const RayResult& a, const RayResult& b) { return a.fraction < b.fraction; });
+    // Bullet reports hits in broadphase order. A ray crosses few shapes, so an insertion sort
+    // keeps equal fractions in that order without stable_sort's buffer.
+    for (std::size_t i = 1; i < results.size(); ++i)
+        for (std::size_t j = i; j > 0 && results[j].fraction < results[j - 1].fraction; --j)
+            std::swap(results[j], results[j - 1]);
     for (const RayResult& r : results) {
         RaycastHit hit = ToHit(r, from, to, length);
         // A mesh reports every triangle it crosses; the collider's nearest stands for it.
@@ -154,24 +164,30 @@ std::vector<RaycastHit> Physics::RaycastAll(const glm::vec3& origin, const glm::
             continue;
         hits.push_back(hit);
     }
-    return hits;
 }
 
 std::vector<Collider*> Physics::OverlapSphere(const glm::vec3& center, float radius, std::uint32_t layerMask,
                                               QueryTriggerInteraction triggers) {
+    std::vector<Collider*> found;
+    OverlapSphere(center, radius, found, layerMask, triggers);
+    return found;
+}
+
+void Physics::OverlapSphere(const glm::vec3& center, float radius, std::vector<Collider*>& found,
+                            std::uint32_t layerMask, QueryTriggerInteraction triggers) {
+    found.clear();
     auto* world = PhysicsWorld::Current();
-    if (!world || !(radius > 0.f)) return {};
+    if (!world || !(radius > 0.f)) return;
     btSphereShape sphere(radius);
     btCollisionObject probe;
     probe.setCollisionShape(&sphere);
     probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(center)));
-    OverlapCollector overlap({layerMask, HitTriggers(triggers), nullptr});
+    OverlapCollector overlap({layerMask, HitTriggers(triggers), nullptr}, found);
     overlap.probe = &probe;
     world->backend().Flush();
     world->backend().world.contactTest(&probe, overlap);
-    std::sort(overlap.found.begin(), overlap.found.end(),
+    std::sort(found.begin(), found.end(),
               [](Collider* a, Collider* b) { return PhysicsBackend::SerialOf(*a) < PhysicsBackend::SerialOf(*b); });
-    return overlap.found;
 }
 
 }  // namespace hf

@@ -42,6 +42,15 @@ public:
     static std::vector<Collider*> OverlapSphere(const glm::vec3& center, float radius,
                                                 std::uint32_t layerMask = kAllLayers,
                                                 QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+
+    // The same into a list the caller keeps (it is cleared first), so a query made every frame
+    // allocates nothing once the list has grown.
+    static void RaycastAll(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
+                           std::vector<RaycastHit>& hits, std::uint32_t layerMask = kAllLayers,
+                           QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    static void OverlapSphere(const glm::vec3& center, float radius, std::vector<Collider*>& found,
+                              std::uint32_t layerMask = kAllLayers,
+                              QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
 };
 
 }  // namespace hf

@@ -52,9 +52,10 @@ std::uint64_t PairKey(std::uint32_t a, std::uint32_t b) {
     return (std::uint64_t(std::min(a, b)) << 32) | std::max(a, b);
 }
 
-// Collects the collider pairs whose shapes touch.
+// Collects the collider pairs whose shapes touch, into the backend's reused list.
 struct TouchCollector final : btCollisionWorld::ContactResultCallback {
-    std::vector<std::pair<Collider*, Collider*>> pairs;
+    std::vector<std::pair<Collider*, Collider*>>& pairs;
+    explicit TouchCollector(std::vector<std::pair<Collider*, Collider*>>& out) : pairs(out) { pairs.clear(); }
 
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
                              const btCollisionObjectWrapper* w1, int, int) override {
@@ -248,7 +249,8 @@ void PhysicsBackend::Remove(Rigidbody& rigidbody) {
 }
 
 BodyBinding* PhysicsBackend::BodyToJoin(const ColliderBinding& c, const ColliderShape& shape, bool trigger) const {
-    if (trigger || c.controller || shape.kind == ColliderShape::Kind::Mesh) return nullptr;
+    // Sync asks for every collider at every step; most scenes have no body to look for.
+    if (bodies.empty() || trigger || c.controller || shape.kind == ColliderShape::Kind::Mesh) return nullptr;
     auto* rb = c.collider->gameObject().GetComponent<Rigidbody>();
     return rb ? rb->binding_ : nullptr;
 }
@@ -536,7 +538,7 @@ void PhysicsBackend::FindTriggerContacts(std::vector<TriggerContact>& out) {
         auto* b = static_cast<btCollisionObject*>(pairs[i].m_pProxy1->m_clientObject);
         if (a->hasContactResponse() && b->hasContactResponse()) continue;
         if (SameOwner(a, b)) continue;
-        TouchCollector touch;
+        TouchCollector touch(touchScratch);
         world.contactPairTest(a, b, touch);
         for (auto [x, y] : touch.pairs) {
             if (x->binding_->serial > y->binding_->serial) std::swap(x, y);
@@ -552,10 +554,21 @@ void PhysicsBackend::FindTriggerContacts(std::vector<TriggerContact>& out) {
 }
 
 void PhysicsBackend::DispatchTriggers() {
-    std::vector<TriggerContact> next;
+    // Room for a contact per collider, made when colliders come: a horde closing in on the player
+    // then fills lists that are already there instead of growing them step after step.
+    if (foundScratch.capacity() < colliders.size()) {
+        const std::size_t room = colliders.size();
+        for (auto* list : {&contacts, &foundScratch, &endedScratch, &heldExits, &heldScratch}) list->reserve(room);
+        touchingScratch.reserve(room);
+        touchScratch.reserve(room);
+    }
+    std::vector<TriggerContact>& next = foundScratch;
+    std::vector<std::uint64_t>& touching = touchingScratch;
+    std::vector<TriggerContact>& ended = endedScratch;
+    next.clear();
+    touching.clear();
+    ended.clear();
     FindTriggerContacts(next);
-    std::vector<std::uint64_t> touching;
-    std::vector<TriggerContact> ended;
     std::size_t i = 0;
     for (TriggerContact& n : next) {
         for (; i < contacts.size() && contacts[i].key < n.key; ++i) ended.push_back(std::move(contacts[i]));
@@ -567,7 +580,9 @@ void PhysicsBackend::DispatchTriggers() {
         touching.push_back(n.key);
     }
     for (; i < contacts.size(); ++i) ended.push_back(std::move(contacts[i]));
-    contacts = std::move(next);
+    // The old list becomes next step's scratch, keeping its room.
+    contacts.swap(next);
+    next.clear();
 
     auto find = [this](std::uint64_t key) -> TriggerContact* {
         auto it = std::lower_bound(contacts.begin(), contacts.end(), key,
@@ -596,8 +611,9 @@ void PhysicsBackend::DispatchTriggers() {
             still->enteredA = enteredA;
             still->enteredB = enteredB;
         }
-        std::vector<TriggerContact> held = std::move(heldExits);
-        heldExits.clear();
+        if (heldExits.empty()) continue;
+        std::vector<TriggerContact>& held = heldScratch;
+        held.swap(heldExits);
         for (TriggerContact& h : held) {
             if (h.key == key) {
                 h.enteredA = enteredA;
@@ -605,8 +621,10 @@ void PhysicsBackend::DispatchTriggers() {
             }
             SendExit(h);
         }
+        held.clear();
     }
     for (; e < ended.size(); ++e) SendExit(ended[e]);
+    ended.clear();
 }
 
 void PhysicsBackend::SendExit(const TriggerContact& t) {

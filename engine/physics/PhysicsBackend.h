@@ -120,6 +120,11 @@ struct PhysicsBackend {
     // While a pair's calls go out, exits caused by them wait until both sides have had theirs.
     std::uint64_t dispatching = 0;
     std::vector<TriggerContact> heldExits;
+    // Working lists of the trigger dispatch, kept so that a step allocates nothing once warm.
+    std::vector<std::pair<Collider*, Collider*>> touchScratch;
+    std::vector<TriggerContact> foundScratch, endedScratch, heldScratch;
+    std::vector<std::uint64_t> touchingScratch;
+    std::vector<RayResult> rayScratch;  // Physics::RaycastAll's, for the same reason
 
     void Add(Collider& collider);
     // Exits go out at once unless the collider is being torn down without its hooks.

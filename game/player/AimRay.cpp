@@ -12,9 +12,10 @@ bool IsPartOf(const hf::GameObject& o, const hf::GameObject& self) {
 }  // namespace
 
 bool AimRaycast(const hf::Ray& ray, float distance, std::uint32_t layerMask, const hf::GameObject& self,
-                const std::function<bool(const hf::Collider&)>& counts, hf::RaycastHit& hit) {
-    for (const hf::RaycastHit& h : hf::Physics::RaycastAll(ray.origin, ray.direction, distance, layerMask,
-                                                           hf::QueryTriggerInteraction::Collide)) {
+                const std::function<bool(const hf::Collider&)>& counts, std::vector<hf::RaycastHit>& hits,
+                hf::RaycastHit& hit) {
+    hf::Physics::RaycastAll(ray.origin, ray.direction, distance, hits, layerMask, hf::QueryTriggerInteraction::Collide);
+    for (const hf::RaycastHit& h : hits) {
         if (!h.collider || IsPartOf(h.collider->gameObject(), self)) continue;
         if (h.collider->isTrigger && !(counts && counts(*h.collider))) continue;
         hit = h;

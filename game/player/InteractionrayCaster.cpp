@@ -25,7 +25,7 @@ void InteractionrayCaster::Update() {
     if (!camera) return;
     const hf::Ray ray{camera->transform().position(), glm::normalize(camera->transform().forward())};
     hf::RaycastHit hit;
-    if (!AimRaycast(ray, raycastDistance, interactLayer, gameObject(), nullptr, hit)) {
+    if (!AimRaycast(ray, raycastDistance, interactLayer, gameObject(), nullptr, rayHits_, hit)) {
         Tell(lastInteractible, false);
         Tell(interactible, false);
         lastInteractible.Reset();

@@ -7,6 +7,7 @@
 #include "engine/physics/Physics.h"
 
 #include <cstdint>
+#include <vector>
 
 class InteractionrayCaster final : public hf::Component {
 public:
@@ -23,4 +24,7 @@ public:
     void StopInteractRay(bool isStop) { isActiveCaster = !isStop; }
 
     void Update() override;
+
+private:
+    std::vector<hf::RaycastHit> rayHits_;  // kept from frame to frame
 };

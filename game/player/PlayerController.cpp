@@ -45,7 +45,7 @@ bool PlayerController::EnemyInCrosshair() const {
     if (!camera) return false;
     const hf::Ray ray = camera->ScreenPointToRay({hf::Canvas::kReferenceWidth * 0.5f, hf::Canvas::kReferenceHeight * 0.5f});
     hf::RaycastHit hit;
-    if (!AimRaycast(ray, currentWeaponDistance, hf::kAllLayers, gameObject(), IsZombie, hit)) return false;
+    if (!AimRaycast(ray, currentWeaponDistance, hf::kAllLayers, gameObject(), IsZombie, rayHits_, hit)) return false;
     return IsZombie(*hit.collider);
 }
 

@@ -4,7 +4,10 @@
 // use key (F) and the desktop cursor lock (Q).
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/physics/Physics.h"
 #include "game/weapons/WeaponTypes.h"
+
+#include <vector>
 
 class WeaponModel;
 
@@ -40,5 +43,6 @@ private:
     hf::Routine AttackAfterDelay(float delay);
 
     hf::RoutineId attackRoutine_ = 0;
+    mutable std::vector<hf::RaycastHit> rayHits_;  // the crosshair ray's, kept from frame to frame
     hf::Subscription deathSub_, weaponSub_, aimSub_;
 };

@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -263,7 +264,8 @@ void TPSController::GroundedCheck() {
     const glm::vec3 probe{feet.x, feet.y - GroundedOffset, feet.z};
     const bool wasGrounded = Grounded;
     Grounded = false;
-    for (const hf::Collider* c : hf::Physics::OverlapSphere(probe, GroundedRadius, GroundLayers, hf::QueryTriggerInteraction::Ignore))
+    hf::Physics::OverlapSphere(probe, GroundedRadius, ground_, GroundLayers, hf::QueryTriggerInteraction::Ignore);
+    for (const hf::Collider* c : ground_)
         if (!IsPartOf(c->gameObject(), gameObject())) Grounded = true;
     if (Grounded && !wasGrounded && !LandingAudioClip.empty()) PlaySound(LandingAudioClip);
     if (auto* anim = animator.Get()) anim->SetBool("Grounded", Grounded);
@@ -312,7 +314,7 @@ void TPSController::TurnToCrosshair() {
     const hf::Ray ray = camera->ScreenPointToRay({std::floor(hf::Canvas::kReferenceWidth / 2.f), std::floor(hf::Canvas::kReferenceHeight / 2.f)});
     hf::RaycastHit hit;
     // Into the empty sky the body turns to the world's origin.
-    glm::vec3 point = AimRaycast(ray, AimRayDistance, aimcolledirMask, gameObject(), nullptr, hit) ? hit.point : glm::vec3(0.f);
+    glm::vec3 point = AimRaycast(ray, AimRayDistance, aimcolledirMask, gameObject(), nullptr, rayHits_, hit) ? hit.point : glm::vec3(0.f);
     const glm::vec3 position = transform().position();
     point.y = position.y;
     const glm::vec3 to = point - position;

@@ -8,6 +8,7 @@
 #include "engine/core/DebugRegistry.h"
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
+#include "engine/physics/Physics.h"
 #include "engine/tween/Tween.h"
 #include "game/player/PlayerData.h"
 #include "game/weapons/WeaponTypes.h"
@@ -108,6 +109,9 @@ public:
     void LateUpdate() override;
 
 private:
+    // Kept from frame to frame: the ground check and the crosshair ray run in every one.
+    std::vector<hf::Collider*> ground_;
+    std::vector<hf::RaycastHit> rayHits_;
     bool Aiming() const;
     void UpdateState();
     void JumpAndGravity();

@@ -1,5 +1,6 @@
 #include "game/ui/PauseWindow.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Services.h"
 #include "engine/input/Input.h"
@@ -175,7 +176,7 @@ hf::GameObject* PauseWindow::Build(hf::Scene& scene, hf::Transform* parent) {
     auto* spatterState = Label(scene, panel, "BloodSpatterStateText", "On", {stateX, -30.f}, {90.f, 34.f}, 22.f);
     auto* getMoney = scene.CreateGameObject("_getMoneyButton", &panel)->AddComponent<hf::Button>();
     getMoney->id = "PauseWindow._getMoneyButton";
-    getMoney->label = "+" + std::to_string(Managers::CreativeManager::MoneyValue) + " money";
+    getMoney->label = hf::Format("+{0} money", Managers::CreativeManager::MoneyValue);
     getMoney->fontSize = 24.f;
     getMoney->color = {0.55f, 0.45f, 0.12f, 1.f};
     getMoney->Place({0.5f, 0.5f}, {0.f, -112.f}, {300.f, 58.f});

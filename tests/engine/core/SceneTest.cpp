@@ -1,9 +1,12 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace hf;
@@ -155,4 +158,154 @@ TEST(Scene, ComponentsAfterOneThatMovesItsObjectToThePersistentSceneStillWake) {
     rt.Frame(1.f / 60.f);
     EXPECT_EQ(g_calls, (std::vector<std::string>{"after.Awake", "after.OnEnable", "after.Start", "after.Update", "after.LateUpdate"}));
     EXPECT_NE(rt.scenes().Persistent().Find("hub"), nullptr);
+}
+
+namespace {
+// Logs its Start and Update as "name.S" and "name.U"; a script may act once in either.
+struct Probe final : Component {
+    std::string name;
+    std::vector<std::string>* log = nullptr;
+    std::function<void()> onStart, onUpdate;
+    void Start() override {
+        log->push_back(name + ".S");
+        if (auto f = std::exchange(onStart, nullptr)) f();
+    }
+    void Update() override {
+        log->push_back(name + ".U");
+        if (auto f = std::exchange(onUpdate, nullptr)) f();
+    }
+};
+struct NoHooks final : Component {};
+
+std::string Joined(std::vector<std::string>& log) {
+    std::string out;
+    for (auto& entry : log) out += (out.empty() ? "" : " ") + entry;
+    log.clear();
+    return out;
+}
+}  // namespace
+
+// The passes leave out components without the hook, yet every change made during a pass must land
+// as a walk over all objects and components would have it.
+TEST(Scene, ChangesDuringAPassLandAsInAWalkOverEveryComponent) {
+    struct World {
+        Scene& scene;
+        GameObject& first;
+        GameObject& second;
+        Probe& a;  // on first
+        Probe& b;  // on second
+        std::vector<std::string>& log;
+        Probe& Add(GameObject& o, const char* name) {
+            auto* p = o.AddComponent<Probe>();
+            p->name = name;
+            p->log = &log;
+            return *p;
+        }
+    };
+    struct Case {
+        const char* what;
+        bool inStart;  // a acts in its Start, else in its first Update
+        bool bDisabled;
+        std::function<void(World&)> act;
+        const char* frame1;
+        const char* frame2;
+    };
+    const Case cases[] = {
+        {"nothing", false, false, [](World&) {}, "a.S b.S a.U b.U", "a.U b.U"},
+        {"b disabled", false, false, [](World& w) { w.b.SetEnabled(false); }, "a.S b.S a.U", "a.U"},
+        {"b disabled and enabled again", false, false,
+         [](World& w) {
+             w.b.SetEnabled(false);
+             w.a.onUpdate = [&w] { w.b.SetEnabled(true); };
+         },
+         "a.S b.S a.U", "a.U b.U"},
+        {"b enabled late, before it ever started", false, true, [](World& w) { w.b.SetEnabled(true); }, "a.S a.U",
+         "b.S a.U b.U"},
+        {"b's object deactivated and activated again", false, false,
+         [](World& w) {
+             w.second.SetActive(false);
+             w.a.onUpdate = [&w] { w.second.SetActive(true); };
+         },
+         "a.S b.S a.U", "a.U b.U"},
+        {"b's object destroyed", false, false, [](World& w) { w.scene.Destroy(&w.second); }, "a.S b.S a.U b.U",
+         "a.U"},
+        {"b's object made persistent", false, false, [](World& w) { DontDestroyOnLoad(w.second); }, "a.S b.S a.U",
+         "b.U a.U"},
+        {"a new object", false, false, [](World& w) { w.Add(*w.scene.CreateGameObject("third"), "n"); },
+         "a.S b.S a.U b.U", "n.S a.U b.U n.U"},
+        {"a component added to b's object", false, false, [](World& w) { w.Add(w.second, "n"); },
+         "a.S b.S a.U b.U", "n.S a.U b.U n.U"},
+        {"in Start, a component added to a's object", true, false, [](World& w) { w.Add(w.first, "n"); },
+         "a.S b.S a.U b.U", "n.S a.U n.U b.U"},
+        {"in Start, a component added to b's object", true, false, [](World& w) { w.Add(w.second, "n"); },
+         "a.S b.S n.S a.U b.U n.U", "a.U b.U n.U"},
+        {"in Start, b's object destroyed", true, false, [](World& w) { w.scene.Destroy(&w.second); },
+         "a.S b.S a.U b.U", "a.U"},
+    };
+    for (const Case& c : cases) {
+        Runtime rt;
+        rt.scenes().Register("A", {[](Scene&) {}});
+        rt.scenes().LoadScene("A");
+        rt.scenes().EndOfFrame();
+        Scene& s = *rt.scenes().ActiveScene();
+        std::vector<std::string> log;
+        auto* first = s.CreateGameObject("first");
+        first->AddComponent<NoHooks>();
+        auto* a = first->AddComponent<Probe>();
+        s.CreateGameObject("between")->AddComponent<NoHooks>();
+        auto* second = s.CreateGameObject("second");
+        second->AddComponent<NoHooks>();
+        auto* b = second->AddComponent<Probe>();
+        a->name = "a";
+        b->name = "b";
+        a->log = b->log = &log;
+        b->SetEnabled(!c.bDisabled);
+        World w{s, *first, *second, *a, *b, log};
+        (c.inStart ? a->onStart : a->onUpdate) = [&w, act = c.act] { act(w); };
+        rt.Frame(1.f / 60.f);
+        EXPECT_EQ(Joined(log), c.frame1) << c.what;
+        rt.Frame(1.f / 60.f);
+        EXPECT_EQ(Joined(log), c.frame2) << c.what;
+    }
+}
+
+namespace {
+struct FixedOnly final : Component {
+    std::vector<std::string>* log = nullptr;
+    void FixedUpdate() override { log->push_back("F.fixed"); }
+};
+struct UpdateOnly final : Component {
+    std::vector<std::string>* log = nullptr;
+    void Update() override { log->push_back("U.update"); }
+};
+struct LateOnly final : Component {
+    std::vector<std::string>* log = nullptr;
+    void LateUpdate() override { log->push_back("L.late"); }
+};
+struct UpdateAndLate final : Component {
+    std::vector<std::string>* log = nullptr;
+    void Update() override { log->push_back("UL.update"); }
+    void LateUpdate() override { log->push_back("UL.late"); }
+};
+}  // namespace
+
+// A component leaves only the passes whose hook it lacks, and stays out of them on later frames.
+TEST(Scene, EachPassCallsTheHooksThatAreOverridden) {
+    Runtime rt;
+    rt.scenes().Register("A", {[](Scene&) {}});
+    rt.scenes().LoadScene("A");
+    rt.scenes().EndOfFrame();
+    Scene& s = *rt.scenes().ActiveScene();
+    std::vector<std::string> log;
+    auto* one = s.CreateGameObject("one");
+    one->AddComponent<LateOnly>()->log = &log;
+    one->AddComponent<FixedOnly>()->log = &log;
+    one->AddComponent<UpdateOnly>()->log = &log;
+    s.CreateGameObject("two")->AddComponent<UpdateAndLate>()->log = &log;
+    rt.Frame(Time::fixedDeltaTime);  // starts them: a fixed step only calls started components
+    log.clear();
+    for (int frame = 0; frame < 3; ++frame) {
+        rt.Frame(Time::fixedDeltaTime);
+        EXPECT_EQ(Joined(log), "F.fixed U.update UL.update L.late UL.late") << "frame " << frame;
+    }
 }

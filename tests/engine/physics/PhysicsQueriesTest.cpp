@@ -111,3 +111,35 @@ TEST_F(PhysicsQueries, OverlapSphereCountsShapesNotBounds) {
 }
 
 }  // namespace
+
+TEST_F(PhysicsQueries, QueriesIntoAKeptListReplaceWhatItHeld) {
+    Make<BoxCollider>("near", {0, 0, 3});
+    Make<BoxCollider>("far", {0, 0, 6});
+    std::vector<RaycastHit> hits;
+    struct {
+        glm::vec3 direction;
+        float distance;
+        std::vector<std::string> want;
+    } rays[] = {{{0, 0, 1}, 100.f, {"near", "far"}},
+                {{0, 0, 1}, 4.f, {"near"}},
+                {{0, 0, 0}, 100.f, {}},  // no direction: no ray at all
+                {{0, 0, 1}, 100.f, {"near", "far"}},
+                {{0, 1, 0}, 100.f, {}}};
+    for (const auto& r : rays) {
+        Physics::RaycastAll({0, 0, 0}, r.direction, r.distance, hits);
+        EXPECT_EQ(Names(hits), r.want) << r.direction.y << " " << r.distance;
+    }
+    std::vector<Collider*> found;
+    struct {
+        glm::vec3 center;
+        float radius;
+        std::vector<std::string> want;
+    } spheres[] = {{{0, 0, 4.5f}, 1.1f, {"near", "far"}},
+                   {{0, 0, 3}, 0.f, {}},  // no sphere at all
+                   {{0, 0, 6}, 0.2f, {"far"}},
+                   {{0, 0, 20}, 1.f, {}}};
+    for (const auto& s : spheres) {
+        Physics::OverlapSphere(s.center, s.radius, found);
+        EXPECT_EQ(Names(found), s.want) << s.center.z << " " << s.radius;
+    }
+}
