@@ -37,6 +37,12 @@ void PlayerController::Update() {
     if (hf::Input::GetKeyDown(hf::Key::Q)) {
         hf::Input::SetCursorLocked(!hf::Input::cursorLocked());
         islock = !islock;
+    } else if (!hf::Input::cursorLocked() && hf::Input::GetMouseButtonDown(hf::MouseButton::Left) &&
+               !hf::Input::IsMouseOverWidget()) {
+        // A click on the view rather than on a button takes the mouse for looking around: what a
+        // newcomer tries first.
+        hf::Input::SetCursorLocked(true);
+        islock = true;
     }
 }
 

@@ -1,4 +1,5 @@
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/player/InventoryManager.h"
 #include "game/player/PlayerController.h"
@@ -122,6 +123,31 @@ TEST(AutoTrigger, NoWeaponInHandSwitchesItOff) {
     w.Aim(true);
     w.Run(0.5f);
     EXPECT_TRUE(w.attacks.empty());
+}
+
+TEST(PlayerCursor, AClickOnTheViewTakesTheMouseAClickOnAButtonDoesNotQFreesIt) {
+    Trigger w;
+    hf::Input::SetCursorLocked(false);
+    const auto click = [&](bool overWidget) {
+        hf::Input::BeginFrame();
+        hf::Input::SetMouseOverWidget(overWidget);
+        hf::Input::SetMouseButton(hf::MouseButton::Left, true);
+        w.Frames(1);
+        hf::Input::BeginFrame();
+        hf::Input::SetMouseButton(hf::MouseButton::Left, false);
+        w.Frames(1);
+    };
+    click(true);
+    EXPECT_FALSE(hf::Input::cursorLocked()) << "a button takes the click";
+    click(false);
+    EXPECT_TRUE(hf::Input::cursorLocked());
+    hf::Input::BeginFrame();
+    hf::Input::SetKey(hf::Key::Q, true);
+    w.Frames(1);
+    EXPECT_FALSE(hf::Input::cursorLocked());
+    hf::Input::BeginFrame();
+    hf::Input::SetKey(hf::Key::Q, false);
+    hf::Input::SetMouseOverWidget(false);
 }
 
 }  // namespace
