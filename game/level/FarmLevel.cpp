@@ -5,6 +5,7 @@
 #include "engine/navigation/NavigationSystem.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/core/PrimitivePart.h"
 #include "game/level/LevelMarkers.h"
 
 #include <algorithm>
@@ -36,12 +37,7 @@ struct Builder {
 
     hf::GameObject* Shape(const std::string& name, hf::Transform* parent, hf::PrimitiveMesh mesh, glm::vec3 position,
                           glm::vec3 scale, hf::Color color) {
-        auto* o = Node(name, parent, position);
-        o->transform().localScale = scale;
-        auto* r = o->AddComponent<hf::MeshRenderer>();
-        r->mesh = mesh;
-        r->color = color;
-        return o;
+        return MakePrimitivePart(scene, *parent, name, mesh, position, scale, color);
     }
 
     static void Solid(hf::GameObject& o, glm::vec3 center, glm::vec3 size) {

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/core/PrimitivePart.h"
 #include "game/player/PlayerAnimation.h"
 #include "game/player/PlayerData.h"
 #include "game/player/PlayerInput.h"
@@ -24,16 +25,6 @@ hf::GameObject* Pivot(hf::Scene& scene, hf::Transform& parent, const char* name,
     auto* o = scene.CreateGameObject(name, &parent);
     o->transform().localPosition = position;
     return o;
-}
-
-void Part(hf::Scene& scene, hf::GameObject& pivot, const char* name, hf::PrimitiveMesh mesh, glm::vec3 position,
-          glm::vec3 scale, hf::Color color) {
-    auto* o = scene.CreateGameObject(name, &pivot.transform());
-    o->transform().localPosition = position;
-    o->transform().localScale = scale;
-    auto* r = o->AddComponent<hf::MeshRenderer>();
-    r->mesh = mesh;
-    r->color = color;
 }
 
 hf::VirtualCamera* View(hf::Scene& scene, const char* name, hf::GameObject& pivot, const ViewData& view, int priority,
@@ -58,20 +49,20 @@ hf::Transform& BuildFigure(hf::Scene& scene, hf::Transform& player, const Player
     const float h = data.bodyHeight;
     const float r = data.bodyRadius;
     auto* body = Pivot(scene, player, "Body", {0.f, 0.5f * h, 0.f});
-    Part(scene, *body, "Torso", hf::PrimitiveMesh::Capsule, {0.f, 0.19f * h, 0.f}, {1.6f * r, 0.19f * h, r}, kShirt);
+    MakePrimitivePart(scene, body->transform(), "Torso", hf::PrimitiveMesh::Capsule, {0.f, 0.19f * h, 0.f}, {1.6f * r, 0.19f * h, r}, kShirt);
     auto* head = Pivot(scene, player, "Head", {0.f, 0.86f * h, 0.f});
-    Part(scene, *head, "Face", hf::PrimitiveMesh::Sphere, {0.f, 0.07f * h, 0.f}, glm::vec3(0.14f * h), kSkin);
-    Part(scene, *head, "HatBrim", hf::PrimitiveMesh::Cylinder, {0.f, 0.14f * h + 0.01f, 0.f}, {0.75f, 0.02f, 0.75f}, kStraw);
-    Part(scene, *head, "HatTop", hf::PrimitiveMesh::Cylinder, {0.f, 0.14f * h + 0.1f, 0.f}, {0.4f, 0.09f, 0.4f}, kStraw);
+    MakePrimitivePart(scene, head->transform(), "Face", hf::PrimitiveMesh::Sphere, {0.f, 0.07f * h, 0.f}, glm::vec3(0.14f * h), kSkin);
+    MakePrimitivePart(scene, head->transform(), "HatBrim", hf::PrimitiveMesh::Cylinder, {0.f, 0.14f * h + 0.01f, 0.f}, {0.75f, 0.02f, 0.75f}, kStraw);
+    MakePrimitivePart(scene, head->transform(), "HatTop", hf::PrimitiveMesh::Cylinder, {0.f, 0.14f * h + 0.1f, 0.f}, {0.4f, 0.09f, 0.4f}, kStraw);
     for (auto [name, side] : {std::pair{"LeftLeg", -1.f}, std::pair{"RightLeg", 1.f}}) {
         auto* leg = Pivot(scene, player, name, {side * 0.37f * r, 0.5f * h, 0.f});
-        Part(scene, *leg, "Leg", hf::PrimitiveMesh::Cylinder, {0.f, -0.25f * h, 0.f}, {0.5f * r, 0.25f * h, 0.5f * r}, kTrousers);
+        MakePrimitivePart(scene, leg->transform(), "Leg", hf::PrimitiveMesh::Cylinder, {0.f, -0.25f * h, 0.f}, {0.5f * r, 0.25f * h, 0.5f * r}, kTrousers);
     }
     hf::GameObject* right = nullptr;
     for (auto [name, side] : {std::pair{"LeftArm", -1.f}, std::pair{"RightArm", 1.f}}) {
         auto* arm = Pivot(scene, player, name, {side * 0.97f * r, 0.82f * h, 0.f});
-        Part(scene, *arm, "Sleeve", hf::PrimitiveMesh::Cylinder, {0.f, -0.17f * h, 0.f}, {0.37f * r, 0.17f * h, 0.37f * r}, kShirt);
-        Part(scene, *arm, "Fist", hf::PrimitiveMesh::Sphere, {0.f, -0.35f * h, 0.f}, glm::vec3(0.36f * r), kSkin);
+        MakePrimitivePart(scene, arm->transform(), "Sleeve", hf::PrimitiveMesh::Cylinder, {0.f, -0.17f * h, 0.f}, {0.37f * r, 0.17f * h, 0.37f * r}, kShirt);
+        MakePrimitivePart(scene, arm->transform(), "Fist", hf::PrimitiveMesh::Sphere, {0.f, -0.35f * h, 0.f}, glm::vec3(0.36f * r), kSkin);
         right = arm;
     }
     return right->transform();
