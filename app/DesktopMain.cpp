@@ -8,16 +8,22 @@
 #include "engine/services/OperatingSystem.h"
 #include "engine/storage/SqlitePreferenceStore.h"
 
-#include <SDL_events.h>
-#include <SDL_timer.h>
-
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <iostream>
+#include <thread>
 
 namespace {
-constexpr double kMinFrameSeconds = 1.0 / 144.0;
+using Clock = std::chrono::steady_clock;
+constexpr std::chrono::duration<double> kMinFrame{1.0 / 144.0};
+
+bool Open(hf::DesktopWindow& window) {
+    if (window.Open("Harrowfield", 1280, 720)) return true;
+    std::fprintf(stderr, "harrowfield: cannot open a window (is a display available?)\n");
+    return false;
+}
 
 bool Save(const hf::DesktopWindow& window, const std::string& path) {
     const bool ok = window.SaveScreenshot(path);
@@ -32,10 +38,7 @@ int RunDesktop(hf::Game& game, const std::string& prefsPath, unsigned seed, cons
     if (!opened.notice.empty()) hf::Log::Warning(opened.notice);
 
     hf::DesktopWindow window;
-    if (!window.Open("Harrowfield", 1280, 720)) {
-        std::fprintf(stderr, "harrowfield: cannot open a window (is a display available?)\n");
-        return 1;
-    }
+    if (!Open(window)) return 1;
     hf::OperatingSystem::SetHeadless(!screenshotPath.empty());
     hf::Application::Options options;
     options.analyticsPath = hf::AnalyticsLog::DefaultPath();
@@ -54,18 +57,16 @@ int RunDesktop(hf::Game& game, const std::string& prefsPath, unsigned seed, cons
         return Save(window, screenshotPath) ? 0 : 1;
     }
 
-    Uint64 last = SDL_GetPerformanceCounter();
-    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    Clock::time_point last = Clock::now();
     while (window.PumpEvents() && !hf::OperatingSystem::QuitRequested()) {
-        const Uint64 now = SDL_GetPerformanceCounter();
+        const Clock::time_point now = Clock::now();
         // A long stall (a dragged window) counts as one tenth of a second, not a leap in time.
-        const double dt = std::min(0.1, static_cast<double>(now - last) / frequency);
+        const double dt = std::min(0.1, std::chrono::duration<double>(now - last).count());
         last = now;
         app.Frame(static_cast<float>(dt));
         window.Render();
         // Without vsync (software GL, some drivers) the loop would spin a core for nothing.
-        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
-        if (spent < kMinFrameSeconds) SDL_Delay(static_cast<Uint32>((kMinFrameSeconds - spent) * 1000.0));
+        std::this_thread::sleep_until(now + std::chrono::duration_cast<Clock::duration>(kMinFrame));
     }
     return 0;
 }
@@ -73,19 +74,13 @@ int RunDesktop(hf::Game& game, const std::string& prefsPath, unsigned seed, cons
 int RunScriptedScreenshot(hf::Game& game, hf::PreferenceStore& store, const std::string& startupNotice, unsigned seed,
                           std::istream& script, const std::string& screenshotPath, double afterSeconds) {
     hf::DesktopWindow window;
-    if (!window.Open("Harrowfield", 1280, 720)) {
-        std::fprintf(stderr, "harrowfield: cannot open a window (is a display available?)\n");
-        return 1;
-    }
+    if (!Open(window)) return 1;
     hf::Simulator sim(game, store, seed, std::cout, startupNotice);
     // The script is the only input. The window's events are drained unread rather than pumped
     // into Input: the pump starts a new input frame, which would drop the script's drags and taps,
     // and the resting pointer or a key pressed by someone watching would change the picture.
     // Closing the window waits for the script to end.
-    sim.SetFrameHook([] {
-        SDL_PumpEvents();
-        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
-    });
+    sim.SetFrameHook([&window] { window.DiscardEvents(); });
     if (const int status = sim.RunScript(script, std::cerr); status != 0) return status;
     sim.Frames(std::max(0L, std::lround(afterSeconds * 60.0)));
     window.Render();

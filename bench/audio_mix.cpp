@@ -1,6 +1,7 @@
-// What the audio thread spends per device buffer, and what start-up spends synthesising the clips.
+// What the audio thread spends per device buffer, and what start-up spends synthesising the game's clips.
 #include "engine/audio/AudioLibrary.h"
 #include "engine/audio/AudioMixer.h"
+#include "game/audio/SoundRecipes.h"
 
 #include <benchmark/benchmark.h>
 
@@ -11,7 +12,7 @@ namespace {
 // One 1024-frame buffer (21 ms at 48 kHz) with N voices at the library's 44.1 kHz, so every voice
 // resamples.
 void MixBuffer(benchmark::State& state) {
-    static const hf::AudioLibrary library;
+    static const hf::AudioLibrary library(GameSoundRecipes());
     hf::AudioMixer mixer(48000);
     const int voices = static_cast<int>(state.range(0));
     const auto& clips = library.clips();
@@ -27,7 +28,7 @@ BENCHMARK(MixBuffer)->Arg(8)->Arg(32)->Arg(64);
 
 void SynthesiseLibrary(benchmark::State& state) {
     for (auto _ : state) {
-        hf::AudioLibrary library;
+        hf::AudioLibrary library(GameSoundRecipes());
         benchmark::DoNotOptimize(library.clips().data());
     }
 }

@@ -2,6 +2,9 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "engine/services/AdService.h"
+#include "game/audio/SoundRecipes.h"
+#include "game/content/GameContent.h"
 #include "game/core/PauseManager.h"
 #include "game/core/ProjectInstaller.h"
 #include "game/core/SaveData.h"
@@ -12,6 +15,10 @@ void HarrowfieldGame::Boot(hf::Runtime& runtime, hf::PreferenceStore& store) {
     Scenes::RegisterTemplates();
     Scenes::RegisterAll(runtime.scenes());
     ProjectInstaller().InstallBindings(runtime.services());
+    hf::AdSettings ads = hf::AdService::settings();
+    ads.title = GameContent::Get().app.houseAdTitle;
+    ads.body = GameContent::Get().app.houseAdBody;
+    hf::AdService::SetSettings(std::move(ads));
 
     // A run that ended paused must not start frozen.
     firstScene_ = runtime.scenes().onActiveSceneChanged.Subscribe([this](const std::string&) {
@@ -28,3 +35,5 @@ void HarrowfieldGame::Boot(hf::Runtime& runtime, hf::PreferenceStore& store) {
 }
 
 std::string HarrowfieldGame::EntryScene() const { return Scenes::Startup; }
+
+std::vector<hf::AudioRecipe> HarrowfieldGame::SoundRecipes() const { return GameSoundRecipes(); }

@@ -10,6 +10,7 @@ class HarrowfieldGame final : public hf::Game {
 public:
     void Boot(hf::Runtime& runtime, hf::PreferenceStore& store) override;
     std::string EntryScene() const override;
+    std::vector<hf::AudioRecipe> SoundRecipes() const override;
 
 private:
     hf::Subscription firstScene_;

@@ -20,8 +20,8 @@ namespace hf {
 
 // Platform services of one run, bound application-wide for the game to resolve.
 struct Application::Systems {
-    explicit Systems(const Options& o)
-        : log(o.analyticsPath), audio(o.headless ? AudioOutput::Headless : AudioOutput::Device) {}
+    Systems(const Options& o, const std::vector<AudioRecipe>& sounds)
+        : log(o.analyticsPath), audio(o.headless ? AudioOutput::Headless : AudioOutput::Device), clips(sounds) {}
     AnalyticsLog log;
     EventLogService eventLog{log};
     CustomEventService customEvents{log};
@@ -36,7 +36,7 @@ struct Application::Systems {
 };
 
 Application::Application(Game& game, PreferenceStore& store, std::uint32_t seed, Options options)
-    : store_(store), runtime_(std::make_unique<Runtime>()), systems_(std::make_unique<Systems>(options)) {
+    : store_(store), runtime_(std::make_unique<Runtime>()), systems_(std::make_unique<Systems>(options, game.SoundRecipes())) {
     Random::InitState(seed);
     Input::ResetAll();
     RenderSettings::Reset();

@@ -1,6 +1,9 @@
 #pragma once
-// What the engine needs from a game to run it: scenes and services for each application run.
+// What the engine needs from a game to run it: scenes, services and sounds for each application run.
+#include "engine/audio/AudioRecipe.h"
+
 #include <string>
+#include <vector>
 
 namespace hf {
 
@@ -14,6 +17,8 @@ public:
     virtual void Boot(Runtime& runtime, PreferenceStore& store) = 0;
     // The first scene of the build; loaded before the first frame.
     virtual std::string EntryScene() const = 0;
+    // Synthesised into the run's AudioLibrary before Boot.
+    virtual std::vector<AudioRecipe> SoundRecipes() const { return {}; }
 };
 
 }  // namespace hf

@@ -41,6 +41,15 @@ float SmoothPulse(float t, float length) {
     return s * s;
 }
 
+Track::Track(int sampleRate, float seconds)
+    : rate(sampleRate), out(static_cast<std::size_t>(seconds * static_cast<float>(sampleRate)), 0.f) {}
+
+void Track::Add(float start, float seconds, const std::function<float(float)>& f) {
+    const std::size_t first = At(start);
+    const std::size_t last = std::min(out.size(), first + At(seconds));
+    for (std::size_t i = first; i < last; ++i) out[i] += f(Time(i - first));
+}
+
 void Normalize(std::vector<float>& samples, float peak) {
     float top = 0.f;
     for (float s : samples) top = std::max(top, std::abs(s));

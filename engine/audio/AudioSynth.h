@@ -3,6 +3,7 @@
 // the same bytes on every run and the game's seeded generator is left untouched.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace hf::synth {
@@ -57,6 +58,19 @@ private:
 float Decay(float t, float tau);          // exp(-t / tau), t and tau in s
 float Attack(float t, float seconds);     // linear 0 to 1
 float SmoothPulse(float t, float length); // sin^2 bump over [0, length], 0 outside
+
+// The samples of one clip as they are laid down, layer over layer.
+class Track {
+public:
+    Track(int sampleRate, float seconds);
+    float Time(std::size_t i) const { return static_cast<float>(i) / static_cast<float>(rate); }
+    std::size_t At(float seconds) const { return static_cast<std::size_t>(seconds * static_cast<float>(rate)); }
+    // Adds f(t) from `start` seconds on, t counted from `start`; cut off at the clip's end.
+    void Add(float start, float seconds, const std::function<float(float)>& f);
+
+    int rate;
+    std::vector<float> out;
+};
 
 void Normalize(std::vector<float>& samples, float peak);
 // Cross-fades the last `overlap` samples into the start and drops them, so the clip loops

@@ -1,6 +1,7 @@
 #include "engine/navigation/NavMesh.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/UserDirectories.h"
 #include "engine/navigation/NativeNavMesh.h"
 #include "engine/navigation/NavMeshImpl.h"
 #include "engine/navigation/NavigationSystem.h"
@@ -25,12 +26,7 @@ NavMesh* NavMesh::Current() {
     return system ? &system->mesh() : nullptr;
 }
 
-std::filesystem::path NavMesh::DefaultCacheDirectory() {
-    if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "harrowfield";
-    if (const char* home = std::getenv("HOME"); home && *home)
-        return std::filesystem::path(home) / ".cache" / "harrowfield";
-    return {};
-}
+std::filesystem::path NavMesh::DefaultCacheDirectory() { return UserDirectories::Of(UserDirectories::Kind::Cache); }
 
 dtNavMesh* NativeNavMesh(const NavMesh& mesh) {
     auto* impl = NavMeshAccess::Of(mesh);

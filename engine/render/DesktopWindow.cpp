@@ -192,6 +192,11 @@ bool DesktopWindow::Open(const char* title, int width, int height) {
     return true;
 }
 
+void DesktopWindow::DiscardEvents() {
+    SDL_PumpEvents();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+}
+
 bool DesktopWindow::PumpEvents() {
     if (!impl_) return false;
     Impl& w = *impl_;

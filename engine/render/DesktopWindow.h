@@ -20,6 +20,9 @@ public:
     bool isOpen() const;
     // Input::BeginFrame, then every pending event into Input. False once the window is closed.
     bool PumpEvents();
+    // Drops every pending event unread, leaving Input as it is: for runs whose only input is a
+    // script, where the pointer resting on the window or a key pressed by a watcher must not count.
+    void DiscardEvents();
     // Draws the live scenes of the current Runtime and presents the frame.
     void Render();
     // The last rendered frame as a PNG.

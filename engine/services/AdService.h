@@ -23,6 +23,7 @@ struct AdSettings {
     float interstitialSeconds = 5.f;     // s of real time, then it closes itself
     float interstitialCloseAfter = 2.f;  // s of real time before its close button works
     float rewardedSeconds = 5.f;         // s of real time to earn the reward; closable at once
+    std::string title, body;             // the house ad's texts, the game's own
 
     const std::string& UnitId(AdKind kind) const { return kind == AdKind::Rewarded ? rewardedUnitId : interstitialUnitId; }
 };

@@ -2,10 +2,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/core/UserDirectories.h"
 
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
@@ -27,11 +27,8 @@ std::string AnalyticsRecord::ToJsonLine() const {
 AnalyticsLog::AnalyticsLog(std::string path, std::uintmax_t maxBytes) : path_(std::move(path)), maxBytes_(maxBytes) {}
 
 std::string AnalyticsLog::DefaultPath() {
-    if (const char* xdg = std::getenv("XDG_STATE_HOME"); xdg && *xdg)
-        return std::string(xdg) + "/harrowfield/analytics.jsonl";
-    if (const char* home = std::getenv("HOME"); home && *home)
-        return std::string(home) + "/.local/state/harrowfield/analytics.jsonl";
-    return "analytics.jsonl";
+    const auto dir = UserDirectories::Of(UserDirectories::Kind::State);
+    return dir.empty() ? "analytics.jsonl" : (dir / "analytics.jsonl").string();
 }
 
 void AnalyticsLog::SetPath(std::string path) {

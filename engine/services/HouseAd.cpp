@@ -40,10 +40,8 @@ void HouseAd::Awake() {
     panel->blocksPointer = true;
     Transform& area = panel->transform();
 
-    AddText(area, "AdService.title", "Harrowfield - defend your farm tonight!", 52.f, {0.5f, 0.64f}, {1100.f, 80.f});
-    AddText(area, "AdService.body",
-            "Grow your crops by day. Hold the fence when night falls. Your neighbours are counting on you.",
-            28.f, {0.5f, 0.5f}, {1100.f, 90.f});
+    AddText(area, "AdService.title", settings_.title, 52.f, {0.5f, 0.64f}, {1100.f, 80.f});
+    AddText(area, "AdService.body", settings_.body, 28.f, {0.5f, 0.5f}, {1100.f, 90.f});
     Text* countdown = AddText(area, "AdService.countdown", {}, 30.f, {0.5f, 0.3f}, {600.f, 50.f});
     countdown->color = {0.95f, 0.8f, 0.35f, 1.f};
     countdown_ = countdown;

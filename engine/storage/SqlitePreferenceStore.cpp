@@ -1,11 +1,11 @@
 #include "engine/storage/SqlitePreferenceStore.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/UserDirectories.h"
 #include "engine/storage/MemoryPreferenceStore.h"
 
 #include <sqlite3.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
@@ -36,10 +36,8 @@ std::string MoveAside(const std::string& path) {
 }  // namespace
 
 std::string SqlitePreferenceStore::DefaultPath() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/harrowfield/prefs.sqlite3";
-    if (const char* home = std::getenv("HOME"); home && *home)
-        return std::string(home) + "/.local/share/harrowfield/prefs.sqlite3";
-    return "prefs.sqlite3";
+    const auto dir = UserDirectories::Of(UserDirectories::Kind::Data);
+    return dir.empty() ? "prefs.sqlite3" : (dir / "prefs.sqlite3").string();
 }
 
 std::string SqlitePreferenceStore::TryLoad(sqlite3* db, std::map<std::string, PrefValue, std::less<>>& out) {

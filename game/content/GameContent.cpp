@@ -16,6 +16,8 @@ GameContent GameContent::Load() {
     c.app.privacyPolicyUrl = app.Text("privacyPolicyUrl");
     if (c.app.privacyPolicyUrl.rfind("https://", 0) != 0) app.Fail("privacyPolicyUrl", "must be an https address");
     c.app.gameTitle = app.Text("gameTitle");
+    c.app.houseAdTitle = app.Text("houseAdTitle");
+    c.app.houseAdBody = app.Text("houseAdBody");
     c.level = LevelData::FromContent(ContentFile::Open("level.json"));
     c.player = PlayerData::FromContent(ContentFile::Open("player.json"));
     c.crops = CropsData::FromContent(ContentFile::Open("crops.json"));

@@ -12,6 +12,7 @@
 struct AppData {
     std::string privacyPolicyUrl;
     std::string gameTitle;
+    std::string houseAdTitle, houseAdBody;
 };
 
 struct GameContent {

@@ -1,6 +1,6 @@
 #include "game/player/PlayerData.h"
 
-#include "engine/audio/AudioLibrary.h"
+#include "game/audio/SoundRecipes.h"
 #include "game/content/ContentFile.h"
 #include "game/content/ContentNode.h"
 
@@ -22,7 +22,7 @@ std::uint32_t Layers(const ContentFile& f, const std::string& field) {
 }
 
 std::string Sound(const ContentFile& f, const std::string& field, const nlohmann::json& n) {
-    const auto& names = hf::AudioLibrary::Names();
+    const auto& names = GameSoundNames();
     if (!n.is_string() || std::find(names.begin(), names.end(), n.get<std::string>()) == names.end())
         f.Fail(field, "must name one of the game's sounds (got " + n.dump() + ")");
     return n.get<std::string>();

@@ -1,6 +1,6 @@
 #include "game/weapons/WeaponData.h"
 
-#include "engine/audio/AudioLibrary.h"
+#include "game/audio/SoundRecipes.h"
 #include "game/content/ContentFile.h"
 #include "game/content/ContentNode.h"
 
@@ -10,7 +10,7 @@
 namespace {
 std::string Sound(const ContentNode& node, const std::string& field) {
     const std::string name = node.Text(field);
-    const auto& names = hf::AudioLibrary::Names();
+    const auto& names = GameSoundNames();
     if (std::find(names.begin(), names.end(), name) == names.end())
         node.Fail(field, "must name one of the game's sounds (got " + name + ")");
     return name;

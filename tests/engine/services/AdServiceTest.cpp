@@ -90,11 +90,14 @@ TEST_F(AdServiceTest, RewardedClosedEarlyEarnsNothing) {
 }
 
 TEST_F(AdServiceTest, InterstitialClosesAfterItsDelayOrByItself) {
-    AdService::SetSettings({"inter-7", "rew-7", true, 4.f, 1.5f, 5.f});
+    AdService::SetSettings({"inter-7", "rew-7", true, 4.f, 1.5f, 5.f, "Come back tonight", "The fence needs you."});
     ASSERT_TRUE(AdService::ShowInterstitial());
     auto* label = dynamic_cast<Text*>(Find("AdService.testLabel"));
     ASSERT_NE(label, nullptr);
     EXPECT_NE(label->text.find("inter-7"), std::string::npos);
+    auto* title = dynamic_cast<Text*>(Find("AdService.title"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->text, "Come back tonight") << "the texts are the game's";
     {
         CaptureLogSink log;
         EXPECT_FALSE(AdService::ShowRewarded());  // one ad at a time
@@ -109,7 +112,7 @@ TEST_F(AdServiceTest, InterstitialClosesAfterItsDelayOrByItself) {
     EXPECT_EQ(events, (std::vector<std::string>{"Interstitial.Shown", "Interstitial.Closed"}));
     EXPECT_EQ(CloseButton(), nullptr);
 
-    AdService::SetSettings({"inter-7", "rew-7", false, 4.f, 0.f, 5.f});
+    AdService::SetSettings({"inter-7", "rew-7", false, 4.f, 0.f, 5.f, "", ""});
     ASSERT_TRUE(AdService::ShowInterstitial());
     EXPECT_EQ(Find("AdService.testLabel"), nullptr);
     EXPECT_TRUE(CloseButton()->Click());

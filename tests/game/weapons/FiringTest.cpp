@@ -6,6 +6,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Flash.h"
 #include "engine/render/TrailRenderer.h"
+#include "game/audio/SoundRecipes.h"
 #include "game/core/pool/ObjectPool.h"
 #include "game/player/InventoryManager.h"
 #include "game/player/PlayerAnimation.h"
@@ -330,7 +331,7 @@ TEST(Firing, ShotsClicksAndReloadsSoundOnTheWeaponAndTheGunFlashes) {
     hf::AudioSystem audio(hf::AudioOutput::Headless);
     Range w;
     w.rt.AddSystem(&audio);
-    w.rt.services().BindSingle(std::make_shared<hf::AudioLibrary>());
+    w.rt.services().BindSingle(std::make_shared<hf::AudioLibrary>(GameSoundRecipes()));
     w.Grant(WeaponName::Pistol, 2);
     auto* source = w.W(WeaponName::Pistol)->gameObject().GetComponent<hf::AudioSource>();
     auto* flash = w.W(WeaponName::Pistol)->gameObject().FindChild("Look")->FindChild("PointOfShoot")->GetComponent<hf::Flash>();

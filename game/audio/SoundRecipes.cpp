@@ -1,0 +1,233 @@
+#include "game/audio/SoundRecipes.h"
+
+#include "engine/audio/AudioSynth.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <utility>
+
+namespace {
+
+namespace synth = hf::synth;
+using Samples = std::vector<float>;
+
+struct ShotSound {
+    float length;      // s
+    float crackHz;     // low-pass of the muzzle crack
+    float crackDecay;  // s
+    float bodyHz;      // the thump under the crack
+    float bodyLevel;
+    float tailDecay;   // s, the room's answer
+    std::uint32_t seed;
+};
+
+Samples Shot(int rate, const ShotSound& s) {
+    synth::Track r(rate, s.length);
+    synth::Noise noise(s.seed);
+    synth::LowPass crack(s.crackHz, rate), tail(700.f, rate);
+    synth::Oscillator body(rate);
+    r.Add(0.f, s.length, [&](float t) {
+        const float n = noise.Next();
+        const float sweep = s.bodyHz * (1.f + 2.f * synth::Decay(t, 0.012f));
+        return synth::Attack(t, 0.0008f) *
+               (crack.Process(n) * synth::Decay(t, s.crackDecay) +
+                s.bodyLevel * body.Sine(sweep) * synth::Decay(t, s.crackDecay * 2.5f) +
+                0.35f * tail.Process(n) * synth::Decay(t, s.tailDecay));
+    });
+    synth::Normalize(r.out, 0.95f);
+    return r.out;
+}
+
+// A metal part snapping home: a ringing tick over a burst of grit.
+void Click(synth::Track& r, float start, float hz, float level, std::uint32_t seed) {
+    synth::Noise noise(seed);
+    synth::HighPass grit(3000.f, r.rate);
+    synth::Oscillator ring(r.rate);
+    r.Add(start, 0.06f, [&](float t) {
+        return level * (0.6f * ring.Sine(hz) * synth::Decay(t, 0.006f) + grit.Process(noise.Next()) * synth::Decay(t, 0.003f));
+    });
+}
+
+Samples Reload(int rate) {
+    synth::Track r(rate, 0.45f);
+    Click(r, 0.f, 1800.f, 0.7f, 11u);
+    Click(r, 0.24f, 1150.f, 1.f, 12u);
+    synth::Oscillator knock(rate);
+    r.Add(0.24f, 0.1f, [&](float t) { return 0.5f * knock.Sine(280.f) * synth::Decay(t, 0.02f); });
+    synth::Normalize(r.out, 0.8f);
+    return r.out;
+}
+
+Samples EmptyClick(int rate) {
+    synth::Track r(rate, 0.08f);
+    Click(r, 0.f, 2500.f, 1.f, 21u);
+    synth::Normalize(r.out, 0.5f);
+    return r.out;
+}
+
+Samples AxeSwing(int rate) {
+    const float length = 0.4f;
+    synth::Track r(rate, length);
+    synth::Noise noise(31u);
+    synth::LowPass upper(400.f, rate), lower(150.f, rate);
+    r.Add(0.f, length, [&](float t) {
+        // The band rises as the blade speeds through the middle of the swing.
+        const float speed = synth::SmoothPulse(t, length);
+        upper.SetCutoff(400.f + 2200.f * speed);
+        const float n = noise.Next();
+        return speed * (upper.Process(n) - lower.Process(n));
+    });
+    synth::Normalize(r.out, 0.6f);
+    return r.out;
+}
+
+Samples Footstep(int rate) {
+    synth::Track r(rate, 0.15f);
+    synth::Noise noise(41u);
+    synth::LowPass thud(600.f, rate);
+    synth::HighPass crunch(2500.f, rate);
+    r.Add(0.f, 0.15f, [&](float t) {
+        const float n = noise.Next();
+        return synth::Attack(t, 0.002f) * (thud.Process(n) * synth::Decay(t, 0.03f) + 0.3f * crunch.Process(n) * synth::Decay(t, 0.01f));
+    });
+    synth::Normalize(r.out, 0.5f);
+    return r.out;
+}
+
+Samples Land(int rate) {
+    synth::Track r(rate, 0.35f);
+    synth::Noise noise(51u);
+    synth::LowPass dust(300.f, rate);
+    synth::Oscillator body(rate);
+    r.Add(0.f, 0.35f, [&](float t) {
+        const float hz = 40.f + 30.f * synth::Decay(t, 0.05f);
+        return synth::Attack(t, 0.003f) * (body.Sine(hz) * synth::Decay(t, 0.08f) + 2.f * dust.Process(noise.Next()) * synth::Decay(t, 0.06f));
+    });
+    synth::Normalize(r.out, 0.8f);
+    return r.out;
+}
+
+// A throat: a wavering sawtooth through a dark filter, its loudness shaken by slow noise.
+void Growl(synth::Track& r, float start, float length, float baseHz, std::uint32_t seed) {
+    synth::Noise noise(seed), breath(seed + 1u);
+    synth::LowPass throat(900.f, r.rate), shake(8.f, r.rate), air(1500.f, r.rate);
+    synth::Oscillator voice(r.rate), vibrato(r.rate);
+    r.Add(start, length, [&](float t) {
+        // Slow noise is faint after so low a cutoff; scaled up it wobbles pitch and loudness.
+        const float wobble = std::clamp(shake.Process(noise.Next()) * 40.f, -1.f, 1.f);
+        const float hz = baseHz * (1.f + 0.12f * vibrato.Sine(3.f) + 0.05f * wobble);
+        const float rough = 0.6f + 0.4f * std::abs(wobble);
+        const float envelope = synth::Attack(t, 0.12f) * synth::Attack(length - t, 0.25f);
+        return envelope * (rough * throat.Process(voice.Saw(hz)) + 0.15f * air.Process(breath.Next()));
+    });
+}
+
+Samples ZombieGrowl(int rate) {
+    synth::Track r(rate, 1.3f);
+    Growl(r, 0.f, 1.3f, 78.f, 61u);
+    synth::Normalize(r.out, 0.8f);
+    return r.out;
+}
+
+Samples ZombieBite(int rate) {
+    synth::Track r(rate, 0.45f);
+    synth::Noise noise(71u);
+    synth::HighPass crunch(1800.f, rate);
+    for (float at : {0.f, 0.05f, 0.11f, 0.16f})
+        r.Add(at, 0.05f, [&](float t) { return crunch.Process(noise.Next()) * synth::Decay(t, 0.008f); });
+    Growl(r, 0.f, 0.3f, 110.f, 72u);
+    synth::Normalize(r.out, 0.85f);
+    return r.out;
+}
+
+Samples Coin(int rate) {
+    synth::Track r(rate, 0.7f);
+    for (auto [at, hz] : {std::pair{0.f, 1318.5f}, std::pair{0.07f, 1975.5f}}) {
+        synth::Oscillator a(rate), b(rate), c(rate);
+        r.Add(at, 0.7f, [&](float t) {
+            return (a.Sine(hz) + 0.3f * b.Sine(2.f * hz) + 0.1f * c.Sine(3.f * hz)) * synth::Decay(t, 0.15f);
+        });
+    }
+    synth::Normalize(r.out, 0.6f);
+    return r.out;
+}
+
+constexpr float kAmbienceLength = 6.f;   // s per loop
+constexpr float kAmbienceOverlap = 0.2f; // s cross-faded at the seam
+
+// Wind whose swell makes whole cycles per loop, so it lines up at the seam.
+void Wind(synth::Track& r, float cutoffHz, std::uint32_t seed) {
+    synth::Noise noise(seed);
+    synth::LowPass low(cutoffHz, r.rate);
+    r.Add(0.f, kAmbienceLength + kAmbienceOverlap, [&](float t) {
+        const float swell = 0.6f + 0.4f * std::sin(synth::kTwoPi * 2.f * t / kAmbienceLength);
+        return 3.f * swell * low.Process(noise.Next());
+    });
+}
+
+Samples AmbienceDay(int rate) {
+    synth::Track r(rate, kAmbienceLength + kAmbienceOverlap);
+    Wind(r, 400.f, 81u);
+    struct Chirp { float at, hz; int repeats; };
+    for (auto [at, hz, repeats] : {Chirp{0.6f, 3200.f, 3}, Chirp{2.1f, 4100.f, 2}, Chirp{3.4f, 2800.f, 4}, Chirp{4.9f, 3600.f, 2}}) {
+        for (int k = 0; k < repeats; ++k) {
+            synth::Oscillator bird(rate);
+            r.Add(at + 0.16f * static_cast<float>(k), 0.12f, [&](float t) {
+                return 0.5f * bird.Sine(hz * (1.f + 0.4f * t / 0.12f)) * synth::SmoothPulse(t, 0.12f);
+            });
+        }
+    }
+    synth::MakeLoop(r.out, r.At(kAmbienceOverlap));
+    synth::Normalize(r.out, 0.35f);
+    return r.out;
+}
+
+Samples AmbienceNight(int rate) {
+    synth::Track r(rate, kAmbienceLength + kAmbienceOverlap);
+    Wind(r, 250.f, 91u);
+    // Crickets: groups of three quick pulses every half second, whole groups per loop.
+    for (int group = 0; group < static_cast<int>(kAmbienceLength / 0.5f); ++group) {
+        for (int pulse = 0; pulse < 3; ++pulse) {
+            synth::Oscillator cricket(rate);
+            r.Add(0.5f * static_cast<float>(group) + 0.04f * static_cast<float>(pulse), 0.025f,
+                  [&](float t) { return 0.25f * cricket.Sine(4300.f) * synth::SmoothPulse(t, 0.025f); });
+        }
+    }
+    synth::MakeLoop(r.out, r.At(kAmbienceOverlap));
+    synth::Normalize(r.out, 0.3f);
+    return r.out;
+}
+
+}  // namespace
+
+const std::vector<hf::AudioRecipe>& GameSoundRecipes() {
+    static const std::vector<hf::AudioRecipe> recipes = {
+        {"shot_shotgun", [](int rate) { return Shot(rate, {0.9f, 2500.f, 0.08f, 60.f, 0.9f, 0.35f, 1u}); }},
+        {"shot_revolver", [](int rate) { return Shot(rate, {0.7f, 4000.f, 0.05f, 90.f, 0.7f, 0.25f, 2u}); }},
+        {"shot_pistol", [](int rate) { return Shot(rate, {0.45f, 5000.f, 0.03f, 120.f, 0.5f, 0.12f, 3u}); }},
+        {"shot_uzi", [](int rate) { return Shot(rate, {0.18f, 6000.f, 0.015f, 150.f, 0.4f, 0.05f, 4u}); }},
+        {"shot_rifle", [](int rate) { return Shot(rate, {0.8f, 7000.f, 0.04f, 80.f, 0.8f, 0.3f, 5u}); }},
+        {"reload", Reload},
+        {"empty_click", EmptyClick},
+        {"axe_swing", AxeSwing},
+        {"footstep", Footstep},
+        {"land", Land},
+        {"zombie_bite", ZombieBite},
+        {"zombie_growl", ZombieGrowl},
+        {"coin", Coin},
+        {"ambience_day", AmbienceDay},
+        {"ambience_night", AmbienceNight},
+    };
+    return recipes;
+}
+
+const std::vector<std::string>& GameSoundNames() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> out;
+        for (const auto& recipe : GameSoundRecipes()) out.push_back(recipe.name);
+        return out;
+    }();
+    return names;
+}

@@ -1,0 +1,12 @@
+#pragma once
+// The game's sounds, synthesised at start-up: shot_shotgun, shot_revolver, shot_pistol, shot_uzi,
+// shot_rifle, reload, empty_click, axe_swing, footstep, land, zombie_bite, zombie_growl, coin,
+// ambience_day, ambience_night.
+#include "engine/audio/AudioRecipe.h"
+
+#include <string>
+#include <vector>
+
+const std::vector<hf::AudioRecipe>& GameSoundRecipes();
+// What content may name as a sound.
+const std::vector<std::string>& GameSoundNames();
