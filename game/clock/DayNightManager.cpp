@@ -125,7 +125,7 @@ void DayNightManager::ChangeNightTime() {
 }
 
 void DayNightManager::Death() {
-    if (auto* hub = AnalyticsEventsManager::Instance) hub->onDieDay.Raise(fullDay);
+    if (auto* hub = AnalyticsEventsManager::Instance()) hub->onDieDay.Raise(fullDay);
 }
 
 void DayNightManager::ChangeDay() {
@@ -193,8 +193,8 @@ void DayNightManager::CheckDayNight() {
         issave = false;
         if (SaveData::Has("educationFinish")) {
             SaveManager::Save();
-            if (auto* hub = AnalyticsEventsManager::Instance) hub->onEndDay.Raise();
-            auto* creative = Managers::CreativeManager::Instance;
+            if (auto* hub = AnalyticsEventsManager::Instance()) hub->onEndDay.Raise();
+            auto* creative = Managers::CreativeManager::Instance();
             if (numberOfNight >= 2 && creative && creative->AdEnabled)
                 if (auto* w = _coffeeBreakWindow.Get()) w->Initialize();
         }
@@ -212,5 +212,5 @@ void DayNightManager::RunAdTimer() {
     _timerForAdvertising = TimeForAdvertising;
     if (!isDay) return;
     if (auto* ui = _uiManager.Get()) ui->ShowCoffeeBreakWindow();
-    if (auto* money = MoneyManager::Instance) money->AddMoney(0);
+    if (auto* money = MoneyManager::Instance()) money->AddMoney(0);
 }

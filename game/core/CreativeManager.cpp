@@ -6,11 +6,10 @@
 namespace Managers {
 
 void CreativeManager::Awake() {
-    if (Instance && Instance != this) {
+    if (!Claim(this)) {
         hf::Destroy(this);
         return;
     }
-    Instance = this;
     AdEnabled = true;
     BloodSpatterIsOn = true;
     state_ = hf::DebugState("CreativeManager", [this] {
@@ -20,11 +19,11 @@ void CreativeManager::Awake() {
 }
 
 void CreativeManager::GetMoney() {
-    if (auto* money = MoneyManager::Instance) money->AddMoney(MoneyValue);
+    if (auto* money = MoneyManager::Instance()) money->AddMoney(MoneyValue);
 }
 
 void CreativeManager::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
+    Release(this);
 }
 
 }  // namespace Managers

@@ -3,6 +3,7 @@
 // vegetables to the carried stock. It also remembers which weapons this scene has handed out.
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "game/core/pool/Singleton.h"
 #include "game/weapons/WeaponTypes.h"
 
 #include <vector>
@@ -12,12 +13,11 @@ class GameObject;
 }
 class VegetablesItem;
 
-class InventoryManager final : public hf::Component {
+class InventoryManager final : public hf::Component, public SingleInstance<InventoryManager> {
 public:
     static constexpr float PickupRemoveDelay = 0.1f;  // s before a taken weapon or ammunition item goes
     static constexpr int EducationAkmAmmo = 60;
 
-    static inline InventoryManager* Instance = nullptr;
     static inline hf::Event<WeaponName, int> onTakeWeapon{"InventoryManager.onTakeWeapon"};
     static inline hf::Event<WeaponName, int> onTakeAmmo{"InventoryManager.onTakeAmmo"};
     static inline hf::Event<VegetablesItem*, bool> onTakeItem{"InventoryManager.onTakeItem"};

@@ -25,7 +25,7 @@ struct NewFarm {
     hf::Scene& Scene() { return *game->app().runtime().scenes().ActiveScene(); }
     FirstWaveZombie* Battle() { return Scene().FindObjectOfType<FirstWaveZombie>(); }
     bool AkmOwned() {
-        const Weapon* akm = WeaponManager::Instance ? WeaponManager::Instance->Find(WeaponName::AKM) : nullptr;
+        const Weapon* akm = WeaponManager::Instance() ? WeaponManager::Instance()->Find(WeaponName::AKM) : nullptr;
         return akm && akm->isTaken;
     }
     // Kills the first zombie of the group being fought once it can be hurt.
