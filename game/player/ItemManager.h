@@ -5,7 +5,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "game/core/Saver.h"
-#include "game/player/VegetablesType.h"
+#include "game/core/VegetablesType.h"
 
 #include <string>
 #include <vector>

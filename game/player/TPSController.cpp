@@ -14,7 +14,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "game/player/AimRay.h"
-#include "game/player/GameSounds.h"
+#include "game/audio/GameSounds.h"
 #include "game/player/PlayerAnimation.h"
 #include "game/player/PlayerHealth.h"
 #include "game/player/PlayerInput.h"

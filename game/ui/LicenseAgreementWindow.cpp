@@ -5,7 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Text.h"
-#include "game/content/GameContent.h"
+#include "game/scenes/GameContent.h"
 
 hf::WaitForEvent<> LicenseAgreementWindow::AwaitPlayClick() { return hf::WaitForEvent<>(_playBtn->onClick); }
 

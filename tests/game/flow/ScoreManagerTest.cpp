@@ -8,7 +8,7 @@
 #include "game/GameHarness.h"
 #include "game/core/SaveData.h"
 #include "game/core/SaveManager.h"
-#include "game/economy/ScoreManager.h"
+#include "game/flow/ScoreManager.h"
 #include "game/player/PlayerHealth.h"
 #include "game/services/AnalyticsEventsManager.h"
 #include "game/zombies/Enemy.h"
