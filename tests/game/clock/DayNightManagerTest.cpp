@@ -91,3 +91,26 @@ TEST(DayNightManager, DayTwoShopStopHoldsTheClockUntilTheFirstVisit) {
     farm.game->Run("command DayNightManager.ForceSpeedTime true\nrun 1");
     EXPECT_EQ(farm.Clock()["timeText"], held["timeText"]) << "speed does not restart a held clock";
 }
+
+TEST(DayNightManager, AdBreakByDayFromDayThreeSoundsTheCoinsWithoutPaying) {
+    hf::MemoryPreferenceStore store;
+    for (auto [key, value] : {std::pair{"PrivacyPolicyAccept", 1}, {"educationFinish", 1}, {"progress", 1},
+                              {"numberOfDay", 3}, {"numberOfNight", 2}, {"money", 500}})
+        store.SetInt(key, value);
+    GameHarness game(&store);
+    auto coinChanges = [](const std::vector<nlohmann::json>& lines) {
+        std::vector<nlohmann::json> out;
+        for (auto& l : GameHarness::OfType(lines, "event"))
+            if (l["name"] == "MoneyManager.onMoneyChange" && l["args"][1] == 0) out.push_back(l["args"]);
+        return out;
+    };
+    game.Run("trace on\nframes 8\nrun 2");
+    EXPECT_EQ(game.State()["DayNightManager"]["fullDay"], 3);
+    auto lines = game.Run("run 88");
+    EXPECT_TRUE(coinChanges(lines).empty()) << "no break before 100 s of daylight";
+    lines = game.Run("run 15");
+    auto breaks = coinChanges(lines);
+    ASSERT_EQ(breaks.size(), 1u) << "100 s of daylight bring one ad break";
+    EXPECT_EQ(breaks[0], nlohmann::json::array({500, 0}));
+    EXPECT_EQ(game.State()["MoneyManager"]["moneycount"], 500);
+}
