@@ -36,5 +36,5 @@ public:
 
 private:
     hf::Routine HealthRepair();
-    hf::Subscription biteSub_, setDamageSub_, healSub_;
+    hf::Subscription setDamageSub_, healSub_;
 };

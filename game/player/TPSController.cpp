@@ -20,6 +20,7 @@
 #include "game/player/PlayerInput.h"
 #include "game/player/PlayerModel.h"
 #include "game/weapons/Weapon.h"
+#include "game/core/Crosshair.h"
 #include "game/weapons/WeaponManager.h"
 #include "game/weapons/WeaponModel.h"
 
@@ -225,6 +226,12 @@ void TPSController::RaiseCanShoot(bool can) {
     if (canShoot_ == can) return;
     canShoot_ = can;
     onCanShoot.Raise(can);
+    if (auto* arsenal = WeaponManager::Instance) arsenal->ReadyToShoot(can);
+}
+
+void TPSController::SetCanChange(bool can) {
+    onCanChange.Raise(can);
+    if (auto* arsenal = WeaponManager::Instance) arsenal->CanChange(can);
 }
 
 void TPSController::RaiseAim(bool aim) {
@@ -311,7 +318,7 @@ void TPSController::Move() {
 void TPSController::TurnToCrosshair() {
     const hf::Camera* camera = hf::Camera::main();
     if (!camera) return;
-    const hf::Ray ray = camera->ScreenPointToRay({std::floor(hf::Canvas::kReferenceWidth / 2.f), std::floor(hf::Canvas::kReferenceHeight / 2.f)});
+    const hf::Ray ray = CrosshairRay(*camera);
     hf::RaycastHit hit;
     // Into the empty sky the body turns to the world's origin.
     glm::vec3 point = AimRaycast(ray, AimRayDistance, aimcolledirMask, gameObject(), nullptr, rayHits_, hit) ? hit.point : glm::vec3(0.f);
@@ -387,9 +394,9 @@ void TPSController::SetLeftHandInteract(hf::GameObject* hand) {
 }
 
 hf::Routine TPSController::ChangeWeapon() {
-    onCanChange.Raise(false);
+    SetCanChange(false);
     co_await hf::WaitSeconds(ChangeLock);
-    onCanChange.Raise(true);
+    SetCanChange(true);
     co_await hf::WaitSeconds(ChangeReady);
     isChanging = false;
     changeRoutine_ = 0;
@@ -408,11 +415,11 @@ void TPSController::Reload(bool on) {
     hf::Animator* anim = animator.Get();
     isReload = on;
     if (!on) {
-        onCanChange.Raise(true);
+        SetCanChange(true);
         Armed(TypeOf(currentWeapon.Get()));
         return;
     }
-    onCanChange.Raise(false);
+    SetCanChange(false);
     if (!anim) return;
     anim->SetLayerWeight(PlayerAnimation::RangedLayer, 0.f);
     anim->SetLayerWeight(PlayerAnimation::MeleeLayer, 0.f);

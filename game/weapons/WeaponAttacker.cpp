@@ -9,11 +9,12 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "game/core/pool/ObjectPool.h"
+#include "game/core/Crosshair.h"
+#include "game/core/IDamageable.h"
 #include "game/weapons/PointOfShoot.h"
 #include "game/weapons/ShootHitPoolElement.h"
 #include "game/weapons/Weapon.h"
 #include "game/weapons/WeaponModel.h"
-#include "game/zombies/EnemyHealth.h"
 
 #include <cmath>
 
@@ -23,10 +24,6 @@ bool IsPartOf(const hf::Collider& c, const hf::GameObject& root) {
     for (const hf::Transform* t = &c.transform(); t; t = t->parent())
         if (&t->gameObject() == &root) return true;
     return false;
-}
-
-hf::Ray AimRay(const hf::Camera& camera) {
-    return camera.ScreenPointToRay({hf::Canvas::kReferenceWidth * 0.5f, hf::Canvas::kReferenceHeight * 0.5f});
 }
 
 }  // namespace
@@ -66,7 +63,7 @@ void WeaponAttacker::Shoot(int) {
 void WeaponAttacker::ShootRanged(int damage, float distance) {
     const hf::Camera* camera = hf::Camera::main();
     if (!camera) return;
-    const hf::Ray aim = AimRay(*camera);
+    const hf::Ray aim = CrosshairRay(*camera);
     const hf::Transform& view = camera->transform();
     const hf::GameObject& owner = Owner();
     for (int i = 0; i < shootLine; ++i) {
@@ -94,7 +91,7 @@ void WeaponAttacker::ShootRanged(int damage, float distance) {
 void WeaponAttacker::Strike(int damage) {
     const hf::Camera* camera = hf::Camera::main();
     if (!camera) return;
-    const hf::Ray aim = AimRay(*camera);
+    const hf::Ray aim = CrosshairRay(*camera);
     const hf::GameObject& owner = Owner();
     for (const hf::RaycastHit& hit :
          hf::Physics::RaycastAll(aim.origin, aim.direction, MeleeDistance, hf::kAllLayers, hf::QueryTriggerInteraction::Ignore)) {
@@ -111,7 +108,7 @@ void WeaponAttacker::Strike(int damage) {
 }
 
 void WeaponAttacker::Damage(const hf::RaycastHit& hit, int damage) {
-    if (auto* health = hit.collider->gameObject().GetComponentInParent<EnemyHealth>()) health->TakeDamage(damage);
+    if (auto* target = hit.collider->gameObject().GetComponentInParent<IDamageable>()) target->TakeDamage(damage);
 }
 
 void WeaponAttacker::SpawnHit(const hf::RaycastHit& hit) {

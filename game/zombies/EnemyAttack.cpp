@@ -31,12 +31,15 @@ void EnemyAttack::Swing() {
 hf::Routine EnemyAttack::Bite() {
     co_await hf::WaitSeconds(BiteDelay);
     Enemy* e = enemy;
-    if (!e || e->isDead || !ReachesPlayer()) co_return;
+    if (!e || e->isDead) co_return;
+    PlayerHealth* bitten = PlayerInReach();
+    if (!bitten) co_return;
     onPlayerTakeDamage.Raise(damage);
+    bitten->TakeDamage(damage);
     OnAttack.Raise();
 }
 
-bool EnemyAttack::ReachesPlayer() const {
+PlayerHealth* EnemyAttack::PlayerInReach() const {
     const hf::Transform& t = transform();
     // Trigger volumes (zones, pick-up spheres) never stand in a bite's way; the zombie's own
     // colliders are looked through.
@@ -45,7 +48,7 @@ bool EnemyAttack::ReachesPlayer() const {
     for (const auto& hit : hits) {
         const hf::GameObject& o = hit.collider->gameObject();
         if (IsPartOf(gameObject(), o)) continue;
-        return o.GetComponentInParent<PlayerHealth>() != nullptr;
+        return o.GetComponentInParent<PlayerHealth>();
     }
-    return false;
+    return nullptr;
 }

@@ -5,6 +5,7 @@
 #include "engine/core/Event.h"
 
 class Enemy;
+class PlayerHealth;
 
 class EnemyAttack final : public hf::Component {
 public:
@@ -22,7 +23,8 @@ public:
 
 private:
     void Swing();
-    bool ReachesPlayer() const;
+    // The player's health when nothing but the zombie itself stands between its mouth and the player.
+    PlayerHealth* PlayerInReach() const;
     hf::Routine Bite();
     hf::Subscription attackSub_;
 };
