@@ -19,12 +19,6 @@
 
 namespace {
 
-bool IsPartOf(const hf::Collider& c, const hf::GameObject& root) {
-    for (const hf::Transform* t = &c.transform(); t; t = t->parent())
-        if (&t->gameObject() == &root) return true;
-    return false;
-}
-
 hf::Ray AimRay(const hf::Camera& camera) {
     return camera.ScreenPointToRay({hf::Canvas::kReferenceWidth * 0.5f, hf::Canvas::kReferenceHeight * 0.5f});
 }
@@ -76,7 +70,7 @@ void WeaponAttacker::ShootRanged(int damage, float distance) {
         const glm::vec3 direction = glm::normalize(aim.direction + view.right() * a + view.up() * b);
         for (const hf::RaycastHit& hit :
              hf::Physics::RaycastAll(aim.origin, direction, distance, hf::kAllLayers, hf::QueryTriggerInteraction::Ignore)) {
-            if (!hit.collider || IsPartOf(*hit.collider, owner)) continue;
+            if (!hit.collider || hit.collider->transform().IsPartOf(owner.transform())) continue;
             if (hit.collider->CompareTag("EnemyHead")) {
                 Damage(hit, HeadMultiplier * damage);
                 SpawnHit(hit);
@@ -98,7 +92,7 @@ void WeaponAttacker::Strike(int damage) {
     const hf::GameObject& owner = Owner();
     for (const hf::RaycastHit& hit :
          hf::Physics::RaycastAll(aim.origin, aim.direction, MeleeDistance, hf::kAllLayers, hf::QueryTriggerInteraction::Ignore)) {
-        if (!hit.collider || IsPartOf(*hit.collider, owner)) continue;
+        if (!hit.collider || hit.collider->transform().IsPartOf(owner.transform())) continue;
         hf::Log::Info(hit.collider->gameObject().name);
         if (hit.collider->CompareTag("Enemy")) Damage(hit, damage);
         else if (hit.collider->CompareTag("EnemyHead")) Damage(hit, HeadMultiplier * damage);

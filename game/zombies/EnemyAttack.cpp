@@ -8,14 +8,6 @@
 #include "game/zombies/Enemy.h"
 #include "game/zombies/EnemyModel.h"
 
-namespace {
-bool IsPartOf(const hf::GameObject& root, const hf::GameObject& o) {
-    for (const hf::Transform* t = &o.transform(); t; t = t->parent())
-        if (&t->gameObject() == &root) return true;
-    return false;
-}
-}  // namespace
-
 void EnemyAttack::Awake() {
     enemy = gameObject().GetComponent<Enemy>();
     if (auto* e = enemy) attackSub_ = e->onAttack.Subscribe([this] { Swing(); });
@@ -33,7 +25,7 @@ hf::Routine EnemyAttack::Bite() {
     Enemy* e = enemy;
     if (!e || e->isDead || !ReachesPlayer()) co_return;
     onPlayerTakeDamage.Raise(damage);
-    OnAttack.Raise();
+    biteHook.Raise();
 }
 
 bool EnemyAttack::ReachesPlayer() const {
@@ -44,7 +36,7 @@ bool EnemyAttack::ReachesPlayer() const {
                                               hf::QueryTriggerInteraction::Ignore);
     for (const auto& hit : hits) {
         const hf::GameObject& o = hit.collider->gameObject();
-        if (IsPartOf(gameObject(), o)) continue;
+        if (o.transform().IsPartOf(t)) continue;
         return o.GetComponentInParent<PlayerHealth>() != nullptr;
     }
     return false;
