@@ -48,7 +48,7 @@ void BuildVegetables(hf::Scene& scene, hf::GameObject& player, hf::Transform& ha
         veg->type = type;
         veg->healPoints = crops.Of(type).healPoints;
         veg->vegetableModel = MakePrimitivePart(scene, holder->transform(), "Model", hf::PrimitiveMesh::Sphere,
-                                                {0.f, 0.f, 0.12f}, glm::vec3(0.22f), crops.Of(type).color);
+                                                {0.f, -Vegetable::HandOffset, 0.12f}, glm::vec3(0.22f), crops.Of(type).color);
         items->vegetables.emplace_back(veg);
         auto* item = scene.CreateGameObject("Recovery" + name, &recovery->transform())->AddComponent<VegetablesItem>();
         item->type = type;
@@ -72,8 +72,9 @@ hf::GameObject* BuildPlayer(hf::Scene& scene, const GameContent& content, glm::v
     auto& t = player->transform();
     const float h = data.bodyHeight;
     hf::Transform& arm = PlayerRig::BuildFigure(scene, t, data);
-    auto* marker = MakePrimitivePart(scene, t, "Marker", hf::PrimitiveMesh::Sphere, {0.f, h + 0.7f, 0.f}, glm::vec3(0.2f),
-                                     {0.95f, 0.85f, 0.2f, 1.f});
+    // Marks where the player is for whatever follows it; a point, never drawn in the view.
+    auto* marker = scene.CreateGameObject("Marker", &t);
+    marker->transform().localPosition = {0.f, h + 0.7f, 0.f};
 
     player->AddComponent<Player>()->marker = marker;
     player->AddComponent<PlayerModel>()->playerData = data;
