@@ -27,7 +27,7 @@ constexpr int kShadowMapSize = 2048;
 constexpr float kOutlinePixels = 3.f;
 // Casters this far up-light of the shadowed region still throw shadows into it, m.
 constexpr float kShadowCasterReach = 100.f;
-constexpr int kMeshCount = 6;
+constexpr int kMeshCount = 7;
 // Round primitives come in two levels of detail: the coarse one serves objects that cover
 // few pixels, which spares a software rasteriser much of its geometry work.
 constexpr std::array<int, 2> kDetailSegments{24, 16};
@@ -58,6 +58,7 @@ in vec3 vNormal;
 flat in vec4 vColor;
 out vec4 fragColor;
 uniform vec3 uAmbient;
+uniform vec3 uBounce;
 uniform int uLightCount;
 uniform vec3 uLightDirection[4];
 uniform vec3 uLightColor[4];
@@ -88,7 +89,7 @@ void main() {
     vec3 light = vec3(1.0);
     if (dot(vNormal, vNormal) > 0.0) {
         vec3 n = normalize(vNormal);
-        light = uAmbient * (0.75 + 0.25 * n.y);
+        light = uAmbient * (0.75 + 0.25 * n.y) + uBounce * max(-n.y, 0.0);
         for (int i = 0; i < uLightCount; ++i) {
             float lambert = max(dot(n, -uLightDirection[i]), 0.0);
             if (i == 0 && uShadows && lambert > 0.0) lambert *= Lit(n);
@@ -245,7 +246,7 @@ struct Renderer::Impl {
         float radius = 0.f;  // bounding sphere about the origin, unit primitive
     };
     struct LitUniforms {
-        GLint viewProj, ambient, lightCount, lightDirection, lightColor, cameraPosition, fogDensity, fogColor, shadows,
+        GLint viewProj, ambient, bounce, lightCount, lightDirection, lightColor, cameraPosition, fogDensity, fogColor, shadows,
             shadowMap, shadowMatrix, shadowNormalOffset, shadowTexel;
     };
 
@@ -437,6 +438,10 @@ struct Renderer::Impl {
             dirs[i] = glm::normalize(lights[i]->direction());
             colors[i] = Rgb(lights[i]->color) * lights[i]->intensity;
         }
+        glm::vec3 bounce{0.f};
+        for (std::size_t i = 0; i < lights.size(); ++i) bounce += colors[i] * std::max(-dirs[i].y, 0.f);
+        bounce *= RenderSettings::groundBounce;
+        glUniform3fv(litU.bounce, 1, glm::value_ptr(bounce));
         glUniform1i(litU.lightCount, static_cast<GLint>(lights.size()));
         glUniform3fv(litU.lightDirection, kMaxLights, glm::value_ptr(dirs[0]));
         glUniform3fv(litU.lightColor, kMaxLights, glm::value_ptr(colors[0]));
@@ -487,7 +492,7 @@ bool Renderer::Init() {
     r.effect = Link(kEffectVertex, kEffectFragment);
     if (!r.lit || !r.flat || !r.effect) return false;
     const auto lit = [&](const char* name) { return glGetUniformLocation(r.lit, name); };
-    r.litU = {lit("uViewProj"),       lit("uAmbient"),           lit("uLightCount"),  lit("uLightDirection"),
+    r.litU = {lit("uViewProj"),       lit("uAmbient"),           lit("uBounce"),      lit("uLightCount"),  lit("uLightDirection"),
               lit("uLightColor"),     lit("uCameraPosition"),    lit("uFogDensity"),  lit("uFogColor"),
               lit("uShadows"),        lit("uShadowMap"),         lit("uShadowMatrix"), lit("uShadowNormalOffset"),
               lit("uShadowTexel")};
