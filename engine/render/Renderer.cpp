@@ -8,6 +8,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PrimitiveMeshes.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/ShaderProgram.h"
 
 #include <epoxy/gl.h>
 #include <glm/gtc/matrix_transform.hpp>
@@ -154,48 +155,6 @@ void main() {
     fragColor = vec4(mix(uFogColor, vColor.rgb, visibility), vColor.a * edge);
 }
 )";
-
-GLuint Compile(GLenum type, const char* source) {
-    GLuint shader = glCreateShader(type);
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    GLint ok = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        std::string text(1024, '\0');
-        glGetShaderInfoLog(shader, static_cast<GLsizei>(text.size()), nullptr, text.data());
-        Log::Error("Renderer: shader does not compile: " + std::string(text.c_str()));
-        glDeleteShader(shader);
-        return 0;
-    }
-    return shader;
-}
-
-GLuint Link(const char* vertex, const char* fragment) {
-    GLuint vs = Compile(GL_VERTEX_SHADER, vertex);
-    GLuint fs = Compile(GL_FRAGMENT_SHADER, fragment);
-    if (!vs || !fs) {
-        glDeleteShader(vs);
-        glDeleteShader(fs);
-        return 0;
-    }
-    GLuint program = glCreateProgram();
-    glAttachShader(program, vs);
-    glAttachShader(program, fs);
-    glLinkProgram(program);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
-    GLint ok = 0;
-    glGetProgramiv(program, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        std::string text(1024, '\0');
-        glGetProgramInfoLog(program, static_cast<GLsizei>(text.size()), nullptr, text.data());
-        Log::Error("Renderer: shader does not link: " + std::string(text.c_str()));
-        glDeleteProgram(program);
-        return 0;
-    }
-    return program;
-}
 
 glm::vec3 Rgb(const Color& c) { return {c.r, c.g, c.b}; }
 
@@ -487,9 +446,9 @@ Renderer::~Renderer() = default;
 
 bool Renderer::Init() {
     Impl& r = *impl_;
-    r.lit = Link(kLitVertex, kLitFragment);
-    r.flat = Link(kFlatVertex, kFlatFragment);
-    r.effect = Link(kEffectVertex, kEffectFragment);
+    r.lit = LinkShaderProgram(kLitVertex, kLitFragment);
+    r.flat = LinkShaderProgram(kFlatVertex, kFlatFragment);
+    r.effect = LinkShaderProgram(kEffectVertex, kEffectFragment);
     if (!r.lit || !r.flat || !r.effect) return false;
     const auto lit = [&](const char* name) { return glGetUniformLocation(r.lit, name); };
     r.litU = {lit("uViewProj"),       lit("uAmbient"),           lit("uBounce"),      lit("uLightCount"),  lit("uLightDirection"),

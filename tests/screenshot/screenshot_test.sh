@@ -111,3 +111,13 @@ scripted damage
   600 200 680 240   140 188 235 20 0.90 \
   550 425 585 470    62  95 172 40 0.80
 echo "screenshot ok: $dir/damage.png"
+
+# The house's front by day: the shadow of the straight eaves is an even band, so the wall below it
+# is lit alike in the middle and towards the corner; a window is dark glass in a pale frame.
+scripted house
+"$check" "$dir/house.png" \
+  660 355 720 390   184 153 117 20 0.90 \
+  800 355 850 390   184 153 117 20 0.90 \
+  733 332 750 348    79 109 130 20 0.80 \
+  732 326 778 329   215 215 205 25 0.70
+echo "screenshot ok: $dir/house.png"
