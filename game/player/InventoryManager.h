@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "game/core/pool/Singleton.h"
+#include "game/weapons/WeaponGrants.h"
 #include "game/weapons/WeaponTypes.h"
 
 #include <vector>
@@ -18,8 +19,8 @@ public:
     static constexpr float PickupRemoveDelay = 0.1f;  // s before a taken weapon or ammunition item goes
     static constexpr int EducationAkmAmmo = 60;
 
-    static inline hf::Event<WeaponName, int> onTakeWeapon{"InventoryManager.onTakeWeapon"};
-    static inline hf::Event<WeaponName, int> onTakeAmmo{"InventoryManager.onTakeAmmo"};
+    static inline hf::Event<WeaponName, int>& onTakeWeapon = WeaponGrants::onTakeWeapon;
+    static inline hf::Event<WeaponName, int>& onTakeAmmo = WeaponGrants::onTakeAmmo;
     static inline hf::Event<VegetablesItem*, bool> onTakeItem{"InventoryManager.onTakeItem"};
 
     std::vector<WeaponName> weapons;          // picked up from the world in this scene

@@ -1,0 +1,30 @@
+#include "game/scenes/GameContent.h"
+
+#include "game/content/ContentFile.h"
+
+namespace {
+GameContent& Current() {
+    static GameContent content;
+    return content;
+}
+}  // namespace
+
+GameContent GameContent::Load() {
+    GameContent c;
+    c.clock = ClockData::FromContent(ContentFile::Open("clock.json"));
+    const auto app = ContentFile::Open("app.json");
+    c.app.privacyPolicyUrl = app.Text("privacyPolicyUrl");
+    if (c.app.privacyPolicyUrl.rfind("https://", 0) != 0) app.Fail("privacyPolicyUrl", "must be an https address");
+    c.app.gameTitle = app.Text("gameTitle");
+    c.app.houseAdTitle = app.Text("houseAdTitle");
+    c.app.houseAdBody = app.Text("houseAdBody");
+    c.level = LevelData::FromContent(ContentFile::Open("level.json"));
+    c.player = PlayerData::FromContent(ContentFile::Open("player.json"));
+    c.crops = CropsData::FromContent(ContentFile::Open("crops.json"));
+    c.weapons = WeaponsData::FromContent(ContentFile::Open("weapons.json"));
+    c.zombies = ZombiesData::FromContent(ContentFile::Open("zombies.json"), ContentFile::Open("waves.json"));
+    return c;
+}
+
+const GameContent& GameContent::Get() { return Current(); }
+void GameContent::Set(GameContent content) { Current() = std::move(content); }

@@ -1,0 +1,26 @@
+#pragma once
+// Every content file the game reads, loaded and checked once at start-up.
+#include "game/content/AppData.h"
+#include "game/content/ClockData.h"
+#include "game/level/LevelData.h"
+#include "game/player/CropData.h"
+#include "game/player/PlayerData.h"
+#include "game/weapons/WeaponData.h"
+#include "game/zombies/ZombieContent.h"
+
+#include <string>
+
+struct GameContent {
+    ClockData clock;
+    AppData app;
+    LevelData level;
+    PlayerData player;
+    CropsData crops;
+    WeaponsData weapons;
+    ZombiesData zombies;
+
+    // Throws ContentError naming the file and field of the first fault.
+    static GameContent Load();
+    static const GameContent& Get();
+    static void Set(GameContent content);
+};

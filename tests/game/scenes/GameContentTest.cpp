@@ -1,0 +1,68 @@
+#include "engine/core/Resources.h"
+#include "game/content/ContentFile.h"
+#include "game/scenes/GameContent.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+// A copy of the shipped content with one file replaced.
+struct ContentDir {
+    fs::path dir = fs::temp_directory_path() / ("hf-content-" + std::to_string(::getpid()));
+    ContentDir() {
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        for (auto& f : fs::directory_iterator(HF_SOURCE_DIR "/content")) fs::copy(f.path(), dir / f.path().filename());
+        hf::Resources::SetContentRoot(dir.string());
+    }
+    ~ContentDir() {
+        hf::Resources::SetContentRoot(HF_SOURCE_DIR "/content");
+        fs::remove_all(dir);
+    }
+    void Write(const std::string& name, const std::string& text) { std::ofstream(dir / name) << text; }
+};
+}  // namespace
+
+TEST(GameContent, ShippedContentLoads) {
+    hf::Resources::SetContentRoot(HF_SOURCE_DIR "/content");
+    const GameContent c = GameContent::Load();
+    EXPECT_GT(c.clock.dayDuration, 0.f);
+    EXPECT_LT(c.clock.startOfDawnInHours, 12.f);
+    EXPECT_GT(c.clock.startOfNightInHours, 12.f);
+}
+
+TEST(GameContent, AFaultyFileStopsStartUpNamingTheFileAndField) {
+    const std::string clockOk = R"({"dayDuration":514,"nightDuration":432,"speedDuration":60,"startOfNightInHours":20,"startOfDawnInHours":6,"startTime":8})";
+    struct Case {
+        const char* file;
+        std::string text;
+        const char* message;
+    } cases[] = {
+        {"clock.json", R"({"dayDuration":-1,"nightDuration":432,"speedDuration":60,"startOfNightInHours":20,"startOfDawnInHours":6,"startTime":8})",
+         "content/clock.json: dayDuration must be > 0 (got -1)"},
+        {"clock.json", R"({"dayDuration":514,"speedDuration":60,"startOfNightInHours":20,"startOfDawnInHours":6,"startTime":8})",
+         "content/clock.json: nightDuration is missing"},
+        {"clock.json", R"({"dayDuration":"fast","nightDuration":432,"speedDuration":60,"startOfNightInHours":20,"startOfDawnInHours":6,"startTime":8})",
+         "content/clock.json: dayDuration must be a number"},
+        {"clock.json", R"({"dayDuration":514,"nightDuration":432,"speedDuration":60,"startOfNightInHours":10,"startOfDawnInHours":6,"startTime":8})",
+         "content/clock.json: startOfNightInHours must be between"},
+        {"clock.json", "{ not json", "content/clock.json: not valid JSON"},
+        {"app.json", R"j({"gameTitle":"Harrowfield","privacyPolicyUrl":"javascript:alert(1)"})j",
+         "content/app.json: privacyPolicyUrl must be an https address"},
+    };
+    for (const auto& c : cases) {
+        ContentDir dir;
+        if (std::string(c.file) != "clock.json") dir.Write("clock.json", clockOk);
+        dir.Write(c.file, c.text);
+        try {
+            GameContent::Load();
+            ADD_FAILURE() << "accepted: " << c.text;
+        } catch (const ContentError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+        }
+    }
+}
