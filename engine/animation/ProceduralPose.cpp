@@ -50,10 +50,20 @@ void ProceduralPose::Rebind() {
     for (int i = 0; i < kBoneCount; ++i) {
         GameObject* part = FindDescendant(gameObject(), boneNames[i]);
         bones_[i].Reset(part);
+        found_[i] = part != nullptr;
         if (!part) continue;
         restPosition_[i] = part->transform().localPosition;
         restRotation_[i] = part->transform().localRotation;
     }
+}
+
+void ProceduralPose::FindLostParts() {
+    for (int i = 0; i < kBoneCount; ++i)
+        if (found_[i] && !bones_[i]) {
+            GameObject* part = FindDescendant(gameObject(), boneNames[i]);
+            bones_[i].Reset(part);
+            found_[i] = part != nullptr;  // destroyed, not handed out again
+        }
 }
 
 Transform* ProceduralPose::bone(Bone b) const {
@@ -102,6 +112,7 @@ void ProceduralPose::Apply(const Pose& pose) {
 void ProceduralPose::LateUpdate() {
     const auto* animator = gameObject().GetComponent<Animator>();
     if (!animator) return;
+    FindLostParts();
     Pose pose;
     float aim = 0.f;
     for (int layer = 0; layer < animator->layerCount(); ++layer) {
