@@ -119,8 +119,10 @@ void ProceduralPose::LateUpdate() {
         const float weight = animator->GetLayerWeight(layer);
         if (weight <= 0.f) continue;
         float aimShare = 0.f;
-        Overlay(pose, LayerPose(*animator, layer, aimShare), weight);
-        aim = aim * (1.f - weight) + aimShare * weight;
+        const Pose layerPose = LayerPose(*animator, layer, aimShare);
+        Overlay(pose, layerPose, weight);
+        // A layer that leaves the arms alone (an idle action layer) leaves their aim too.
+        if (layerPose.Has(Bone::LeftArm) || layerPose.Has(Bone::RightArm)) aim = aim * (1.f - weight) + aimShare * weight;
     }
     Apply(pose);
 
