@@ -90,6 +90,8 @@ TEST(FirstWaveZombie, ElevenKillsInThreeGroupsWithTheAkmLentForTheLastTwo) {
     EXPECT_FALSE(farm.AkmOwned()) << "taken back at the eleventh kill";
     EXPECT_FALSE(battle->protectMessage->activeInHierarchy());
     EXPECT_TRUE(battle->welldoneMessage->activeInHierarchy());
+    farm.game->Run("run 8.1");
+    EXPECT_FALSE(battle->welldoneMessage->activeInHierarchy()) << "the closing message hides itself";
     EXPECT_TRUE(farm.game->Output().find("\"name\":\"FirstWaveZombie.onFinishFirstWave\"") != std::string::npos);
     EXPECT_EQ(farm.game->State()["DayNightManager"]["dayDurationInSeconds"], 514.0) << "the clock slows to the day rate";
 }
