@@ -406,16 +406,18 @@ TEST(Movement, SensitivityComesFromTheStoreOrIsSixAndWrittenThere) {
     }
 }
 
-TEST(Movement, DeathStopsTheViewAndTheLegsAndLooksAtTheHead) {
+TEST(Movement, DeathStopsTheLegsAndTheViewCirclesTheHead) {
     ControlledPlayer w;
     hf::Input::SetJoystick({0.f, 1.f});
     w.Run(0.5f);
     PlayerHealth::onSetDamage.Raise(1000);
     const glm::vec3 at = w.Position();
+    const float yaw = w.tps->_cameraTargetYaw;
     w.Look({300.f, 0.f});
     w.Run(0.5f);
     EXPECT_TRUE(w.tps->isDead);
-    EXPECT_EQ(w.tps->_cameraTargetYaw, 0.f);
+    EXPECT_NEAR(w.tps->_cameraTargetYaw - yaw, TPSController::DeathOrbitSpeed * 31.f / 60.f, 0.1f)
+        << "the drag is ignored; the view only circles the body slowly";
     EXPECT_NEAR(glm::distance(w.Position(), at), 0.f, 0.05f);
     EXPECT_EQ(w.tps->currentCam->lookAt, w.tps->head);
     EXPECT_TRUE(w.Find<hf::Animator>()->GetCurrentAnimatorStateInfo(0).IsName("Death"));
