@@ -125,6 +125,8 @@ private:
     void ApplyView();
     void PoseUpperBody();
     void RaiseCanShoot(bool can);
+    // The arsenal follows directly; the event stays for its other listeners.
+    void SetCanChange(bool can);
     void RaiseAim(bool aim);
     void PlaySound(const std::string& name);
     hf::Routine ChangeWeapon();

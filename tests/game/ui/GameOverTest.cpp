@@ -8,7 +8,7 @@
 #include "game/player/PlayerHealth.h"
 #include "game/player/PlayerStates.h"
 #include "game/player/TPSController.h"
-#include "tests/game/ui/FarmUi.h"
+#include "tests/game/Farm.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@
 
 namespace {
 
-using uitest::Farm;
+using gametest::Farm;
 
 void Saved(hf::MemoryPreferenceStore& store) {
     store.SetInt("progress", 1);
