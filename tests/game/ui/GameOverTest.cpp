@@ -8,6 +8,7 @@
 #include "game/player/PlayerHealth.h"
 #include "game/player/PlayerStates.h"
 #include "game/player/TPSController.h"
+#include "game/ui/UIManager.h"
 #include "tests/game/Farm.h"
 
 #include <gtest/gtest.h>
