@@ -4,6 +4,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/tween/Tweens.h"
+#include "game/farm/GardenBed.h"
 #include "game/player/PlayerInstance.h"
 
 void VegetablesItem::OnEnable() {
@@ -16,8 +17,8 @@ void VegetablesItem::TakeItem(bool sound) {
     isSound = sound;
     if (auto* c = coll.Get()) c->SetEnabled(false);
     if (istaken) return;
-    _position = transform().position();
-    onReadyToTake.Raise(_position);
+    if (!_gardenBed) _position = transform().position();
+    onReadyToTake.Raise(transform().position());
     istaken = true;
     if (!sound) {
         OnAnimationComplete();
@@ -27,9 +28,15 @@ void VegetablesItem::TakeItem(bool sound) {
                      {.ease = hf::Ease::Linear, .onComplete = [this] { OnAnimationComplete(); }});
 }
 
+void VegetablesItem::SetPositionAndBed(glm::vec3 position, GardenBed* bed) {
+    _position = position;
+    _gardenBed = bed;
+}
+
 void VegetablesItem::OnAnimationComplete() {
-    // Off the field until its bed grows it again.
-    gameObject().SetActive(false);
+    // The bed takes it back to the pool and puts a seedling on its point.
+    if (auto* bed = _gardenBed.Get()) bed->ReleaseVegetableFromBed(this, _position);
+    else gameObject().SetActive(false);
     onTake.Raise();
     onTakeVegetable.Raise(this, &gameObject(), isSound);
 }

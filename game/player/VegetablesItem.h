@@ -16,6 +16,7 @@ class Collider;
 class GameObject;
 class MeshRenderer;
 }  // namespace hf
+class GardenBed;
 
 class VegetablesItem final : public hf::Component, public IItem {
 public:
@@ -30,7 +31,8 @@ public:
     hf::Handle<hf::Collider> coll;
     bool istaken = false;
     bool isSound = false;
-    glm::vec3 _position{0.f};  // where it was harvested
+    hf::Handle<GardenBed> _gardenBed;  // the bed it grew on, if any
+    glm::vec3 _position{0.f};          // its harvest point
     hf::Event<> onTake{"VegetablesItem.onTake"};
 
     void TakeItem(bool isSound) override;
@@ -38,6 +40,7 @@ public:
     void Indicate() override;
     void StopIndicate() override;
     void OnAnimationComplete();
+    void SetPositionAndBed(glm::vec3 position, GardenBed* bed);
 
     // Every appearance starts untaken, takeable and not highlighted.
     void OnEnable() override;

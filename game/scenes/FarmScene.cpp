@@ -15,6 +15,7 @@
 #include "game/economy/MoneyManager.h"
 #include "game/flow/ScoreManager.h"
 #include "game/scenes/FarmWorld.h"
+#include "game/scenes/GardenBuilder.h"
 #include "game/ui/WidgetBuilders.h"
 #include "game/scenes/Scenes.h"
 #include "game/services/AnalyticsEventsManager.h"
@@ -94,6 +95,7 @@ void BuildHud(hf::Scene& scene) {
     clock->dayText = dayText;
     clock->_uiManager = ui;
     clock->_coffeeBreakWindow = coffee;
+    GardenBuilder::Build(scene, GameContent::Get());
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #pragma once
 // Every content file the game reads, loaded and checked once at start-up.
 #include "game/content/ClockData.h"
+#include "game/economy/GoodData.h"
+#include "game/farm/GardenData.h"
 #include "game/level/LevelData.h"
 #include "game/player/CropData.h"
 #include "game/player/PlayerData.h"
@@ -23,6 +25,8 @@ struct GameContent {
     CropsData crops;
     WeaponsData weapons;
     ZombiesData zombies;
+    GoodsData goods;
+    GardenData garden;
 
     // Throws ContentError naming the file and field of the first fault.
     static GameContent Load();

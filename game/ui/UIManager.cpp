@@ -6,6 +6,8 @@
 #include "engine/services/AdService.h"
 #include "engine/ui/Button.h"
 #include "game/core/CreativeManager.h"
+#include "game/economy/ShopZone.h"
+#include "game/farm/GardenBed.h"
 #include "game/flow/GameManager.h"
 #include "game/core/PauseManager.h"
 #include "game/core/SaveData.h"
@@ -49,6 +51,39 @@ void UIManager::Start() {
     restartSub_ = OnClick(restartButton, [this] { Restart(); });
     continueSub_ = OnClick(restartFromLastSave, [this] { RestartWithProgress(); });
     pauseSub_ = OnClick(pauseButton, [this] { Pause(); });
+    gardenSub_ = OnClick(manageGardenButton, [this] { ShowGardenMenu(); });
+    closeShopSub_ = OnClick(closeShop, [this] { CloseShop(); });
+    if (auto* o = shopButton.Get())
+        if (auto* b = o->GetComponent<hf::Button>()) openShopSub_ = b->onClick.Subscribe([this] { OpenShop(); });
+    shopReadySub_ = ShopZone::onShopReady.Subscribe([this](bool show) { ShopReady(show); });
+}
+
+void UIManager::EnterGardenBed(GardenBed* bed, bool needShow) {
+    if (needShow) currentBed = bed;
+    if (auto* b = manageGardenButton.Get()) b->gameObject().SetActive(needShow);
+}
+
+void UIManager::ShowGardenMenu() {
+    auto* bed = currentBed.Get();
+    if (!bed) return;
+    if (_pauseManager) _pauseManager->Pause(true);
+    onShowGardenMenu.Raise(bed);
+    if (auto* b = manageGardenButton.Get()) b->gameObject().SetActive(false);
+}
+
+void UIManager::ShopReady(bool show) {
+    if (auto* o = shopButton.Get()) o->SetActive(show);
+}
+
+void UIManager::OpenShop() {
+    if (_pauseManager) _pauseManager->Pause(true);
+    if (auto* p = shopPanel.Get()) p->SetActive(true);
+    onShowShop.Raise();
+}
+
+void UIManager::CloseShop() {
+    if (_pauseManager) _pauseManager->Pause(false);
+    if (auto* p = shopPanel.Get()) p->SetActive(false);
 }
 
 void UIManager::Update() {

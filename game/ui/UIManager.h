@@ -11,6 +11,7 @@ class Button;
 class GameObject;
 }  // namespace hf
 class CoffeeBreakWindow;
+class GardenBed;
 class PauseManager;
 class SceneLoader;
 class UiWindowsManager;
@@ -18,14 +19,25 @@ class UiWindowsManager;
 class UIManager final : public hf::Component {
 public:
     static inline hf::Event<bool> onSpeedTime{"UIManager.onSpeedTime"};
+    static inline hf::Event<GardenBed*> onShowGardenMenu{"UIManager.onShowGardenMenu"};
+    static inline hf::Event<> onShowShop{"UIManager.onShowShop"};
 
     hf::Handle<CoffeeBreakWindow> coffeeBreakWindow;
     hf::Handle<hf::GameObject> gameOverWindow;
     hf::Handle<hf::Button> restartButton, restartFromLastSave, pauseButton;
+    hf::Handle<hf::Button> manageGardenButton, closeShop;
+    hf::Handle<hf::GameObject> shopButton, shopPanel;
+    hf::Handle<GardenBed> currentBed;  // the bed whose zone the player entered last
 
     void Construct(PauseManager* pauseManager, SceneLoader* sceneLoader);
 
     void ShowCoffeeBreakWindow();
+    // The manage-garden button follows the player on and off a bed.
+    void EnterGardenBed(GardenBed* bed, bool needShow);
+    void ShowGardenMenu();
+    void ShopReady(bool show);
+    void OpenShop();
+    void CloseShop();
     void ShowGameOverWindow();
     // Start over: the saved game and the tutorial flag go, and a fresh farm loads.
     void Restart();
@@ -48,4 +60,5 @@ private:
     SceneLoader* _sceneLoader = nullptr;
     hf::Handle<UiWindowsManager> windows_;
     hf::Subscription gameOverSub_, adSub_, restartSub_, continueSub_, pauseSub_;
+    hf::Subscription gardenSub_, shopReadySub_, openShopSub_, closeShopSub_;
 };
