@@ -16,6 +16,7 @@
 #include "game/flow/ScoreManager.h"
 #include "game/scenes/FarmWorld.h"
 #include "game/scenes/GardenBuilder.h"
+#include "game/scenes/ShopBuilder.h"
 #include "game/ui/WidgetBuilders.h"
 #include "game/scenes/Scenes.h"
 #include "game/services/AnalyticsEventsManager.h"
@@ -96,6 +97,7 @@ void BuildHud(hf::Scene& scene) {
     clock->_uiManager = ui;
     clock->_coffeeBreakWindow = coffee;
     GardenBuilder::Build(scene, GameContent::Get());
+    ShopBuilder::Build(scene, GameContent::Get());
 }
 
 }  // namespace
