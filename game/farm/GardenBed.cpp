@@ -65,7 +65,10 @@ hf::Routine GardenBed::Planting() {
         if (!pool || !_vegetable || !parent) continue;
         if (VegetablesItem* v = pool->Get<VegetablesItem>(*_vegetable, &parent->transform(), true)) {
             v->transform().localPosition = point;
-            v->SetPositionAndBed(point, this);
+            v->SetPositionAndBed(point, [bed = hf::Handle<GardenBed>(this)](VegetablesItem& item) {
+                if (auto* b = bed.Get()) b->ReleaseVegetableFromBed(&item, item._position);
+                else item.gameObject().SetActive(false);
+            });
             _vegetables.emplace_back(v);
         }
     }

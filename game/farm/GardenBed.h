@@ -6,7 +6,7 @@
 #include "engine/core/DebugRegistry.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Resources.h"
-#include "game/economy/GoodData.h"
+#include "game/shop/GoodData.h"
 
 #include <glm/glm.hpp>
 

@@ -4,7 +4,6 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/tween/Tweens.h"
-#include "game/farm/GardenBed.h"
 #include "game/player/PlayerInstance.h"
 
 void VegetablesItem::OnEnable() {
@@ -17,7 +16,7 @@ void VegetablesItem::TakeItem(bool sound) {
     isSound = sound;
     if (auto* c = coll.Get()) c->SetEnabled(false);
     if (istaken) return;
-    if (!_gardenBed) _position = transform().position();
+    if (!_returnToBed) _position = transform().position();
     onReadyToTake.Raise(transform().position());
     istaken = true;
     if (!sound) {
@@ -28,14 +27,14 @@ void VegetablesItem::TakeItem(bool sound) {
                      {.ease = hf::Ease::Linear, .onComplete = [this] { OnAnimationComplete(); }});
 }
 
-void VegetablesItem::SetPositionAndBed(glm::vec3 position, GardenBed* bed) {
+void VegetablesItem::SetPositionAndBed(glm::vec3 position, std::function<void(VegetablesItem&)> returnToBed) {
     _position = position;
-    _gardenBed = bed;
+    _returnToBed = std::move(returnToBed);
 }
 
 void VegetablesItem::OnAnimationComplete() {
     // The bed takes it back to the pool and puts a seedling on its point.
-    if (auto* bed = _gardenBed.Get()) bed->ReleaseVegetableFromBed(this, _position);
+    if (_returnToBed) _returnToBed(*this);
     else gameObject().SetActive(false);
     onTake.Raise();
     onTakeVegetable.Raise(this, &gameObject(), isSound);

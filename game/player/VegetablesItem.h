@@ -9,6 +9,7 @@
 
 #include <glm/glm.hpp>
 
+#include <functional>
 #include <string>
 
 namespace hf {
@@ -16,7 +17,6 @@ class Collider;
 class GameObject;
 class MeshRenderer;
 }  // namespace hf
-class GardenBed;
 
 class VegetablesItem final : public hf::Component, public IItem {
 public:
@@ -31,8 +31,10 @@ public:
     hf::Handle<hf::Collider> coll;
     bool istaken = false;
     bool isSound = false;
-    hf::Handle<GardenBed> _gardenBed;  // the bed it grew on, if any
-    glm::vec3 _position{0.f};          // its harvest point
+    // Set by the bed it grew on: takes the picked vegetable back. The bed knows the vegetable, not
+    // the other way round.
+    std::function<void(VegetablesItem&)> _returnToBed;
+    glm::vec3 _position{0.f};  // its harvest point
     hf::Event<> onTake{"VegetablesItem.onTake"};
 
     void TakeItem(bool isSound) override;
@@ -40,7 +42,7 @@ public:
     void Indicate() override;
     void StopIndicate() override;
     void OnAnimationComplete();
-    void SetPositionAndBed(glm::vec3 position, GardenBed* bed);
+    void SetPositionAndBed(glm::vec3 position, std::function<void(VegetablesItem&)> returnToBed);
 
     // Every appearance starts untaken, takeable and not highlighted.
     void OnEnable() override;

@@ -1,21 +1,16 @@
 #pragma once
 // Every content file the game reads, loaded and checked once at start-up.
+#include "game/content/AppData.h"
 #include "game/content/ClockData.h"
-#include "game/economy/GoodData.h"
 #include "game/farm/GardenData.h"
 #include "game/level/LevelData.h"
 #include "game/player/CropData.h"
 #include "game/player/PlayerData.h"
+#include "game/shop/GoodData.h"
 #include "game/weapons/WeaponData.h"
 #include "game/zombies/ZombieContent.h"
 
 #include <string>
-
-struct AppData {
-    std::string privacyPolicyUrl;
-    std::string gameTitle;
-    std::string houseAdTitle, houseAdBody;
-};
 
 struct GameContent {
     ClockData clock;

@@ -11,14 +11,15 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "game/core/PrimitivePart.h"
-#include "game/economy/Card.h"
-#include "game/economy/Line.h"
-#include "game/economy/ShopButton.h"
-#include "game/economy/ShopButtonsUtilit.h"
-#include "game/economy/ShopManager.h"
-#include "game/economy/ShopZone.h"
 #include "game/level/FarmLevel.h"
 #include "game/scenes/GameContent.h"
+#include "game/scenes/SceneLinks.h"
+#include "game/shop/Card.h"
+#include "game/shop/Line.h"
+#include "game/shop/ShopButton.h"
+#include "game/shop/ShopButtonsUtilit.h"
+#include "game/shop/ShopManager.h"
+#include "game/shop/ShopZone.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/WidgetBuilders.h"
 
@@ -218,6 +219,10 @@ void BuildHudButton(hf::Scene& scene, UIManager& ui) {
     button->color = {0.55f, 0.42f, 0.12f, 1.f};
     button->gameObject().SetActive(false);
     ui.shopButton = &button->gameObject();
+    button->gameObject().AddComponent<SceneLinks>()->Add(
+        ShopZone::onShopReady.Subscribe([ui = hf::Handle<UIManager>(&ui)](bool show) {
+            if (auto* u = ui.Get()) u->ShopReady(show);
+        }));
 }
 
 }  // namespace

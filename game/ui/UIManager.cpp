@@ -6,8 +6,6 @@
 #include "engine/services/AdService.h"
 #include "engine/ui/Button.h"
 #include "game/core/CreativeManager.h"
-#include "game/economy/ShopZone.h"
-#include "game/farm/GardenBed.h"
 #include "game/flow/GameManager.h"
 #include "game/core/PauseManager.h"
 #include "game/core/SaveData.h"
@@ -55,10 +53,9 @@ void UIManager::Start() {
     closeShopSub_ = OnClick(closeShop, [this] { CloseShop(); });
     if (auto* o = shopButton.Get())
         if (auto* b = o->GetComponent<hf::Button>()) openShopSub_ = b->onClick.Subscribe([this] { OpenShop(); });
-    shopReadySub_ = ShopZone::onShopReady.Subscribe([this](bool show) { ShopReady(show); });
 }
 
-void UIManager::EnterGardenBed(GardenBed* bed, bool needShow) {
+void UIManager::EnterGardenBed(const hf::Handle<GardenBed>& bed, bool needShow) {
     if (needShow) currentBed = bed;
     if (auto* b = manageGardenButton.Get()) b->gameObject().SetActive(needShow);
 }

@@ -27,14 +27,17 @@ public:
     hf::Handle<hf::Button> restartButton, restartFromLastSave, pauseButton;
     hf::Handle<hf::Button> manageGardenButton, closeShop;
     hf::Handle<hf::GameObject> shopButton, shopPanel;
-    hf::Handle<GardenBed> currentBed;  // the bed whose zone the player entered last
+    // The bed whose zone the player entered last; the HUD only hands it on, so it never needs the
+    // farm's headers.
+    hf::Handle<GardenBed> currentBed;
 
     void Construct(PauseManager* pauseManager, SceneLoader* sceneLoader);
 
     void ShowCoffeeBreakWindow();
     // The manage-garden button follows the player on and off a bed.
-    void EnterGardenBed(GardenBed* bed, bool needShow);
+    void EnterGardenBed(const hf::Handle<GardenBed>& bed, bool needShow);
     void ShowGardenMenu();
+    // Shows the shop button; the scene links it to the shop zone's `onShopReady`.
     void ShopReady(bool show);
     void OpenShop();
     void CloseShop();
@@ -60,5 +63,5 @@ private:
     SceneLoader* _sceneLoader = nullptr;
     hf::Handle<UiWindowsManager> windows_;
     hf::Subscription gameOverSub_, adSub_, restartSub_, continueSub_, pauseSub_;
-    hf::Subscription gardenSub_, shopReadySub_, openShopSub_, closeShopSub_;
+    hf::Subscription gardenSub_, openShopSub_, closeShopSub_;
 };

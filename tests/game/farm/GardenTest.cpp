@@ -13,8 +13,9 @@
 #include "game/player/ItemManager.h"
 #include "game/player/Vegetable.h"
 #include "game/player/VegetablesItem.h"
+#include "game/ui/UIManager.h"
 #include "game/zombies/ZombieManager.h"
-#include "tests/game/ui/FarmUi.h"
+#include "tests/game/Farm.h"
 
 #include <gtest/gtest.h>
 
@@ -26,8 +27,8 @@ namespace {
 
 constexpr int kTomato = 0, kPumpkin = 1, kPotato = 2, kSquash = 4;
 
-struct Garden : uitest::Farm {
-    using uitest::Farm::Farm;
+struct Garden : gametest::Farm {
+    using gametest::Farm::Farm;
     ~Garden() { hf::AdService::SetReady(true); }
 
     GardenManager& Manager() { return *GardenManager::Instance; }

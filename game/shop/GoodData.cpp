@@ -1,4 +1,4 @@
-#include "game/economy/GoodData.h"
+#include "game/shop/GoodData.h"
 
 #include "game/content/ContentFile.h"
 #include "game/content/ContentNode.h"

@@ -1,7 +1,7 @@
 #pragma once
 // A good as the shop shows and trades it: a catalogue entry with today's unit price and a
 // count (the stock left in the offer, or the units the player carries).
-#include "game/economy/GoodData.h"
+#include "game/shop/GoodData.h"
 
 #include <string>
 

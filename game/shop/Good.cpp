@@ -1,4 +1,4 @@
-#include "game/economy/Good.h"
+#include "game/shop/Good.h"
 
 Good::Good(const GoodData& d)
     : name(d.nameGoods), nameForTitle(d.nameTitle), sprite(d.spriteGoods), price(static_cast<int>(d.pricePeriod.x)), count(1),

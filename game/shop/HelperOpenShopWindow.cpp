@@ -1,4 +1,4 @@
-#include "game/economy/HelperOpenShopWindow.h"
+#include "game/shop/HelperOpenShopWindow.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"

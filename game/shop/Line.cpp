@@ -1,8 +1,8 @@
-#include "game/economy/Line.h"
+#include "game/shop/Line.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Widget.h"
-#include "game/economy/Card.h"
+#include "game/shop/Card.h"
 
 #include <utility>
 

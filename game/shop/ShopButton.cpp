@@ -1,4 +1,4 @@
-#include "game/economy/ShopButton.h"
+#include "game/shop/ShopButton.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"

@@ -1,17 +1,18 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/clock/DayNightManager.h"
-#include "game/economy/Card.h"
-#include "game/economy/HelperOpenShopWindow.h"
-#include "game/economy/Line.h"
 #include "game/economy/MoneyManager.h"
-#include "game/economy/ObjectDelivery.h"
-#include "game/economy/ShopManager.h"
-#include "game/economy/ShopZone.h"
 #include "game/player/InventoryManager.h"
 #include "game/player/ItemManager.h"
 #include "game/player/Vegetable.h"
-#include "tests/game/ui/FarmUi.h"
+#include "game/shop/Card.h"
+#include "game/shop/HelperOpenShopWindow.h"
+#include "game/shop/Line.h"
+#include "game/shop/ObjectDelivery.h"
+#include "game/shop/ShopManager.h"
+#include "game/shop/ShopZone.h"
+#include "game/ui/UIManager.h"
+#include "tests/game/Farm.h"
 
 #include <gtest/gtest.h>
 
@@ -33,8 +34,8 @@ struct Slots final : ObjectDelivery {
     void SpawnGood(TypeInteractible kind, int count) override { spawned.emplace_back(kind, count); }
 };
 
-struct Shop : uitest::Farm {
-    using uitest::Farm::Farm;
+struct Shop : gametest::Farm {
+    using gametest::Farm::Farm;
     std::vector<std::pair<WeaponName, int>> rounds;
     hf::Subscription ammoSub = InventoryManager::onTakeAmmo.Subscribe([this](WeaponName w, int n) { rounds.emplace_back(w, n); });
 

@@ -1,4 +1,4 @@
-#include "game/economy/ShopZone.h"
+#include "game/shop/ShopZone.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"

@@ -1,4 +1,4 @@
-#include "game/economy/Card.h"
+#include "game/shop/Card.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"

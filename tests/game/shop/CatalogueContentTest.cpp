@@ -1,7 +1,7 @@
 #include "engine/core/Resources.h"
 #include "game/content/ContentFile.h"
-#include "game/economy/GoodData.h"
 #include "game/farm/GardenData.h"
+#include "game/shop/GoodData.h"
 
 #include <gtest/gtest.h>
 

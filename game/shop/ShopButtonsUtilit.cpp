@@ -1,6 +1,6 @@
-#include "game/economy/ShopButtonsUtilit.h"
+#include "game/shop/ShopButtonsUtilit.h"
 
-#include "game/economy/ShopButton.h"
+#include "game/shop/ShopButton.h"
 
 void ShopButtonsUtilit::OnEnable() {
     clickSub_ = ShopButton::onClickMark.Subscribe([this](ShopButton* b) { Mark(b); });

@@ -9,7 +9,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Resources.h"
-#include "game/economy/Good.h"
+#include "game/shop/Good.h"
 #include "game/weapons/WeaponTypes.h"
 
 #include <memory>

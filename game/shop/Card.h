@@ -4,7 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
-#include "game/economy/Good.h"
+#include "game/shop/Good.h"
 
 #include <memory>
 
