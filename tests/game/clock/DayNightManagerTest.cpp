@@ -91,3 +91,22 @@ TEST(DayNightManager, DayTwoShopStopHoldsTheClockUntilTheFirstVisit) {
     farm.game->Run("command DayNightManager.ForceSpeedTime true\nrun 1");
     EXPECT_EQ(farm.Clock()["timeText"], held["timeText"]) << "speed does not restart a held clock";
 }
+
+TEST(DayNightManager, TheFrameOfTheLoadAlreadyReadsSixInTheMorning) {
+    hf::MemoryPreferenceStore store;
+    for (auto [key, value] : {std::pair{"PrivacyPolicyAccept", 1}, {"progress", 1}, {"numberOfDay", 5}, {"numberOfNight", 4}})
+        store.SetInt(key, value);
+    GameHarness game(&store);
+    game.Run("trace on\nuntil SaveManager.onLoad 5");
+    auto clock = game.State()["DayNightManager"];
+    EXPECT_EQ(clock["fullDay"], 5);
+    EXPECT_EQ(clock["numberOfNight"], 4);
+    EXPECT_TRUE(clock["isneedUpdate"]);
+    EXPECT_EQ(clock["currentHour"], 6.0);
+    EXPECT_EQ(clock["timeText"], "06:00");
+    std::string shown;
+    const auto ui = GameHarness::OfType(game.Run("dump ui"), "ui");
+    for (auto& w : ui.at(0)["widgets"])
+        if (w["id"] == "DayNightManager.timeText") shown = w["text"];
+    EXPECT_EQ(shown, "06:00") << "the HUD's clock";
+}
