@@ -1,3 +1,4 @@
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Services.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -13,6 +14,7 @@
 #include "game/scenes/UiInstaller.h"
 #include "game/core/VersionManager.h"
 #include "game/economy/MoneyManager.h"
+#include "game/economy/TakeMoneyEffect.h"
 #include "game/flow/ScoreManager.h"
 #include "game/scenes/FarmWorld.h"
 #include "game/ui/WidgetBuilders.h"
@@ -23,6 +25,7 @@
 #include "game/ui/ClickRelay.h"
 #include "game/ui/CoffeeBreakWindow.h"
 #include "game/ui/GameOverWindow.h"
+#include "game/ui/MoneyScorePanel.h"
 #include "game/ui/UIManager.h"
 #include "game/scenes/ZombieScene.h"
 
@@ -41,7 +44,9 @@ void BuildManagers(hf::Scene& scene) {
     analytics->AddComponent<EventLogInit>();
     analytics->AddComponent<ProgressAnalytics>();
     analytics->AddComponent<AnalyticsEventsManager>();
-    scene.CreateGameObject("MoneyManager")->AddComponent<MoneyManager>();
+    auto* money = scene.CreateGameObject("MoneyManager")->AddComponent<MoneyManager>();
+    money->audio = money->gameObject().AddComponent<hf::AudioSource>();
+    for (int i = 0; i < 3; ++i) money->takemoneyEffect.emplace_back(TakeMoneyEffect::Build(scene, &money->transform()));
     scene.CreateGameObject("ScoreManager")->AddComponent<ScoreManager>();
     BuildZombies(scene);
 }
@@ -73,7 +78,11 @@ void BuildHud(hf::Scene& scene) {
     ui->gameOverWindow = gameOver.window;
     ui->restartButton = gameOver.restartButton;
     ui->restartFromLastSave = gameOver.restartFromLastSave;
+    const MoneyScorePanel readouts = MoneyScorePanel::Build(scene, hud);
+    ui->moneyText = readouts.moneyText;
     if (auto* score = scene.FindObjectOfType<ScoreManager>(true)) {
+        score->scoreText = readouts.scoreText;
+        score->bestScoreText = readouts.bestScoreText;
         score->endScoreText = gameOver.endScoreText;
         score->endbestScore = gameOver.endbestScore;
     }

@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/services/AdService.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "game/core/CreativeManager.h"
 #include "game/flow/GameManager.h"
 #include "game/core/PauseManager.h"
@@ -12,6 +13,7 @@
 #include "game/core/SaveManager.h"
 #include "game/core/SceneLoader.h"
 #include "game/core/SceneNames.h"
+#include "game/economy/MoneyManager.h"
 #include "game/services/AnalyticsEventsManager.h"
 #include "game/ui/CoffeeBreakWindow.h"
 #include "game/ui/PauseWindow.h"
@@ -49,6 +51,13 @@ void UIManager::Start() {
     restartSub_ = OnClick(restartButton, [this] { Restart(); });
     continueSub_ = OnClick(restartFromLastSave, [this] { RestartWithProgress(); });
     pauseSub_ = OnClick(pauseButton, [this] { Pause(); });
+    moneySub_ = MoneyManager::onMoneyChange.Subscribe([this](int money, int) { MoneyChange(money); });
+    // The money manager starts first and has told its opening balance already.
+    if (const auto* money = MoneyManager::Instance) MoneyChange(money->GetMoneyCount());
+}
+
+void UIManager::MoneyChange(int money) {
+    if (auto* t = moneyText.Get()) t->text = std::to_string(money);
 }
 
 void UIManager::Update() {

@@ -9,6 +9,7 @@
 namespace hf {
 class Button;
 class GameObject;
+class Text;
 }  // namespace hf
 class CoffeeBreakWindow;
 class PauseManager;
@@ -22,9 +23,12 @@ public:
     hf::Handle<CoffeeBreakWindow> coffeeBreakWindow;
     hf::Handle<hf::GameObject> gameOverWindow;
     hf::Handle<hf::Button> restartButton, restartFromLastSave, pauseButton;
+    hf::Handle<hf::Text> moneyText;
 
     void Construct(PauseManager* pauseManager, SceneLoader* sceneLoader);
 
+    // The balance read-out.
+    void MoneyChange(int money);
     void ShowCoffeeBreakWindow();
     void ShowGameOverWindow();
     // Start over: the saved game and the tutorial flag go, and a fresh farm loads.
@@ -47,5 +51,5 @@ private:
     PauseManager* _pauseManager = nullptr;
     SceneLoader* _sceneLoader = nullptr;
     hf::Handle<UiWindowsManager> windows_;
-    hf::Subscription gameOverSub_, adSub_, restartSub_, continueSub_, pauseSub_;
+    hf::Subscription gameOverSub_, adSub_, restartSub_, continueSub_, pauseSub_, moneySub_;
 };
