@@ -92,7 +92,9 @@ void Simulator::Shutdown() {
 
 void Simulator::ApplyTrace() {
     if (!trace_) {
-        EventTrace::sink = nullptr;
+        // Without trace only an `until` listens, for its one event, and prints nothing.
+        if (untilName_.empty()) EventTrace::sink = nullptr;
+        else EventTrace::sink = [this](const char* name, const std::vector<TraceValue>&) { untilSeen_ |= untilName_ == name; };
         return;
     }
     EventTrace::sink = [this](const char* name, const std::vector<TraceValue>& args) {
@@ -159,9 +161,11 @@ void Simulator::Execute(const SimCommand& cmd) {
     } else if (v == "until") {
         untilName_ = w[0];
         untilSeen_ = false;
+        ApplyTrace();
         Frames(framesFor(n[0]));
         const bool seen = untilSeen_;
         untilName_.clear();
+        ApplyTrace();
         if (!seen) Error(cmd.line, "'" + w[0] + "' did not appear within " + w[1] + " s");
     } else if (v == "click") {
         Click(cmd);
