@@ -15,6 +15,7 @@
 #include <cctype>
 #include <cmath>
 #include <iostream>
+#include <utility>
 
 namespace hf {
 
@@ -27,7 +28,7 @@ struct Simulator::RunHooks {
 
 Simulator::Simulator(Game& game, PreferenceStore& store, std::uint32_t seed, std::ostream& out,
                      const std::string& startupNotice)
-    : game_(game), store_(store), seed_(seed), out_(out) {
+    : game_(game), store_(store), seed_(seed), out_(out), startupNotice_(startupNotice) {
     OperatingSystem::SetHeadless(true);
     OperatingSystem::SetReachable(true);
     AdService::SetReady(true);
@@ -47,7 +48,9 @@ Simulator::~Simulator() {
 void Simulator::Launch() {
     hooks_ = std::make_unique<RunHooks>();
     ApplyTrace();
-    app_ = std::make_unique<Application>(game_, store_, seed_);
+    Application::Options options;
+    options.startupNotice = std::exchange(startupNotice_, {});
+    app_ = std::make_unique<Application>(game_, store_, seed_, options);
     if (auto* scene = app_->runtime().scenes().ActiveScene()) Emit("scene", {{"name", scene->name()}});
     hooks_->sceneChanged =
         app_->runtime().scenes().onActiveSceneChanged.Subscribe([this](const std::string& name) { Emit("scene", {{"name", name}}); });

@@ -100,3 +100,13 @@ scripted battle 5
   477 430 490 465   112 113 182 25 0.60 \
   715 380 745 410   100  81  48 20 0.80
 echo "screenshot ok: $dir/battle.png"
+
+# A store that cannot be read: it is moved aside and the window says so, on the strip across the
+# top of the farm.
+printf 'not a database, not at all' >"$dir/prefs-damaged.sqlite3"
+run "$bin" --prefs "$dir/prefs-damaged.sqlite3" --screenshot "$dir/damaged.png" \
+  --script <(printf 'run 1\nclick LicenseAgreementWindow._playBtn\nrun 2\n') >/dev/null
+"$check" "$dir/damaged.png" \
+  150 175 1020 200  110  35  28 25 0.90 \
+  170 130 1000 170  255 255 255 60 0.05
+echo "screenshot ok: $dir/damaged.png"
