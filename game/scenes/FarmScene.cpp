@@ -6,6 +6,8 @@
 #include "engine/ui/Text.h"
 #include "game/clock/DayNightManager.h"
 #include "game/clock/TimeStarter.h"
+#include "game/scenes/ClockConnections.h"
+#include "game/scenes/SceneLinks.h"
 #include "game/scenes/GameContent.h"
 #include "game/core/CreativeManager.h"
 #include "game/flow/GameManager.h"
@@ -39,7 +41,10 @@ void BuildWorld(hf::Scene& scene) { FarmWorld::Build(scene); }
 void BuildManagers(hf::Scene& scene) {
     scene.CreateGameObject("SaveManager")->AddComponent<SaveManager>();
     scene.CreateGameObject("GameManager")->AddComponent<GameManager>();
-    scene.CreateGameObject("CreativeManager")->AddComponent<Managers::CreativeManager>();
+    auto* creative = scene.CreateGameObject("CreativeManager")->AddComponent<Managers::CreativeManager>();
+    creative->gameObject().AddComponent<SceneLinks>()->Add(creative->onGetMoney.Subscribe([](int amount) {
+        if (auto* money = MoneyManager::Instance) money->AddMoney(amount);
+    }));
     auto* analytics = scene.CreateGameObject("AnalyticsEventsManager");
     analytics->AddComponent<EventLogInit>();
     analytics->AddComponent<ProgressAnalytics>();
@@ -101,8 +106,7 @@ void BuildHud(hf::Scene& scene) {
     clock->Configure(GameContent::Get().clock);
     clock->timeText = timeText;
     clock->dayText = dayText;
-    clock->_uiManager = ui;
-    clock->_coffeeBreakWindow = coffee;
+    clock->gameObject().AddComponent<ClockConnections>()->Connect(*clock, ui, coffee);
 }
 
 }  // namespace

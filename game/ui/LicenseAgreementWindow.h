@@ -3,6 +3,7 @@
 // says where it is when no browser can be started.
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
+#include "game/content/AppData.h"
 #include "game/ui/IUiWindow.h"
 
 #include <string>
@@ -31,7 +32,7 @@ public:
     void Awake() override;
 
     // The window's template: its panel, texts and buttons.
-    static hf::GameObject* Build(hf::Scene& scene, hf::Transform* parent);
+    static hf::GameObject* Build(hf::Scene& scene, hf::Transform* parent, const AppData& app);
 
 private:
     void OpenPrivacyPolicy();

@@ -1,25 +1,12 @@
-#include "game/GameHarness.h"
+#include "tests/game/Farm.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-// A farm already past the privacy window, so the clock starts a few frames in.
-struct Farm {
-    hf::MemoryPreferenceStore store;
-    std::unique_ptr<GameHarness> game;
-    explicit Farm(bool tutorialDone = false) {
-        store.SetInt("PrivacyPolicyAccept", 1);
-        if (tutorialDone) store.SetInt("educationFinish", 1);
-        game = std::make_unique<GameHarness>(&store);
-        game->Run("trace on\nframes 8");
-    }
-    nlohmann::json Clock() { return game->State()["DayNightManager"]; }
-    std::vector<nlohmann::json> Events(const std::vector<nlohmann::json>& lines, const std::string& name) {
-        std::vector<nlohmann::json> out;
-        for (auto& l : GameHarness::OfType(lines, "event"))
-            if (l["name"] == name) out.push_back(l);
-        return out;
-    }
+// The clock starts a few frames in, traced from the first.
+struct Farm : gametest::Farm {
+    explicit Farm(bool tutorialDone = false) : gametest::Farm(tutorialDone ? TutorialDone : Prepare{}, "trace on\nframes 8") {}
+    nlohmann::json Clock() { return State()["DayNightManager"]; }
 };
 }  // namespace
 
@@ -93,20 +80,42 @@ TEST(DayNightManager, DayTwoShopStopHoldsTheClockUntilTheFirstVisit) {
 }
 
 TEST(DayNightManager, TheFrameOfTheLoadAlreadyReadsSixInTheMorning) {
-    hf::MemoryPreferenceStore store;
-    for (auto [key, value] : {std::pair{"PrivacyPolicyAccept", 1}, {"progress", 1}, {"numberOfDay", 5}, {"numberOfNight", 4}})
-        store.SetInt(key, value);
-    GameHarness game(&store);
-    game.Run("trace on\nuntil SaveManager.onLoad 5");
-    auto clock = game.State()["DayNightManager"];
+    gametest::Farm farm(
+        [](hf::MemoryPreferenceStore& store) {
+            for (auto [key, value] : {std::pair{"progress", 1}, {"numberOfDay", 5}, {"numberOfNight", 4}}) store.SetInt(key, value);
+        },
+        "trace on\nuntil SaveManager.onLoad 5");
+    auto clock = farm.State()["DayNightManager"];
     EXPECT_EQ(clock["fullDay"], 5);
     EXPECT_EQ(clock["numberOfNight"], 4);
     EXPECT_TRUE(clock["isneedUpdate"]);
     EXPECT_EQ(clock["currentHour"], 6.0);
     EXPECT_EQ(clock["timeText"], "06:00");
-    std::string shown;
-    const auto ui = GameHarness::OfType(game.Run("dump ui"), "ui");
-    for (auto& w : ui.at(0)["widgets"])
-        if (w["id"] == "DayNightManager.timeText") shown = w["text"];
-    EXPECT_EQ(shown, "06:00") << "the HUD's clock";
+    EXPECT_EQ(farm.TextOf("DayNightManager.timeText"), "06:00") << "the HUD's clock";
+}
+
+TEST(DayNightManager, AdBreakByDayFromDayThreeSoundsTheCoinsWithoutPaying) {
+    gametest::Farm farm(
+        [](hf::MemoryPreferenceStore& store) {
+            for (auto [key, value] : {std::pair{"educationFinish", 1}, {"progress", 1}, {"numberOfDay", 3},
+                                      {"numberOfNight", 2}, {"money", 500}})
+                store.SetInt(key, value);
+        },
+        "");
+    auto& game = *farm.game;
+    auto coinChanges = [](const std::vector<nlohmann::json>& lines) {
+        std::vector<nlohmann::json> out;
+        for (auto& l : GameHarness::OfType(lines, "event"))
+            if (l["name"] == "MoneyManager.onMoneyChange" && l["args"][1] == 0) out.push_back(l["args"]);
+        return out;
+    };
+    game.Run("trace on\nframes 8\nrun 2");
+    EXPECT_EQ(game.State()["DayNightManager"]["fullDay"], 3);
+    auto lines = game.Run("run 88");
+    EXPECT_TRUE(coinChanges(lines).empty()) << "no break before 100 s of daylight";
+    lines = game.Run("run 15");
+    auto breaks = coinChanges(lines);
+    ASSERT_EQ(breaks.size(), 1u) << "100 s of daylight bring one ad break";
+    EXPECT_EQ(breaks[0], nlohmann::json::array({500, 0}));
+    EXPECT_EQ(game.State()["MoneyManager"]["moneycount"], 500);
 }
