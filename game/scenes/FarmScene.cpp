@@ -42,6 +42,8 @@ void BuildManagers(hf::Scene& scene) {
     scene.CreateGameObject("SaveManager")->AddComponent<SaveManager>();
     scene.CreateGameObject("GameManager")->AddComponent<GameManager>();
     auto* creative = scene.CreateGameObject("CreativeManager")->AddComponent<Managers::CreativeManager>();
+    creative->_redBloodColor = GameContent::Get().weapons.effects.blood.red;
+    creative->_greenBloodColor = GameContent::Get().weapons.effects.blood.green;
     creative->gameObject().AddComponent<SceneLinks>()->Add(creative->onGetMoney.Subscribe([](int amount) {
         if (auto* money = MoneyManager::Instance) money->AddMoney(amount);
     }));

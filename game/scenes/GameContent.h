@@ -2,7 +2,7 @@
 // Every content file the game reads, loaded and checked once at start-up.
 #include "game/content/AppData.h"
 #include "game/content/ClockData.h"
-#include "game/level/LevelData.h"
+#include "game/level/FarmLayout.h"
 #include "game/player/CropData.h"
 #include "game/player/PlayerData.h"
 #include "game/weapons/WeaponData.h"
@@ -13,7 +13,7 @@
 struct GameContent {
     ClockData clock;
     AppData app;
-    LevelData level;
+    FarmLayout farm;
     PlayerData player;
     CropsData crops;
     WeaponsData weapons;
