@@ -44,6 +44,7 @@ int RunDesktop(hf::Game& game, const std::string& prefsPath, unsigned seed, cons
     options.analyticsPath = hf::AnalyticsLog::DefaultPath();
     // A screenshot run is a test: silent and repeatable.
     options.headless = !screenshotPath.empty();
+    options.startupNotice = opened.notice;
     hf::Application app(game, *opened.store, seed, options);
 
     if (!screenshotPath.empty()) {

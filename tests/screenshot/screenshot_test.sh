@@ -18,13 +18,15 @@ run "$bin" --prefs "$dir/prefs.sqlite3" --screenshot "$dir/privacy.png" --after 
   470 480 810 540    56 140  51 30 0.50 \
   0 0 200 100         12  18  14 30 0.90
 
-# Accept through the simulator on the same store, then the farm with its clock.
+# Accept through the simulator on the same store, then the farm with its clock and, top left,
+# the balance in gold.
 printf 'run 1\nclick LicenseAgreementWindow._playBtn\nrun 1\n' | "$bin" sim --prefs "$dir/prefs.sqlite3" - >/dev/null
 run "$bin" --prefs "$dir/prefs.sqlite3" --screenshot "$dir/farm.png" --after 3
 "$check" "$dir/farm.png" \
   0 100 1280 180    140 188 235 45 0.50 \
   0 650 1280 720     92 140  61 50 0.50 \
-  500 20 620 76     255 255 255 40 0.05
+  500 20 620 76     255 255 255 40 0.05 \
+  30 42 130 74      255 214  77 40 0.20
 echo "screenshots ok: $dir/privacy.png $dir/farm.png"
 
 # The farm by day from behind the player, who faces the first battle with the sun ahead: the
@@ -134,3 +136,13 @@ scripted house
   733 332 750 348    79 109 130 20 0.80 \
   732 326 778 329   215 215 205 25 0.70
 echo "screenshot ok: $dir/house.png"
+
+# A store that cannot be read: it is moved aside and the window says so, on the strip across the
+# top of the farm.
+printf 'not a database, not at all' >"$dir/prefs-damaged.sqlite3"
+run "$bin" --prefs "$dir/prefs-damaged.sqlite3" --screenshot "$dir/damaged.png" \
+  --script <(printf 'run 1\nclick LicenseAgreementWindow._playBtn\nrun 2\n') >/dev/null
+"$check" "$dir/damaged.png" \
+  150 175 1020 200  110  35  28 25 0.90 \
+  170 130 1000 170  255 255 255 60 0.05
+echo "screenshot ok: $dir/damaged.png"

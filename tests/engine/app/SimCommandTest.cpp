@@ -1,6 +1,11 @@
 #include "engine/app/SimCommand.h"
+#include "engine/input/Input.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
 
 using namespace hf;
 
@@ -35,4 +40,17 @@ TEST(SimCommand, AcceptsTheGrammarAndRejectsMalformedLines) {
     EXPECT_EQ(std::get<bool>(cmd->args[0]), true);
     EXPECT_EQ(std::get<double>(cmd->args[1]), 2.0);
     EXPECT_EQ(std::get<std::string>(cmd->args[2]), "word");
+}
+
+TEST(SimCommand, TheReadmeListsEveryKeyNameThatKeyAccepts) {
+    std::ifstream file(HF_SOURCE_DIR "/README.md");
+    const std::string readme((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const auto list = readme.find("(KEY is one of ");
+    ASSERT_NE(list, std::string::npos);
+    const std::string names = readme.substr(list, readme.find(')', list) - list);
+    for (int k = 0; k < static_cast<int>(Key::Count); ++k) {
+        const std::string name(KeyName(static_cast<Key>(k)));
+        EXPECT_NE(names.find('`' + name + '`'), std::string::npos) << name;
+        EXPECT_TRUE(KeyFromName(name)) << name;
+    }
 }
