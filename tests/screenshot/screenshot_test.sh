@@ -104,8 +104,8 @@ scripted battle 5
   440 105 840 140   109  84 102 25 0.70 \
   612 159 616 166   109  84 102 25 0.90 \
   617 159 621 166   255 255 255 60 0.60 \
-  450 315 504 320   196  33  30 30 0.80 \
-  705 313 765 318   197  32  28 30 0.80 \
+  450 321 504 326   196  33  30 30 0.80 \
+  705 320 765 325   197  32  28 30 0.80 \
   466 359 484 369   124 139 110 20 0.80 \
   467 355 483 358   173  38  30 30 0.80 \
   462 378 492 412    96 108  69 20 0.80 \
@@ -128,14 +128,16 @@ echo "screenshot ok: $dir/damage.png"
 
 # Killed: a moment after the death the view circles above the body, among the zombies crowding
 # over it (the blue shirt in the middle), and darkens; the joystick, the aim button, the pause
-# button and the battle banner are gone, leaving the dimmed grass where they stood.
+# button and the battle banner are gone, leaving the dimmed grass where they stood; the zombies'
+# health bars ride over their lowered heads.
 scripted death
 "$check" "$dir/death.png" \
   620 305 655 345    50  69 114 25 0.60 \
   60 440 280 660     65  99  46 15 0.95 \
   1104 374 1216 486  65  99  46 15 0.95 \
   1196 16 1260 80    65  99  46 15 0.95 \
-  440 95 780 150     65  99  46 15 0.95
+  440 95 630 180     65  99  46 15 0.95 \
+  505 209 615 219   111  16  14 20 0.80
 echo "screenshot ok: $dir/death.png"
 
 # A second later the game-over window: its card, red title and start-over button over the view,
