@@ -118,7 +118,7 @@ struct DesktopWindow::Impl {
     // smoothed into `resolved` by FXAA and the widgets are drawn over it there, sharp.
     Target scene, resolved;
     int targetWidth = 0, targetHeight = 0;
-    int samples = 0;      // wanted
+    int samples = 0;            // wanted
     bool multisampled = false;  // got
     bool rendered = false;
 
