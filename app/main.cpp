@@ -5,7 +5,7 @@
 #include "engine/storage/SqlitePreferenceStore.h"
 #include "game/HarrowfieldGame.h"
 #include "game/content/ContentFile.h"
-#include "game/content/GameContent.h"
+#include "game/scenes/GameContent.h"
 
 #include "app/DesktopMain.h"
 

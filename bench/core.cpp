@@ -7,7 +7,7 @@
 #include "engine/storage/MemoryPreferenceStore.h"
 #include "game/HarrowfieldGame.h"
 #include "game/clock/DayNightManager.h"
-#include "game/content/GameContent.h"
+#include "game/scenes/GameContent.h"
 
 #include <benchmark/benchmark.h>
 

@@ -18,7 +18,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
-#include "game/content/GameContent.h"
+#include "game/scenes/GameContent.h"
 #include "game/core/pool/ObjectPool.h"
 #include "game/level/FarmLevel.h"
 #include "game/weapons/Weapon.h"

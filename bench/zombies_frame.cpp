@@ -12,7 +12,7 @@
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavigationSystem.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "game/content/GameContent.h"
+#include "game/scenes/GameContent.h"
 #include "game/core/pool/ObjectPool.h"
 #include "game/level/FarmLevel.h"
 #include "game/zombies/Enemy.h"

@@ -4,7 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/services/AdService.h"
 #include "game/audio/SoundRecipes.h"
-#include "game/content/GameContent.h"
+#include "game/scenes/GameContent.h"
 #include "game/core/PauseManager.h"
 #include "game/core/ProjectInstaller.h"
 #include "game/core/SaveData.h"

@@ -5,14 +5,7 @@
 #include "game/core/CreativeManager.h"
 #include "game/core/SaveData.h"
 #include "game/core/SaveManager.h"
-#include "game/economy/MoneyManager.h"
-#include "game/economy/ShopManager.h"
-#include "game/player/PlayerHealth.h"
 #include "game/services/AnalyticsEventsManager.h"
-#include "game/ui/CoffeeBreakWindow.h"
-#include "game/ui/UIManager.h"
-#include "game/survival/TrySurvivalModeWindow.h"
-#include "game/zombies/FirstWaveZombie.h"
 
 #include <algorithm>
 #include <cmath>
@@ -65,8 +58,6 @@ void DayNightManager::Awake() {
 }
 
 void DayNightManager::Start() {
-    speedSub_ = UIManager::onSpeedTime.Subscribe([this](bool speed) { ForceSpeedTime(speed); });
-    needUpdateSub_ = ShopManager::onFirstVisit.Subscribe([this] { NeedUpdate(); });
     if (SaveData::Has("progress")) return;  // Load comes one frame later and starts the clock
 
     numberOfNight = 0;
@@ -86,32 +77,23 @@ void DayNightManager::Load() {
     dayDurationInSeconds = dayDuration;
     isneedUpdate = true;
     if (auto* t = dayText.Get()) t->text = std::to_string(fullDay);
-    elapsedMinutes += 6.f * 60.f;
+    elapsedMinutes += LoadTimeInHours * 60.f;
     _timerForAdvertising = TimeForAdvertising;
     UpdateTimeText();
     StartClock();
 }
 
 void DayNightManager::StartClock() {
+    // Raised although the day begins: it marks a starting clock in `trace`; no component acts on
+    // it, so the day that follows is unaffected.
     onNightStart.Raise();
     isDay = true;
     isNight = false;
-    SubscribeRunning();
-}
-
-void DayNightManager::SubscribeRunning() {
-    changeNightSub_ = FirstWaveZombie::onFinishFirstWave.Subscribe([this] { ChangeNightTime(); });
     changeDaySub_ = onFullDayStart.Subscribe([this] { ChangeDay(); });
-    deathSub_ = PlayerHealth::onDeath.Subscribe([this] { Death(); });
+    running.Raise();
 }
 
-void DayNightManager::OnDestroyed() {
-    changeNightSub_.Reset();
-    changeDaySub_.Reset();
-    deathSub_.Reset();
-    needUpdateSub_.Reset();
-    speedSub_.Reset();
-}
+void DayNightManager::OnDestroyed() { changeDaySub_.Reset(); }
 
 void DayNightManager::ForceSpeedTime(bool speed) {
     if (speed) dayDurationInSeconds = speedDuration;
@@ -153,11 +135,11 @@ void DayNightManager::Update() {
     currentTimeInMinutes = std::clamp(currentTimeInMinutes, 0.f, totalMinutesPerDay);
     UpdateTimeText();
     CheckDayNight();
-    if (fullDay >= 3) {
+    if (fullDay >= FirstAdDay) {
         RunAdTimer();
-        if (fullDay == 3 && !_isModeWindowShown) {
+        if (fullDay == FirstAdDay && !_isModeWindowShown) {
             _isModeWindowShown = true;
-            if (auto* w = _trySurvivalModeWindow.Get()) w->gameObject().SetActive(true);
+            survivalOffer.Raise();
         }
     }
 }
@@ -165,13 +147,13 @@ void DayNightManager::Update() {
 void DayNightManager::CheckDayNight() {
     const float h = currentTimeInMinutes / 60.f;
     currentHour = h;
-    if (startOfDawnInHours <= h && h < 12.f && isNight && !isDay) {
+    if (startOfDawnInHours <= h && h < NoonInHours && isNight && !isDay) {
         isDay = true;
         isNight = false;
         onDayStart.Raise();
         elapsedMinutes = startOfDawnInHours * 60.f;
         _timerForAdvertising = TimeForAdvertising;
-    } else if (h >= startOfNightInHours && h > 12.f && isDay && !isNight) {
+    } else if (h >= startOfNightInHours && h > NoonInHours && isDay && !isNight) {
         isDay = false;
         isNight = true;
         onNightStart.Raise();
@@ -188,18 +170,18 @@ void DayNightManager::CheckDayNight() {
         onFullDayStart.Raise();
         onFullDay.Raise();
     }
-    if (6.f <= h && h < 7.f && issave) {
+    if (MorningStepInHours <= h && h < MorningStepInHours + 1.f && issave) {
         onDayIsCopmming.Raise(fullDay);
         issave = false;
         if (SaveData::Has("educationFinish")) {
             SaveManager::Save();
             if (auto* hub = AnalyticsEventsManager::Instance) hub->onEndDay.Raise();
             auto* creative = Managers::CreativeManager::Instance;
-            if (numberOfNight >= 2 && creative && creative->AdEnabled)
-                if (auto* w = _coffeeBreakWindow.Get()) w->Initialize();
+            if (numberOfNight >= FirstCoffeeBreakNight && creative && creative->AdEnabled) coffeeBreak.Raise();
         }
     }
-    if (21.f <= h && h < 22.f && !SaveData::Has("educationshop") && fullday == 2 && !firstGotoshop) {
+    if (FirstShopCallInHours <= h && h < FirstShopCallInHours + 1.f && !SaveData::Has("educationshop") &&
+        fullday == FirstShopCallDay && !firstGotoshop) {
         isneedUpdate = false;
         firstGotoshop = true;
         onGoToShopAsshole.Raise();
@@ -210,7 +192,5 @@ void DayNightManager::RunAdTimer() {
     if (_timerForAdvertising >= 0.f) _timerForAdvertising -= hf::Time::deltaTime;
     if (_timerForAdvertising >= 0.f) return;
     _timerForAdvertising = TimeForAdvertising;
-    if (!isDay) return;
-    if (auto* ui = _uiManager.Get()) ui->ShowCoffeeBreakWindow();
-    if (auto* money = MoneyManager::Instance) money->AddMoney(0);
+    if (isDay) adBreak.Raise();
 }

@@ -13,13 +13,20 @@
 namespace hf {
 class Text;
 }
-class UIManager;
-class CoffeeBreakWindow;
-class TrySurvivalModeWindow;
 
+// The clock only keeps time and raises events; the scene connects what moves it (the HUD's
+// speed button, the first shop visit, the first battle, the player's death) and what it calls for
+// (ad and coffee breaks, the survival offer) through the methods and hooks below.
 class DayNightManager final : public Saver {
 public:
     static constexpr float TimeForAdvertising = 100.f;  // s of running day time between ad breaks
+    static constexpr float NoonInHours = 12.f;            // splits the dawn check from the dusk check
+    static constexpr float MorningStepInHours = 6.f;      // the morning step (offer, wages, save) runs 06:00-07:00
+    static constexpr float LoadTimeInHours = 6.f;         // a loaded game resumes at dawn of the saved day
+    static constexpr float FirstShopCallInHours = 21.f;   // on day 2 the clock stops here until the first shop visit
+    static constexpr int FirstShopCallDay = 2;
+    static constexpr int FirstAdDay = 3;                  // ad breaks and the survival offer begin on this day
+    static constexpr int FirstCoffeeBreakNight = 2;       // the morning coffee break needs this many nights behind
 
     static inline hf::Event<int> onNightIsComing{"DayNightManager.onNightIsComing"};
     static inline hf::Event<int> onDayIsCopmming{"DayNightManager.onDayIsCopmming"};
@@ -42,10 +49,13 @@ public:
     float totalMinutesPerDay = 1440.f;
     hf::Handle<hf::Text> timeText;
     hf::Handle<hf::Text> dayText;
-    hf::Handle<UIManager> _uiManager;
-    hf::Handle<CoffeeBreakWindow> _coffeeBreakWindow;
-    hf::Handle<TrySurvivalModeWindow> _trySurvivalModeWindow;
     void Configure(const ClockData& data);
+
+    // Hooks for the scene; unnamed, so `trace` leaves them out.
+    hf::Event<> running;        // the clock has (re)started: link what moves a running clock now
+    hf::Event<> adBreak;        // every TimeForAdvertising s of daylight from FirstAdDay
+    hf::Event<> coffeeBreak;    // the morning after the save, when ads are on
+    hf::Event<> survivalOffer;  // once, on FirstAdDay
 
     // State.
     float elapsedMinutes = 0.f;
@@ -84,12 +94,11 @@ private:
     void OnDestroyed() override;
     void CheckDayNight();
     void RunAdTimer();
-    void SubscribeRunning();
     void StartClock();
 
     float _timerForAdvertising = TimeForAdvertising;
     bool _isModeWindowShown = false;
-    hf::Subscription speedSub_, needUpdateSub_, changeNightSub_, changeDaySub_, deathSub_;
+    hf::Subscription changeDaySub_;
     hf::DebugState state_;
     std::vector<hf::DevCommand> commands_;
 };

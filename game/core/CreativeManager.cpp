@@ -1,7 +1,6 @@
 #include "game/core/CreativeManager.h"
 
 #include "engine/core/Runtime.h"
-#include "game/economy/MoneyManager.h"
 
 namespace Managers {
 
@@ -20,7 +19,7 @@ void CreativeManager::Awake() {
 }
 
 void CreativeManager::GetMoney() {
-    if (auto* money = MoneyManager::Instance) money->AddMoney(MoneyValue);
+    onGetMoney.Raise(MoneyValue);
 }
 
 void CreativeManager::OnDestroy() {

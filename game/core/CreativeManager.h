@@ -3,6 +3,7 @@
 // every load of the farm starts from the defaults.
 #include "engine/core/Component.h"
 #include "engine/core/DebugRegistry.h"
+#include "engine/core/Event.h"
 #include "engine/ui/Widget.h"
 
 namespace Managers {
@@ -21,6 +22,7 @@ public:
     void HandleAdState(bool isEnabled) { AdEnabled = isEnabled; }
     void BloodSpatterState(bool isOn) { BloodSpatterIsOn = isOn; }
     void GetMoney();
+    hf::Event<int> onGetMoney;  // unnamed: the scene passes the grant to the money manager
 
     void Awake() override;
     void OnDestroy() override;

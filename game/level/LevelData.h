@@ -4,7 +4,7 @@
 // metres, angles in degrees; y is up and the ground is at y = 0.
 #include "engine/navigation/NavMesh.h"
 #include "engine/render/Color.h"
-#include "game/player/VegetablesType.h"
+#include "game/core/VegetablesType.h"
 
 #include <glm/glm.hpp>
 

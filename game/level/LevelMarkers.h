@@ -1,7 +1,7 @@
 #pragma once
 // Markers the level leaves for the systems that use its points.
 #include "engine/core/Component.h"
-#include "game/player/VegetablesType.h"
+#include "game/core/VegetablesType.h"
 
 #include <glm/glm.hpp>
 

@@ -1,7 +1,7 @@
 #pragma once
 // Per-crop tuning and look, read from content/crops.json; one entry for every crop.
 #include "engine/render/Color.h"
-#include "game/player/VegetablesType.h"
+#include "game/core/VegetablesType.h"
 
 #include <array>
 

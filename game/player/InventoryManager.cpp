@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/Collider.h"
-#include "game/player/IItem.h"
+#include "game/core/IItem.h"
 #include "game/player/VegetablesItem.h"
 #include "game/services/AnalyticsEventsManager.h"
 #include "game/weapons/AmmoItem.h"

@@ -3,6 +3,7 @@
 // vegetables to the carried stock. It also remembers which weapons this scene has handed out.
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "game/weapons/WeaponGrants.h"
 #include "game/weapons/WeaponTypes.h"
 
 #include <vector>
@@ -18,8 +19,8 @@ public:
     static constexpr int EducationAkmAmmo = 60;
 
     static inline InventoryManager* Instance = nullptr;
-    static inline hf::Event<WeaponName, int> onTakeWeapon{"InventoryManager.onTakeWeapon"};
-    static inline hf::Event<WeaponName, int> onTakeAmmo{"InventoryManager.onTakeAmmo"};
+    static inline hf::Event<WeaponName, int>& onTakeWeapon = WeaponGrants::onTakeWeapon;
+    static inline hf::Event<WeaponName, int>& onTakeAmmo = WeaponGrants::onTakeAmmo;
     static inline hf::Event<VegetablesItem*, bool> onTakeItem{"InventoryManager.onTakeItem"};
 
     std::vector<WeaponName> weapons;          // picked up from the world in this scene

@@ -5,6 +5,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "game/core/Crosshair.h"
 #include "game/player/AimRay.h"
 #include "game/player/PlayerHealth.h"
 #include "game/player/TPSController.h"
@@ -49,7 +50,7 @@ void PlayerController::Update() {
 bool PlayerController::EnemyInCrosshair() const {
     const hf::Camera* camera = hf::Camera::main();
     if (!camera) return false;
-    const hf::Ray ray = camera->ScreenPointToRay({hf::Canvas::kReferenceWidth * 0.5f, hf::Canvas::kReferenceHeight * 0.5f});
+    const hf::Ray ray = CrosshairRay(*camera);
     hf::RaycastHit hit;
     if (!AimRaycast(ray, currentWeaponDistance, hf::kAllLayers, gameObject(), IsZombie, rayHits_, hit)) return false;
     return IsZombie(*hit.collider);
@@ -77,6 +78,7 @@ hf::Routine PlayerController::AttackAfterDelay(float delay) {
 void PlayerController::Attack() {
     if (!isActive) return;
     onAttack.Raise();
+    if (auto* arsenal = WeaponManager::Instance) arsenal->Attack();
     onAttackSound.Raise(currentWeaponDistance + HearingMargin);
 }
 

@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "game/player/PlayerModel.h"
-#include "game/zombies/EnemyAttack.h"
+#include "game/weapons/WeaponManager.h"
 
 #include <algorithm>
 #include <string>
@@ -13,7 +13,6 @@ void PlayerHealth::Start() {
     startheath = playerModel ? static_cast<float>(playerModel->startHealth) : 0.f;
     onBarCalibrate.Raise(startheath);
     heath = startheath;
-    biteSub_ = EnemyAttack::onPlayerTakeDamage.Subscribe([this](int damage) { TakeDamage(damage); });
     setDamageSub_ = onSetDamage.Subscribe([this](int damage) { TakeDamage(damage); });
     healSub_ = onHeal.Subscribe([this](float hp) { Heal(hp); });
 }
@@ -27,16 +26,17 @@ void PlayerHealth::TakeDamage(int damage) {
     StopAllRoutines();
     if (heath <= 0.f) {
         onTakeIntDamage.Raise(heath);
+        if (auto* arsenal = WeaponManager::Instance) arsenal->Death();
         onDeath.Raise();
-        OnTakeDamage.Raise();
-        OnDead.Raise();
+        takeDamageHook.Raise();
+        deadHook.Raise();
         heath = 0.f;
         return;
     }
     StartRoutine(HealthRepair());
     onTakeDamage.Raise();
     onTakeIntDamage.Raise(heath);
-    OnTakeDamage.Raise();
+    takeDamageHook.Raise();
 }
 
 void PlayerHealth::Heal(float hp) {

@@ -14,12 +14,13 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "game/player/AimRay.h"
-#include "game/player/GameSounds.h"
+#include "game/audio/GameSounds.h"
 #include "game/player/PlayerAnimation.h"
 #include "game/player/PlayerHealth.h"
 #include "game/player/PlayerInput.h"
 #include "game/player/PlayerModel.h"
 #include "game/weapons/Weapon.h"
+#include "game/core/Crosshair.h"
 #include "game/weapons/WeaponManager.h"
 #include "game/weapons/WeaponModel.h"
 
@@ -30,12 +31,6 @@
 namespace {
 
 constexpr float kSpeedOffset = 0.1f;  // m/s within which the speed snaps to the target
-
-bool IsPartOf(const hf::GameObject& o, const hf::GameObject& root) {
-    for (const hf::Transform* t = &o.transform(); t; t = t->parent())
-        if (&t->gameObject() == &root) return true;
-    return false;
-}
 
 // -180..180
 float DeltaAngle(float from, float to) {
@@ -225,6 +220,12 @@ void TPSController::RaiseCanShoot(bool can) {
     if (canShoot_ == can) return;
     canShoot_ = can;
     onCanShoot.Raise(can);
+    if (auto* arsenal = WeaponManager::Instance) arsenal->ReadyToShoot(can);
+}
+
+void TPSController::SetCanChange(bool can) {
+    onCanChange.Raise(can);
+    if (auto* arsenal = WeaponManager::Instance) arsenal->CanChange(can);
 }
 
 void TPSController::RaiseAim(bool aim) {
@@ -266,7 +267,7 @@ void TPSController::GroundedCheck() {
     Grounded = false;
     hf::Physics::OverlapSphere(probe, GroundedRadius, ground_, GroundLayers, hf::QueryTriggerInteraction::Ignore);
     for (const hf::Collider* c : ground_)
-        if (!IsPartOf(c->gameObject(), gameObject())) Grounded = true;
+        if (!c->transform().IsPartOf(transform())) Grounded = true;
     if (Grounded && !wasGrounded && !LandingAudioClip.empty()) PlaySound(LandingAudioClip);
     if (auto* anim = animator.Get()) anim->SetBool("Grounded", Grounded);
 }
@@ -311,7 +312,7 @@ void TPSController::Move() {
 void TPSController::TurnToCrosshair() {
     const hf::Camera* camera = hf::Camera::main();
     if (!camera) return;
-    const hf::Ray ray = camera->ScreenPointToRay({std::floor(hf::Canvas::kReferenceWidth / 2.f), std::floor(hf::Canvas::kReferenceHeight / 2.f)});
+    const hf::Ray ray = CrosshairRay(*camera);
     hf::RaycastHit hit;
     // Into the empty sky the body turns to the world's origin.
     glm::vec3 point = AimRaycast(ray, AimRayDistance, aimcolledirMask, gameObject(), nullptr, rayHits_, hit) ? hit.point : glm::vec3(0.f);
@@ -387,9 +388,9 @@ void TPSController::SetLeftHandInteract(hf::GameObject* hand) {
 }
 
 hf::Routine TPSController::ChangeWeapon() {
-    onCanChange.Raise(false);
+    SetCanChange(false);
     co_await hf::WaitSeconds(ChangeLock);
-    onCanChange.Raise(true);
+    SetCanChange(true);
     co_await hf::WaitSeconds(ChangeReady);
     isChanging = false;
     changeRoutine_ = 0;
@@ -408,11 +409,11 @@ void TPSController::Reload(bool on) {
     hf::Animator* anim = animator.Get();
     isReload = on;
     if (!on) {
-        onCanChange.Raise(true);
+        SetCanChange(true);
         Armed(TypeOf(currentWeapon.Get()));
         return;
     }
-    onCanChange.Raise(false);
+    SetCanChange(false);
     if (!anim) return;
     anim->SetLayerWeight(PlayerAnimation::RangedLayer, 0.f);
     anim->SetLayerWeight(PlayerAnimation::MeleeLayer, 0.f);

@@ -121,6 +121,8 @@ private:
     void CameraRotation();
     void PoseUpperBody();
     void RaiseCanShoot(bool can);
+    // The arsenal follows directly; the event stays for its other listeners.
+    void SetCanChange(bool can);
     void RaiseAim(bool aim);
     void PlaySound(const std::string& name);
     hf::Routine ChangeWeapon();

@@ -3,7 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
-#include "game/player/VegetablesType.h"
+#include "game/core/VegetablesType.h"
 
 #include <string>
 

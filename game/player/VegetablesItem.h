@@ -4,8 +4,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
-#include "game/player/IItem.h"
-#include "game/player/VegetablesType.h"
+#include "game/core/IItem.h"
+#include "game/core/VegetablesType.h"
 
 #include <glm/glm.hpp>
 

@@ -5,17 +5,19 @@
 #include "engine/ui/Text.h"
 #include "game/clock/DayNightManager.h"
 #include "game/clock/TimeStarter.h"
-#include "game/content/GameContent.h"
+#include "game/scenes/ClockConnections.h"
+#include "game/scenes/SceneLinks.h"
+#include "game/scenes/GameContent.h"
 #include "game/core/CreativeManager.h"
-#include "game/core/GameManager.h"
+#include "game/flow/GameManager.h"
 #include "game/core/PoolInstaller.h"
 #include "game/core/SaveManager.h"
-#include "game/core/UiInstaller.h"
+#include "game/scenes/UiInstaller.h"
 #include "game/core/VersionManager.h"
 #include "game/economy/MoneyManager.h"
-#include "game/economy/ScoreManager.h"
-#include "game/level/FarmWorld.h"
-#include "game/scenes/SceneParts.h"
+#include "game/flow/ScoreManager.h"
+#include "game/scenes/FarmWorld.h"
+#include "game/ui/WidgetBuilders.h"
 #include "game/scenes/Scenes.h"
 #include "game/services/AnalyticsEventsManager.h"
 #include "game/services/EventLogInit.h"
@@ -24,7 +26,7 @@
 #include "game/ui/CoffeeBreakWindow.h"
 #include "game/ui/GameOverWindow.h"
 #include "game/ui/UIManager.h"
-#include "game/zombies/ZombieScene.h"
+#include "game/scenes/ZombieScene.h"
 
 #include "engine/core/Resources.h"
 
@@ -36,7 +38,10 @@ void BuildWorld(hf::Scene& scene) { FarmWorld::Build(scene); }
 void BuildManagers(hf::Scene& scene) {
     scene.CreateGameObject("SaveManager")->AddComponent<SaveManager>();
     scene.CreateGameObject("GameManager")->AddComponent<GameManager>();
-    scene.CreateGameObject("CreativeManager")->AddComponent<Managers::CreativeManager>();
+    auto* creative = scene.CreateGameObject("CreativeManager")->AddComponent<Managers::CreativeManager>();
+    creative->gameObject().AddComponent<SceneLinks>()->Add(creative->onGetMoney.Subscribe([](int amount) {
+        if (auto* money = MoneyManager::Instance) money->AddMoney(amount);
+    }));
     auto* analytics = scene.CreateGameObject("AnalyticsEventsManager");
     analytics->AddComponent<EventLogInit>();
     analytics->AddComponent<ProgressAnalytics>();
@@ -47,19 +52,19 @@ void BuildManagers(hf::Scene& scene) {
 }
 
 void BuildHud(hf::Scene& scene) {
-    auto* canvas = MakeCanvas(scene, "HUD", 10);
+    auto* canvas = Widgets::MakeCanvas(scene, "HUD", 10);
     auto& hud = canvas->transform();
     FarmWorld::BuildHud(scene, hud);
     auto* clockPanel = scene.CreateGameObject("ClockPanel", &hud)->AddComponent<hf::Panel>();
     clockPanel->Place({0.5f, 1.f}, {0.f, -48.f}, {300.f, 76.f});
     clockPanel->color = {0.f, 0.f, 0.f, 0.45f};
-    auto* timeText = MakeText(scene, clockPanel->transform(), "TimeText", "08:00", {0.5f, 0.5f}, {-40.f, 0.f}, {160.f, 60.f}, 44.f);
+    auto* timeText = Widgets::MakeText(scene, clockPanel->transform(), "TimeText", "08:00", {0.5f, 0.5f}, {-40.f, 0.f}, {160.f, 60.f}, 44.f);
     timeText->id = "DayNightManager.timeText";
-    MakeText(scene, clockPanel->transform(), "DayLabel", "Day", {0.5f, 0.5f}, {70.f, 12.f}, {90.f, 30.f}, 20.f);
-    auto* dayText = MakeText(scene, clockPanel->transform(), "DayText", "1", {0.5f, 0.5f}, {70.f, -14.f}, {90.f, 36.f}, 30.f);
+    Widgets::MakeText(scene, clockPanel->transform(), "DayLabel", "Day", {0.5f, 0.5f}, {70.f, 12.f}, {90.f, 30.f}, 20.f);
+    auto* dayText = Widgets::MakeText(scene, clockPanel->transform(), "DayText", "1", {0.5f, 0.5f}, {70.f, -14.f}, {90.f, 36.f}, 30.f);
     dayText->id = "DayNightManager.dayText";
 
-    auto* version = MakeText(scene, hud, "Version", "", {1.f, 0.f}, {-90.f, 24.f}, {160.f, 30.f}, 18.f);
+    auto* version = Widgets::MakeText(scene, hud, "Version", "", {1.f, 0.f}, {-90.f, 24.f}, {160.f, 30.f}, 18.f);
     version->id = "VersionManager._versionText";
     canvas->gameObject().AddComponent<VersionManager>()->_versionText = version;
 
@@ -67,7 +72,7 @@ void BuildHud(hf::Scene& scene) {
     auto* coffee = hf::Resources::Instantiate(*coffeeTemplate, scene, &hud)->GetComponent<CoffeeBreakWindow>();
     auto* ui = canvas->gameObject().AddComponent<UIManager>();
     ui->coffeeBreakWindow = coffee;
-    ui->pauseButton = MakeButton(scene, hud, "UIManager.pauseButton", "II", {1.f, 1.f}, {-52.f, -48.f}, {64.f, 64.f});
+    ui->pauseButton = Widgets::MakeButton(scene, hud, "UIManager.pauseButton", "II", {1.f, 1.f}, {-52.f, -48.f}, {64.f, 64.f});
     ui->pauseButton->color = {0.f, 0.f, 0.f, 0.45f};
     const GameOverWindow gameOver = GameOverWindow::Build(scene);
     ui->gameOverWindow = gameOver.window;
@@ -79,10 +84,10 @@ void BuildHud(hf::Scene& scene) {
     }
 
     // The start-the-day panel; shown by the HUD and the tutorial when they hold time.
-    auto* starterPanel = MakePanel(scene, hud, "TimeStarter", {0.f, 0.f, 0.f, 0.35f});
+    auto* starterPanel = Widgets::MakePanel(scene, hud, "TimeStarter", {0.f, 0.f, 0.f, 0.35f});
     starterPanel->blocksPointer = true;
     auto* starter = starterPanel->gameObject().AddComponent<TimeStarter>();
-    auto* startButton = MakeButton(scene, starterPanel->transform(), "TimeStarter.startButton", "Start the day", {0.5f, 0.5f},
+    auto* startButton = Widgets::MakeButton(scene, starterPanel->transform(), "TimeStarter.startButton", "Start the day", {0.5f, 0.5f},
                                    {0.f, 0.f}, {360.f, 90.f});
     auto* wiring = starterPanel->gameObject().AddComponent<ClickRelay>();
     wiring->Bind(startButton, [starter] { starter->StartTime(); });
@@ -92,8 +97,7 @@ void BuildHud(hf::Scene& scene) {
     clock->Configure(GameContent::Get().clock);
     clock->timeText = timeText;
     clock->dayText = dayText;
-    clock->_uiManager = ui;
-    clock->_coffeeBreakWindow = coffee;
+    clock->gameObject().AddComponent<ClockConnections>()->Connect(*clock, ui, coffee);
 }
 
 }  // namespace

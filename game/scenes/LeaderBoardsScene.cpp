@@ -4,7 +4,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Text.h"
-#include "game/scenes/SceneParts.h"
+#include "game/ui/WidgetBuilders.h"
 #include "game/scenes/Scenes.h"
 
 namespace {
@@ -27,10 +27,10 @@ namespace Scenes {
 std::vector<hf::SceneManager::BuildStep> LeaderBoardsSteps() {
     return {[](hf::Scene& scene) {
         hf::RenderSettings::skyColor = {0.12f, 0.14f, 0.2f, 1.f};
-        auto* canvas = MakeCanvas(scene, "LeaderBoardsCanvas", 0);
-        MakePanel(scene, canvas->transform(), "Backdrop", {0.12f, 0.14f, 0.2f, 1.f});
-        MakeText(scene, canvas->transform(), "Title", "Leaderboards", {0.5f, 1.f}, {0.f, -70.f}, {800.f, 60.f}, 44.f);
-        auto* back = MakeButton(scene, canvas->transform(), "LeaderBoards.backButton", "Back to the farm", {0.5f, 0.f},
+        auto* canvas = Widgets::MakeCanvas(scene, "LeaderBoardsCanvas", 0);
+        Widgets::MakePanel(scene, canvas->transform(), "Backdrop", {0.12f, 0.14f, 0.2f, 1.f});
+        Widgets::MakeText(scene, canvas->transform(), "Title", "Leaderboards", {0.5f, 1.f}, {0.f, -70.f}, {800.f, 60.f}, 44.f);
+        auto* back = Widgets::MakeButton(scene, canvas->transform(), "LeaderBoards.backButton", "Back to the farm", {0.5f, 0.f},
                                 {0.f, 80.f}, {360.f, 70.f});
         canvas->gameObject().AddComponent<LeaderBoardsBack>()->button = back;
     }};

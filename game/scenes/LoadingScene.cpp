@@ -5,7 +5,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/LoadingSceneInstaller.h"
 #include "game/core/SceneLoaderScreen.h"
-#include "game/scenes/SceneParts.h"
+#include "game/ui/WidgetBuilders.h"
 #include "game/scenes/Scenes.h"
 
 namespace Scenes {
@@ -13,9 +13,9 @@ namespace Scenes {
 std::vector<hf::SceneManager::BuildStep> LoadingSteps() {
     return {[](hf::Scene& scene) {
         hf::RenderSettings::skyColor = {0.08f, 0.1f, 0.08f, 1.f};
-        auto* canvas = MakeCanvas(scene, "LoadingCanvas", 0);
-        MakePanel(scene, canvas->transform(), "Backdrop", {0.08f, 0.1f, 0.08f, 1.f});
-        MakeText(scene, canvas->transform(), "Title", "Loading the farm...", {0.5f, 0.5f}, {0.f, 60.f}, {800.f, 60.f}, 40.f);
+        auto* canvas = Widgets::MakeCanvas(scene, "LoadingCanvas", 0);
+        Widgets::MakePanel(scene, canvas->transform(), "Backdrop", {0.08f, 0.1f, 0.08f, 1.f});
+        Widgets::MakeText(scene, canvas->transform(), "Title", "Loading the farm...", {0.5f, 0.5f}, {0.f, 60.f}, {800.f, 60.f}, 40.f);
 
         auto* frame = scene.CreateGameObject("ProgressFrame", &canvas->transform())->AddComponent<hf::Image>();
         frame->Place({0.5f, 0.5f}, {0.f, -20.f}, {640.f, 36.f});

@@ -1,13 +1,9 @@
 #pragma once
-// Scene builders: each makes a scene's objects and wires what the design says comes from it.
+// Scene builders: each makes a scene's objects and wires the references its components are given.
 #include "engine/core/SceneManager.h"
+#include "game/core/SceneNames.h"
 
 namespace Scenes {
-
-constexpr const char* Startup = "Startup";  // the entry scene, never loaded by name in play
-constexpr const char* Loading = "LoadingScene";
-constexpr const char* Farm = "FarmScene";
-constexpr const char* LeaderBoards = "LeaderBoards";
 
 void RegisterAll(hf::SceneManager& scenes);
 void RegisterTemplates();

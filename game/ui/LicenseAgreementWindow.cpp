@@ -5,7 +5,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Text.h"
-#include "game/content/GameContent.h"
 
 hf::WaitForEvent<> LicenseAgreementWindow::AwaitPlayClick() { return hf::WaitForEvent<>(_playBtn->onClick); }
 
@@ -14,7 +13,7 @@ void LicenseAgreementWindow::Awake() {
         policySub_ = b->onClick.Subscribe([this] { hf::OperatingSystem::OpenUrl(_privacyPolicyUrl); });
 }
 
-hf::GameObject* LicenseAgreementWindow::Build(hf::Scene& scene, hf::Transform* parent) {
+hf::GameObject* LicenseAgreementWindow::Build(hf::Scene& scene, hf::Transform* parent, const AppData& app) {
     auto* root = scene.CreateGameObject("LicenseAgreementWindow", parent);
     auto* shade = root->AddComponent<hf::Panel>();
     shade->Stretch();
@@ -33,7 +32,6 @@ hf::GameObject* LicenseAgreementWindow::Build(hf::Scene& scene, hf::Transform* p
         t->color = color;
         return t;
     };
-    const auto& app = GameContent::Get().app;
     text("Title", "Welcome to " + app.gameTitle, 170.f, 40.f, {0.18f, 0.25f, 0.12f, 1.f})->id = "LicenseAgreementWindow.title";
     text("Body1", "Before you start farming, please read and accept", 80.f, 24.f, {0.2f, 0.2f, 0.2f, 1.f});
     text("Body2", "our privacy policy. Press Play to accept it.", 45.f, 24.f, {0.2f, 0.2f, 0.2f, 1.f});

@@ -2,6 +2,7 @@
 // The one-time privacy-policy acceptance. Play accepts; the policy button only opens the page.
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
+#include "game/content/AppData.h"
 #include "game/ui/IUiWindow.h"
 
 #include <string>
@@ -27,7 +28,7 @@ public:
     void Awake() override;
 
     // The window's template: its panel, texts and buttons.
-    static hf::GameObject* Build(hf::Scene& scene, hf::Transform* parent);
+    static hf::GameObject* Build(hf::Scene& scene, hf::Transform* parent, const AppData& app);
 
 private:
     hf::Subscription policySub_;

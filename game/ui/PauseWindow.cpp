@@ -16,7 +16,7 @@
 #include "game/core/SaveManager.h"
 #include "game/core/SceneLoader.h"
 #include "game/economy/MoneyManager.h"
-#include "game/scenes/Scenes.h"
+#include "game/core/SceneNames.h"
 #include "game/services/AnalyticsEventsManager.h"
 
 #include <string>

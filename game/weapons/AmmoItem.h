@@ -3,7 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
-#include "game/player/IItem.h"
+#include "game/core/IItem.h"
 #include "game/weapons/WeaponTypes.h"
 
 namespace hf {

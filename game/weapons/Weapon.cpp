@@ -2,8 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "game/player/PlayerController.h"
-#include "game/player/TPSController.h"
 #include "game/weapons/WeaponModel.h"
 
 void Weapon::Awake() {
@@ -11,9 +9,6 @@ void Weapon::Awake() {
     firstempty = true;
     isTaken = false;
     if (!weaponModel) weaponModel = gameObject().GetComponent<WeaponModel>();
-    // Every weapon hears every request; only the one in the hands acts on it.
-    attackSub_ = PlayerController::onAttack.Subscribe([this] { Shoot(); });
-    aimSub_ = TPSController::onCanShoot.Subscribe([this](bool ready) { ReadyToShoot(ready); });
 }
 
 WeaponName Weapon::Name() const {
@@ -82,7 +77,7 @@ void Weapon::StopWeaponRoutines() {
 }
 
 void Weapon::LooseWeapon() {
-    if (stateWeapon == StateWeapon::ActiveState) attackSub_.Reset();
+    if (stateWeapon == StateWeapon::ActiveState) lost_ = true;
 }
 
 void Weapon::CheckAmmo() {
@@ -91,7 +86,7 @@ void Weapon::CheckAmmo() {
 }
 
 void Weapon::Shoot() {
-    if (stateWeapon != StateWeapon::ActiveState) return;
+    if (lost_ || stateWeapon != StateWeapon::ActiveState) return;
     WeaponModel* m = weaponModel.Get();
     if (!m) return;
     if (!IsMelee() && m->CurrentCapacity() <= 0) {

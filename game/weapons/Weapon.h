@@ -48,7 +48,7 @@ public:
     void Active();
     void Deactivate();
     void ReadyToShoot(bool ready) { readyToShoot = ready; }
-    // The player died: this weapon, if in the hands, stops answering attack requests.
+    // The player died: this weapon, if in the hands, no longer fires.
     void LooseWeapon();
     void CheckAmmo();
     void Shoot();
@@ -72,5 +72,5 @@ private:
 
     hf::RoutineId shootRoutine_ = 0, reloadRoutine_ = 0;
     bool reloadAnnounced_ = false;  // onReload(true) went out and onReload(false) is owed
-    hf::Subscription attackSub_, aimSub_;
+    bool lost_ = false;  // it was in the hands when the player died
 };

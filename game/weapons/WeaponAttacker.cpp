@@ -7,29 +7,15 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/Canvas.h"
 #include "game/core/pool/ObjectPool.h"
+#include "game/core/Crosshair.h"
+#include "game/core/IDamageable.h"
 #include "game/weapons/PointOfShoot.h"
 #include "game/weapons/ShootHitPoolElement.h"
 #include "game/weapons/Weapon.h"
 #include "game/weapons/WeaponModel.h"
-#include "game/zombies/EnemyHealth.h"
 
 #include <cmath>
-
-namespace {
-
-bool IsPartOf(const hf::Collider& c, const hf::GameObject& root) {
-    for (const hf::Transform* t = &c.transform(); t; t = t->parent())
-        if (&t->gameObject() == &root) return true;
-    return false;
-}
-
-hf::Ray AimRay(const hf::Camera& camera) {
-    return camera.ScreenPointToRay({hf::Canvas::kReferenceWidth * 0.5f, hf::Canvas::kReferenceHeight * 0.5f});
-}
-
-}  // namespace
 
 using Develop::Utils::Pool::ObjectPool;
 
@@ -66,7 +52,7 @@ void WeaponAttacker::Shoot(int) {
 void WeaponAttacker::ShootRanged(int damage, float distance) {
     const hf::Camera* camera = hf::Camera::main();
     if (!camera) return;
-    const hf::Ray aim = AimRay(*camera);
+    const hf::Ray aim = CrosshairRay(*camera);
     const hf::Transform& view = camera->transform();
     const hf::GameObject& owner = Owner();
     for (int i = 0; i < shootLine; ++i) {
@@ -76,7 +62,7 @@ void WeaponAttacker::ShootRanged(int damage, float distance) {
         const glm::vec3 direction = glm::normalize(aim.direction + view.right() * a + view.up() * b);
         for (const hf::RaycastHit& hit :
              hf::Physics::RaycastAll(aim.origin, direction, distance, hf::kAllLayers, hf::QueryTriggerInteraction::Ignore)) {
-            if (!hit.collider || IsPartOf(*hit.collider, owner)) continue;
+            if (!hit.collider || hit.collider->transform().IsPartOf(owner.transform())) continue;
             if (hit.collider->CompareTag("EnemyHead")) {
                 Damage(hit, HeadMultiplier * damage);
                 SpawnHit(hit);
@@ -94,11 +80,11 @@ void WeaponAttacker::ShootRanged(int damage, float distance) {
 void WeaponAttacker::Strike(int damage) {
     const hf::Camera* camera = hf::Camera::main();
     if (!camera) return;
-    const hf::Ray aim = AimRay(*camera);
+    const hf::Ray aim = CrosshairRay(*camera);
     const hf::GameObject& owner = Owner();
     for (const hf::RaycastHit& hit :
          hf::Physics::RaycastAll(aim.origin, aim.direction, MeleeDistance, hf::kAllLayers, hf::QueryTriggerInteraction::Ignore)) {
-        if (!hit.collider || IsPartOf(*hit.collider, owner)) continue;
+        if (!hit.collider || hit.collider->transform().IsPartOf(owner.transform())) continue;
         hf::Log::Info(hit.collider->gameObject().name);
         if (hit.collider->CompareTag("Enemy")) Damage(hit, damage);
         else if (hit.collider->CompareTag("EnemyHead")) Damage(hit, HeadMultiplier * damage);
@@ -111,7 +97,7 @@ void WeaponAttacker::Strike(int damage) {
 }
 
 void WeaponAttacker::Damage(const hf::RaycastHit& hit, int damage) {
-    if (auto* health = hit.collider->gameObject().GetComponentInParent<EnemyHealth>()) health->TakeDamage(damage);
+    if (auto* target = hit.collider->gameObject().GetComponentInParent<IDamageable>()) target->TakeDamage(damage);
 }
 
 void WeaponAttacker::SpawnHit(const hf::RaycastHit& hit) {

@@ -3,7 +3,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "game/core/Saver.h"
-#include "game/player/IItem.h"
+#include "game/core/IItem.h"
 #include "game/weapons/WeaponTypes.h"
 
 namespace hf {
@@ -18,8 +18,8 @@ public:
     WeaponName weaponName = WeaponName::nothing;
     int ammoCount = 0;
     hf::Handle<hf::MeshRenderer> outline;
-    hf::Event<> onTake{"WeaponItem.onTake"};
-    hf::Event<> OnTake{"WeaponItem.OnTake"};
+    hf::Event<> onTake{"WeaponItem.onTake"};    // the take is done: whatever points at the item lets go
+    hf::Event<> takeHook{"WeaponItem.OnTake"};  // scene hook for the take's effects
 
     void TakeItem(bool isSound) override;
     void DropItem() override {}

@@ -5,10 +5,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
 #include "game/core/SaveData.h"
-#include "game/player/InventoryManager.h"
-#include "game/player/PlayerHealth.h"
-#include "game/player/TPSController.h"
 #include "game/weapons/Weapon.h"
+#include "game/weapons/WeaponGrants.h"
 #include "game/weapons/WeaponModel.h"
 
 void WeaponManager::Awake() {
@@ -17,11 +15,9 @@ void WeaponManager::Awake() {
         return;
     }
     Instance = this;
-    subs_.push_back(InventoryManager::onTakeWeapon.Subscribe([this](WeaponName n, int ammo) { ActivateWeapon(n, ammo); }));
-    subs_.push_back(InventoryManager::onTakeAmmo.Subscribe([this](WeaponName n, int ammo) { TakeAmmo(n, ammo); }));
+    subs_.push_back(WeaponGrants::onTakeWeapon.Subscribe([this](WeaponName n, int ammo) { ActivateWeapon(n, ammo); }));
+    subs_.push_back(WeaponGrants::onTakeAmmo.Subscribe([this](WeaponName n, int ammo) { TakeAmmo(n, ammo); }));
     subs_.push_back(Weapon::onChangeToAxe.Subscribe([this] { ActivaAxe(); }));
-    subs_.push_back(PlayerHealth::onDeath.Subscribe([this] { Death(); }));
-    subs_.push_back(TPSController::onCanChange.Subscribe([this](bool can) { CanChange(can); }));
 }
 
 void WeaponManager::OnDestroyed() {
@@ -56,9 +52,9 @@ void WeaponManager::Start() {
 
 hf::Routine WeaponManager::NewGameWeapons() {
     co_await hf::WaitSeconds(NewGameStep);
-    InventoryManager::onTakeWeapon.Raise(WeaponName::Axe, 0);
+    WeaponGrants::onTakeWeapon.Raise(WeaponName::Axe, 0);
     co_await hf::WaitSeconds(NewGameStep);
-    InventoryManager::onTakeWeapon.Raise(WeaponName::ShotGun, NewGameShotgunAmmo);
+    WeaponGrants::onTakeWeapon.Raise(WeaponName::ShotGun, NewGameShotgunAmmo);
 }
 
 void WeaponManager::Update() {
@@ -190,6 +186,15 @@ void WeaponManager::RemoveEducationAKM() {
     ChangeWeapon(WeaponName::ShotGun);
 }
 
+void WeaponManager::Attack() {
+    if (auto* weapon = currentWeapon.Get()) weapon->Shoot();
+}
+
+void WeaponManager::ReadyToShoot(bool ready) {
+    for (auto& w : weapons)
+        if (auto* weapon = w.Get()) weapon->ReadyToShoot(ready);
+}
+
 void WeaponManager::Death() {
     for (auto& w : weapons)
         if (auto* weapon = w.Get()) weapon->LooseWeapon();
@@ -224,8 +229,8 @@ hf::Routine WeaponManager::LoadWeapons() {
     for (WeaponName n : order) {
         if (!SaveData::GetBool(OwnedKey(n))) continue;
         // The first activation puts the magazine's rounds back in the magazine.
-        InventoryManager::onTakeWeapon.Raise(n, SaveData::GetInt(MagazineKey(n)));
-        InventoryManager::onTakeAmmo.Raise(n, SaveData::GetInt(AmmoKey(n)));
+        WeaponGrants::onTakeWeapon.Raise(n, SaveData::GetInt(MagazineKey(n)));
+        WeaponGrants::onTakeAmmo.Raise(n, SaveData::GetInt(AmmoKey(n)));
         co_await hf::WaitSeconds(LoadStep);
     }
 }

@@ -37,6 +37,7 @@ public:
     hf::Handle<Weapon> currentWeapon;
     hf::Handle<Weapon> lastWeapon;
     bool canChange = true;
+    // Scene hooks (pickup sounds), raised while handling InventoryManager's onTakeWeapon and onTakeAmmo.
     hf::Event<> OnTakeItem{"WeaponManager.OnTakeItem"};
     hf::Event<> OnTakeAmmo{"WeaponManager.OnTakeAmmo"};
 
@@ -50,6 +51,10 @@ public:
     void DropInteract();
     void RemoveEducationAKM();
     void CanChange(bool can) { canChange = can; }
+    // The trigger was pulled: the weapon in the hands fires or swings, if it can.
+    void Attack();
+    // Aiming or not; every weapon keeps it, so one taken up while aiming fires at once.
+    void ReadyToShoot(bool ready);
     void Death();
     int GetNextAvailableWeaponIndex() const;
     int GetAmmo(WeaponName name) const;

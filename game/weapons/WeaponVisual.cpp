@@ -3,7 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Flash.h"
-#include "game/player/GameSounds.h"
+#include "game/audio/GameSounds.h"
 #include "game/weapons/Weapon.h"
 #include "game/weapons/WeaponModel.h"
 

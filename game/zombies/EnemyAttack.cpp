@@ -8,14 +8,6 @@
 #include "game/zombies/Enemy.h"
 #include "game/zombies/EnemyModel.h"
 
-namespace {
-bool IsPartOf(const hf::GameObject& root, const hf::GameObject& o) {
-    for (const hf::Transform* t = &o.transform(); t; t = t->parent())
-        if (&t->gameObject() == &root) return true;
-    return false;
-}
-}  // namespace
-
 void EnemyAttack::Awake() {
     enemy = gameObject().GetComponent<Enemy>();
     if (auto* e = enemy) attackSub_ = e->onAttack.Subscribe([this] { Swing(); });
@@ -31,12 +23,15 @@ void EnemyAttack::Swing() {
 hf::Routine EnemyAttack::Bite() {
     co_await hf::WaitSeconds(BiteDelay);
     Enemy* e = enemy;
-    if (!e || e->isDead || !ReachesPlayer()) co_return;
+    if (!e || e->isDead) co_return;
+    PlayerHealth* bitten = PlayerInReach();
+    if (!bitten) co_return;
     onPlayerTakeDamage.Raise(damage);
-    OnAttack.Raise();
+    bitten->TakeDamage(damage);
+    biteHook.Raise();
 }
 
-bool EnemyAttack::ReachesPlayer() const {
+PlayerHealth* EnemyAttack::PlayerInReach() const {
     const hf::Transform& t = transform();
     // Trigger volumes (zones, pick-up spheres) never stand in a bite's way; the zombie's own
     // colliders are looked through.
@@ -44,8 +39,8 @@ bool EnemyAttack::ReachesPlayer() const {
                                               hf::QueryTriggerInteraction::Ignore);
     for (const auto& hit : hits) {
         const hf::GameObject& o = hit.collider->gameObject();
-        if (IsPartOf(gameObject(), o)) continue;
-        return o.GetComponentInParent<PlayerHealth>() != nullptr;
+        if (o.transform().IsPartOf(t)) continue;
+        return o.GetComponentInParent<PlayerHealth>();
     }
-    return false;
+    return nullptr;
 }

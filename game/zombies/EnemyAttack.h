@@ -5,6 +5,7 @@
 #include "engine/core/Event.h"
 
 class Enemy;
+class PlayerHealth;
 
 class EnemyAttack final : public hf::Component {
 public:
@@ -14,7 +15,7 @@ public:
 
     static inline hf::Event<int> onPlayerTakeDamage{"EnemyAttack.onPlayerTakeDamage"};
 
-    hf::Event<> OnAttack{"EnemyAttack.OnAttack"};  // a bite landed
+    hf::Event<> biteHook{"EnemyAttack.OnAttack"};  // scene hook: a bite landed (the zombie's onAttack is the swing)
     Enemy* enemy = nullptr;
     int damage = 0;  // of the current set-up
 
@@ -22,7 +23,8 @@ public:
 
 private:
     void Swing();
-    bool ReachesPlayer() const;
+    // The player's health when nothing but the zombie itself stands between its mouth and the player.
+    PlayerHealth* PlayerInReach() const;
     hf::Routine Bite();
     hf::Subscription attackSub_;
 };

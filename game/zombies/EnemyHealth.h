@@ -3,6 +3,7 @@
 // "EnemyHead", optional). For its first second in play a zombie cannot be hit at all.
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "game/core/IDamageable.h"
 
 namespace hf {
 class Collider;
@@ -10,7 +11,7 @@ class Collider;
 class Enemy;
 class EnemyModel;
 
-class EnemyHealth final : public hf::Component {
+class EnemyHealth final : public hf::Component, public IDamageable {
 public:
     static constexpr float ReadyDelay = 1.f;  // s after coming into play before it can be hurt
 
@@ -22,7 +23,7 @@ public:
     bool readyToDamage = false;
 
     // The one way anything hurts a zombie: weapons, teammates, the chainsaw and the flamethrower.
-    void TakeDamage(int damage);
+    void TakeDamage(int damage) override;
     // Full hit points of the current set-up.
     void ResetHealth();
 

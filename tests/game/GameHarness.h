@@ -5,7 +5,7 @@
 #include "engine/core/Resources.h"
 #include "engine/storage/MemoryPreferenceStore.h"
 #include "game/HarrowfieldGame.h"
-#include "game/content/GameContent.h"
+#include "game/scenes/GameContent.h"
 
 #include <nlohmann/json.hpp>
 

@@ -2,7 +2,7 @@
 // The content the game ships with, loaded once per program. The tests' small worlds and the
 // benchmarks read it; a test that changes content makes its own copy.
 #include "engine/core/Resources.h"
-#include "game/content/GameContent.h"
+#include "game/scenes/GameContent.h"
 
 namespace gametest {
 

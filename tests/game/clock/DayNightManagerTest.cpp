@@ -1,25 +1,12 @@
-#include "game/GameHarness.h"
+#include "tests/game/Farm.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-// A farm already past the privacy window, so the clock starts a few frames in.
-struct Farm {
-    hf::MemoryPreferenceStore store;
-    std::unique_ptr<GameHarness> game;
-    explicit Farm(bool tutorialDone = false) {
-        store.SetInt("PrivacyPolicyAccept", 1);
-        if (tutorialDone) store.SetInt("educationFinish", 1);
-        game = std::make_unique<GameHarness>(&store);
-        game->Run("trace on\nframes 8");
-    }
-    nlohmann::json Clock() { return game->State()["DayNightManager"]; }
-    std::vector<nlohmann::json> Events(const std::vector<nlohmann::json>& lines, const std::string& name) {
-        std::vector<nlohmann::json> out;
-        for (auto& l : GameHarness::OfType(lines, "event"))
-            if (l["name"] == name) out.push_back(l);
-        return out;
-    }
+// The clock starts a few frames in, traced from the first.
+struct Farm : gametest::Farm {
+    explicit Farm(bool tutorialDone = false) : gametest::Farm(tutorialDone ? TutorialDone : Prepare{}, "trace on\nframes 8") {}
+    nlohmann::json Clock() { return State()["DayNightManager"]; }
 };
 }  // namespace
 
@@ -90,4 +77,30 @@ TEST(DayNightManager, DayTwoShopStopHoldsTheClockUntilTheFirstVisit) {
     EXPECT_EQ(farm.Clock()["timeText"], held["timeText"]);
     farm.game->Run("command DayNightManager.ForceSpeedTime true\nrun 1");
     EXPECT_EQ(farm.Clock()["timeText"], held["timeText"]) << "speed does not restart a held clock";
+}
+
+TEST(DayNightManager, AdBreakByDayFromDayThreeSoundsTheCoinsWithoutPaying) {
+    gametest::Farm farm(
+        [](hf::MemoryPreferenceStore& store) {
+            for (auto [key, value] : {std::pair{"educationFinish", 1}, {"progress", 1}, {"numberOfDay", 3},
+                                      {"numberOfNight", 2}, {"money", 500}})
+                store.SetInt(key, value);
+        },
+        "");
+    auto& game = *farm.game;
+    auto coinChanges = [](const std::vector<nlohmann::json>& lines) {
+        std::vector<nlohmann::json> out;
+        for (auto& l : GameHarness::OfType(lines, "event"))
+            if (l["name"] == "MoneyManager.onMoneyChange" && l["args"][1] == 0) out.push_back(l["args"]);
+        return out;
+    };
+    game.Run("trace on\nframes 8\nrun 2");
+    EXPECT_EQ(game.State()["DayNightManager"]["fullDay"], 3);
+    auto lines = game.Run("run 88");
+    EXPECT_TRUE(coinChanges(lines).empty()) << "no break before 100 s of daylight";
+    lines = game.Run("run 15");
+    auto breaks = coinChanges(lines);
+    ASSERT_EQ(breaks.size(), 1u) << "100 s of daylight bring one ad break";
+    EXPECT_EQ(breaks[0], nlohmann::json::array({500, 0}));
+    EXPECT_EQ(game.State()["MoneyManager"]["moneycount"], 500);
 }

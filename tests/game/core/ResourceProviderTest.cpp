@@ -1,5 +1,5 @@
 #include "engine/core/Resources.h"
-#include "game/content/GameContent.h"
+#include "game/scenes/GameContent.h"
 #include "game/core/resources/ByResourcesResourceProvider.h"
 #include "game/zombies/ZombieTemplates.h"
 #include "game/core/resources/CompositeResourceProvider.h"

@@ -1,6 +1,6 @@
 #include "engine/core/Runtime.h"
 #include "engine/storage/MemoryPreferenceStore.h"
-#include "game/core/Player.h"
+#include "game/flow/Player.h"
 #include "game/core/SaveData.h"
 #include "game/core/SaveManager.h"
 #include "game/core/Saver.h"

@@ -8,9 +8,9 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/storage/MemoryPreferenceStore.h"
 #include "engine/tween/TweenSystem.h"
-#include "game/content/GameContent.h"
+#include "game/scenes/GameContent.h"
 #include "game/core/SaveData.h"
-#include "game/level/FarmWorld.h"
+#include "game/scenes/FarmWorld.h"
 #include "tests/game/ShippedContent.h"
 
 namespace leveltest {

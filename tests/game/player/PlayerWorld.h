@@ -13,14 +13,14 @@
 #include "engine/storage/MemoryPreferenceStore.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/Canvas.h"
-#include "game/content/GameContent.h"
+#include "game/scenes/GameContent.h"
 #include "game/core/CreativeManager.h"
 #include "game/core/SaveData.h"
 #include "game/core/SaveManager.h"
 #include "game/economy/MoneyManager.h"
 #include "game/player/CameraShake.h"
-#include "game/player/PlayerBuilder.h"
-#include "game/weapons/ArsenalBuilder.h"
+#include "game/scenes/PlayerBuilder.h"
+#include "game/scenes/ArsenalBuilder.h"
 #include "tests/game/ShippedContent.h"
 
 #include <cmath>

@@ -1,16 +1,16 @@
 #include "engine/core/Time.h"
-#include "game/core/GameManager.h"
+#include "game/flow/GameManager.h"
 #include "game/economy/MoneyManager.h"
-#include "game/economy/ScoreManager.h"
+#include "game/flow/ScoreManager.h"
 #include "game/player/PlayerHealth.h"
 #include "game/player/PlayerStates.h"
-#include "tests/game/ui/FarmUi.h"
+#include "tests/game/Farm.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using uitest::Farm;
+using gametest::Farm;
 
 void Saved(hf::MemoryPreferenceStore& store) {
     store.SetInt("progress", 1);

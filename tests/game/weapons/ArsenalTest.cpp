@@ -1,6 +1,5 @@
 #include "engine/ui/Text.h"
 #include "game/player/InventoryManager.h"
-#include "game/player/PlayerController.h"
 #include "game/player/PlayerHealth.h"
 #include "game/player/TPSController.h"
 #include "game/weapons/BulletCounterUIController.h"
@@ -120,8 +119,8 @@ TEST(Arsenal, ReloadMovesWhatTheMagazineHoldsFromTheReserve) {
 TEST(Arsenal, RoundsForTheDryWeaponInHandReloadAtOnce) {
     EmptyArsenal w;
     w.Grant(WeaponName::ShotGun, 0);
-    TPSController::onCanShoot.Raise(true);
-    PlayerController::onAttack.Raise();  // the empty click
+    w.manager->ReadyToShoot(true);
+    w.manager->Attack();  // the empty click
     EXPECT_TRUE(w.W(WeaponName::ShotGun)->isEmpty);
     std::vector<bool> reload;
     hf::Subscription s = Weapon::onReload.Subscribe([&](bool on) { reload.push_back(on); });
@@ -136,7 +135,7 @@ TEST(Arsenal, RoundsForTheDryWeaponInHandReloadAtOnce) {
     EXPECT_FALSE(w.W(WeaponName::ShotGun)->isEmpty);
     EXPECT_EQ(reload, (std::vector<bool>{true, false}));
     EXPECT_EQ(w.Label("Magazine"), "5");
-    TPSController::onCanShoot.Raise(false);
+    w.manager->ReadyToShoot(false);
 }
 
 TEST(Arsenal, ADryWeaponFallsBackToTheFirstWithRoundsElseTheAxe) {
@@ -212,15 +211,15 @@ TEST(Arsenal, LoadingPassesOverWeaponsNotOwned) {
 TEST(Arsenal, DeathTakesTheWeaponInHandOffTheTrigger) {
     EmptyArsenal w;
     w.Grant(WeaponName::Pistol, 12);
-    TPSController::onCanShoot.Raise(true);
-    PlayerController::onAttack.Raise();
+    w.manager->ReadyToShoot(true);
+    w.manager->Attack();
     EXPECT_EQ(w.M(WeaponName::Pistol)->currentCapasityOfMagazine, 11);
     w.Run(0.5f);
     PlayerHealth::onSetDamage.Raise(1000);
-    PlayerController::onAttack.Raise();
+    w.manager->Attack();
     EXPECT_EQ(w.M(WeaponName::Pistol)->currentCapasityOfMagazine, 11);
     EXPECT_EQ(w.Current(), WeaponName::Pistol);
-    TPSController::onCanShoot.Raise(false);
+    w.manager->ReadyToShoot(false);
 }
 
 }  // namespace

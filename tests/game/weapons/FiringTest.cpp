@@ -68,7 +68,7 @@ struct Range : playertest::ControlledPlayer {
         M(n)->currentCapasityOfMagazine = magazine;
         M(n)->weaponAmmo->ammo = reserve;
     }
-    void Pull() { PlayerController::onAttack.Raise(); }
+    void Pull() { arsenal->Attack(); }
     // Attack requests every frame, as a held trigger gives.
     void PullFor(float seconds) {
         for (int i = 0; i < static_cast<int>(seconds * 60.f + 0.5f); ++i) {

@@ -12,7 +12,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/storage/MemoryPreferenceStore.h"
-#include "game/content/GameContent.h"
+#include "game/scenes/GameContent.h"
 #include "game/core/SaveData.h"
 #include "game/core/pool/ObjectPool.h"
 #include "game/zombies/Enemy.h"

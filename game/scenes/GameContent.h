@@ -1,5 +1,6 @@
 #pragma once
 // Every content file the game reads, loaded and checked once at start-up.
+#include "game/content/AppData.h"
 #include "game/content/ClockData.h"
 #include "game/level/LevelData.h"
 #include "game/player/CropData.h"
@@ -8,12 +9,6 @@
 #include "game/zombies/ZombieContent.h"
 
 #include <string>
-
-struct AppData {
-    std::string privacyPolicyUrl;
-    std::string gameTitle;
-    std::string houseAdTitle, houseAdBody;
-};
 
 struct GameContent {
     ClockData clock;

@@ -1,4 +1,4 @@
-#include "game/core/UiInstaller.h"
+#include "game/scenes/UiInstaller.h"
 
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"

@@ -1,4 +1,4 @@
-#include "game/player/GameSounds.h"
+#include "game/audio/GameSounds.h"
 
 #include "engine/audio/AudioLibrary.h"
 #include "engine/audio/AudioSystem.h"

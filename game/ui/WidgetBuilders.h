@@ -1,5 +1,5 @@
 #pragma once
-// Small builders the scenes share.
+// Small widget builders the scenes and windows share.
 #include "engine/core/Scene.h"
 #include "engine/render/Color.h"
 
@@ -13,7 +13,7 @@ class Button;
 class Panel;
 }  // namespace hf
 
-namespace Scenes {
+namespace Widgets {
 
 hf::Canvas* MakeCanvas(hf::Scene& scene, const std::string& name, int sortOrder);
 hf::Text* MakeText(hf::Scene& scene, hf::Transform& parent, const std::string& name, const std::string& text,
@@ -22,4 +22,4 @@ hf::Button* MakeButton(hf::Scene& scene, hf::Transform& parent, const std::strin
                        glm::vec2 anchor, glm::vec2 position, glm::vec2 size);
 hf::Panel* MakePanel(hf::Scene& scene, hf::Transform& parent, const std::string& name, hf::Color color);
 
-}  // namespace Scenes
+}  // namespace Widgets

@@ -1,4 +1,4 @@
-#include "game/content/GameContent.h"
+#include "game/scenes/GameContent.h"
 
 #include "game/content/ContentFile.h"
 

@@ -1,11 +1,11 @@
-#include "game/scenes/SceneParts.h"
+#include "game/ui/WidgetBuilders.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Text.h"
 
-namespace Scenes {
+namespace Widgets {
 
 hf::Canvas* MakeCanvas(hf::Scene& scene, const std::string& name, int sortOrder) {
     auto* c = scene.CreateGameObject(name)->AddComponent<hf::Canvas>();
@@ -38,4 +38,4 @@ hf::Panel* MakePanel(hf::Scene& scene, hf::Transform& parent, const std::string&
     return p;
 }
 
-}  // namespace Scenes
+}  // namespace Widgets

@@ -1,4 +1,4 @@
-#include "game/economy/ScoreManager.h"
+#include "game/flow/ScoreManager.h"
 
 #include "engine/storage/PreferenceStore.h"
 #include "engine/ui/Text.h"

@@ -1,4 +1,4 @@
-#include "game/level/FarmWorld.h"
+#include "game/scenes/FarmWorld.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -7,12 +7,12 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderSettings.h"
-#include "game/content/GameContent.h"
-#include "game/core/Player.h"
+#include "game/scenes/GameContent.h"
+#include "game/flow/Player.h"
 #include "game/level/FarmLevel.h"
 #include "game/player/CameraShake.h"
-#include "game/player/PlayerBuilder.h"
-#include "game/weapons/ArsenalBuilder.h"
+#include "game/scenes/PlayerBuilder.h"
+#include "game/scenes/ArsenalBuilder.h"
 
 #include <glm/gtc/quaternion.hpp>
 

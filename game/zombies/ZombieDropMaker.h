@@ -11,7 +11,7 @@
 
 class Enemy;
 
-class WeaponAmmoManger final : public hf::Component {
+class ZombieDropMaker final : public hf::Component {
 public:
     enum class Drop { Nothing, Ammo, Money };
     static constexpr int AmmoFromRoll = 96;   // rolls 96..99

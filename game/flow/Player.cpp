@@ -1,4 +1,4 @@
-#include "game/core/Player.h"
+#include "game/flow/Player.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Rigidbody.h"

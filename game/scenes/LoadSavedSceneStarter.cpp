@@ -1,4 +1,4 @@
-#include "game/core/LoadSavedSceneStarter.h"
+#include "game/scenes/LoadSavedSceneStarter.h"
 
 #include "engine/core/Services.h"
 #include "engine/storage/PreferenceStore.h"

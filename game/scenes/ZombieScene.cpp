@@ -1,4 +1,4 @@
-#include "game/zombies/ZombieScene.h"
+#include "game/scenes/ZombieScene.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
@@ -10,10 +10,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Text.h"
-#include "game/content/GameContent.h"
+#include "game/scenes/GameContent.h"
 #include "game/level/FarmLevel.h"
 #include "game/level/LevelMarkers.h"
-#include "game/scenes/SceneParts.h"
+#include "game/ui/WidgetBuilders.h"
 #include "game/zombies/Enemy.h"
 #include "game/zombies/EnemyOutlinerManager.h"
 #include "game/zombies/FirstWaveData.h"
@@ -76,20 +76,20 @@ void BuildFirstBattle(hf::Scene& scene, const ZombiesData& data) {
     }
     battle->maxCount = data.firstBattle.Total();
 
-    auto* canvas = Scenes::MakeCanvas(scene, "FirstBattleBanner", kBannerSortOrder);
+    auto* canvas = Widgets::MakeCanvas(scene, "FirstBattleBanner", kBannerSortOrder);
     auto& root = canvas->transform();
     auto* protect = scene.CreateGameObject("ProtectMessage", &root)->AddComponent<hf::Panel>();
     protect->Place({0.5f, 1.f}, {0.f, -140.f}, {420.f, 86.f});
     protect->color = {0.35f, 0.05f, 0.05f, 0.6f};
-    Scenes::MakeText(scene, protect->transform(), "ProtectTitle", "Protect the farm!", {0.5f, 0.5f}, {0.f, 16.f}, {400.f, 40.f}, 30.f);
-    auto* counter = Scenes::MakeText(scene, protect->transform(), "ProtectText", hf::Format(FirstWaveZombie::CounterPattern, battle->maxCount),
+    Widgets::MakeText(scene, protect->transform(), "ProtectTitle", "Protect the farm!", {0.5f, 0.5f}, {0.f, 16.f}, {400.f, 40.f}, 30.f);
+    auto* counter = Widgets::MakeText(scene, protect->transform(), "ProtectText", hf::Format(FirstWaveZombie::CounterPattern, battle->maxCount),
                                      {0.5f, 0.5f}, {0.f, -22.f}, {400.f, 32.f}, 24.f);
     counter->id = "FirstWaveZombie.protectText";
     protect->gameObject().SetActive(false);
     auto* welldone = scene.CreateGameObject("WelldoneMessage", &root)->AddComponent<hf::Panel>();
     welldone->Place({0.5f, 1.f}, {0.f, -140.f}, {420.f, 70.f});
     welldone->color = {0.05f, 0.3f, 0.08f, 0.6f};
-    auto* done = Scenes::MakeText(scene, welldone->transform(), "WelldoneText", "Well done! The farm is safe.", {0.5f, 0.5f}, {0.f, 0.f},
+    auto* done = Widgets::MakeText(scene, welldone->transform(), "WelldoneText", "Well done! The farm is safe.", {0.5f, 0.5f}, {0.f, 0.f},
                                   {400.f, 40.f}, 26.f);
     done->id = "FirstWaveZombie.welldoneMessage";
     welldone->gameObject().SetActive(false);

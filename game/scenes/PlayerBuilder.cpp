@@ -1,4 +1,4 @@
-#include "game/player/PlayerBuilder.h"
+#include "game/scenes/PlayerBuilder.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -9,8 +9,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Text.h"
-#include "game/content/GameContent.h"
-#include "game/core/Player.h"
+#include "game/scenes/GameContent.h"
+#include "game/flow/Player.h"
 #include "game/core/PrimitivePart.h"
 #include "game/player/ControlsHud.h"
 #include "game/player/DamagePanel.h"
@@ -27,9 +27,9 @@
 #include "game/player/VegIcon.h"
 #include "game/player/Vegetable.h"
 #include "game/player/VegetablesItem.h"
-#include "game/scenes/SceneParts.h"
+#include "game/ui/WidgetBuilders.h"
 #include "game/ui/ClickRelay.h"
-#include "game/weapons/ArsenalBuilder.h"
+#include "game/scenes/ArsenalBuilder.h"
 #include "game/weapons/FiringBuilder.h"
 
 #include <string>
@@ -103,7 +103,7 @@ hf::GameObject* BuildPlayer(hf::Scene& scene, const GameContent& content, glm::v
 
 void BuildHud(hf::Scene& scene, hf::Transform& hud, const GameContent& content) {
     // The blood goes first so the rest of the HUD draws over it.
-    auto* blood = Scenes::MakePanel(scene, hud, "DamagePanel", {0.f, 0.f, 0.f, 0.f});
+    auto* blood = Widgets::MakePanel(scene, hud, "DamagePanel", {0.f, 0.f, 0.f, 0.f});
     auto* panel = blood->gameObject().AddComponent<DamagePanel>();
     auto* group = blood->gameObject().AddComponent<hf::CanvasGroup>();
     group->alpha = 0.f;
@@ -118,13 +118,13 @@ void BuildHud(hf::Scene& scene, hf::Transform& hud, const GameContent& content) 
     image->color = {0.55f, 0.02f, 0.02f, 1.f};
     panel->_bloodImages.emplace_back(image);
 
-    auto* bar = Scenes::MakePanel(scene, hud, "HealthBar", {0.f, 0.f, 0.f, 0.5f});
+    auto* bar = Widgets::MakePanel(scene, hud, "HealthBar", {0.f, 0.f, 0.f, 0.5f});
     bar->Place({0.f, 0.f}, {170.f, 40.f}, {300.f, 34.f});
     auto* fill = scene.CreateGameObject("HealthFill", &bar->transform())->AddComponent<hf::Image>();
     fill->Place({0.5f, 0.5f}, {0.f, 0.f}, {292.f, 26.f});
     fill->color = {0.78f, 0.16f, 0.14f, 1.f};
     fill->fillMethod = hf::FillMethod::Horizontal;
-    auto* healthText = Scenes::MakeText(scene, bar->transform(), "HealthText", "", {0.5f, 0.5f}, {0.f, 0.f}, {292.f, 30.f}, 22.f);
+    auto* healthText = Widgets::MakeText(scene, bar->transform(), "HealthText", "", {0.5f, 0.5f}, {0.f, 0.f}, {292.f, 30.f}, 22.f);
     healthText->id = "PlayerHealthUI.healthText";
     auto* healthUi = bar->gameObject().AddComponent<PlayerHealthUI>();
     healthUi->slider = fill;
@@ -138,14 +138,14 @@ void BuildHud(hf::Scene& scene, hf::Transform& hud, const GameContent& content) 
     float x = -3.f * 84.f;
     for (VegetablesType type : kAllCrops) {
         const std::string name(EnumName(type));
-        auto* button = Scenes::MakeButton(scene, hook->transform(), "VegIcon." + name, "", {0.5f, 0.f}, {x, 60.f}, {76.f, 76.f});
+        auto* button = Widgets::MakeButton(scene, hook->transform(), "VegIcon." + name, "", {0.5f, 0.f}, {x, 60.f}, {76.f, 76.f});
         button->color = {0.f, 0.f, 0.f, 0.45f};
         x += 84.f;
         auto* picture = scene.CreateGameObject("Picture", &button->transform())->AddComponent<hf::Image>();
         picture->Place({0.5f, 0.5f}, {0.f, 6.f}, {46.f, 46.f});
         picture->color = content.crops.Of(type).color;
         picture->sliced = true;
-        auto* count = Scenes::MakeText(scene, button->transform(), "Count", "0", {0.5f, 0.f}, {0.f, 12.f}, {70.f, 22.f}, 18.f);
+        auto* count = Widgets::MakeText(scene, button->transform(), "Count", "0", {0.5f, 0.f}, {0.f, 12.f}, {70.f, 22.f}, 18.f);
         auto* icon = button->gameObject().AddComponent<VegIcon>();
         icon->type = type;
         icon->vegImage = picture;
@@ -155,7 +155,7 @@ void BuildHud(hf::Scene& scene, hf::Transform& hud, const GameContent& content) 
             if (auto* manager = ItemManager::Instance) manager->ChooseItem(type);
         });
     }
-    auto* eat = Scenes::MakeButton(scene, hook->transform(), "ItemManager.eatButton", "Eat", {0.5f, 0.f}, {0.f, 150.f}, {150.f, 60.f});
+    auto* eat = Widgets::MakeButton(scene, hook->transform(), "ItemManager.eatButton", "Eat", {0.5f, 0.f}, {0.f, 150.f}, {150.f, 60.f});
     relay->Bind(eat, [] {
         if (auto* manager = ItemManager::Instance) manager->UseItem();
     });

@@ -1,6 +1,6 @@
 #include "engine/core/Resources.h"
 #include "game/content/ContentFile.h"
-#include "game/content/GameContent.h"
+#include "game/scenes/GameContent.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "game/weapons/WeaponAmmoManger.h"
+#include "game/zombies/ZombieDropMaker.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -19,21 +19,21 @@ glm::vec3 RandomEuler() {
 }
 }  // namespace
 
-WeaponAmmoManger::Drop WeaponAmmoManger::DropFor(int roll) {
+ZombieDropMaker::Drop ZombieDropMaker::DropFor(int roll) {
     if (roll >= AmmoFromRoll) return Drop::Ammo;
     if (roll <= MoneyUpToRoll) return Drop::Money;
     return Drop::Nothing;
 }
 
-void WeaponAmmoManger::Start() {
+void ZombieDropMaker::Start() {
     deadSub_ = Enemy::onDeadZombie.Subscribe([this](Enemy* enemy) { OnDeadZombie(enemy); });
 }
 
-void WeaponAmmoManger::OnDeadZombie(Enemy* enemy) {
+void ZombieDropMaker::OnDeadZombie(Enemy* enemy) {
     if (enemy) DropAt(enemy->transform().position());
 }
 
-void WeaponAmmoManger::DropAt(const glm::vec3& where) {
+void ZombieDropMaker::DropAt(const glm::vec3& where) {
     const int roll = hf::Random::Range(0, 100);
     hf::Log::Info(std::to_string(roll));
     hf::Scene& scene = gameObject().scene();

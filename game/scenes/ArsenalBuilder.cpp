@@ -1,16 +1,16 @@
-#include "game/weapons/ArsenalBuilder.h"
+#include "game/scenes/ArsenalBuilder.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Text.h"
 #include "game/core/PrimitivePart.h"
-#include "game/scenes/SceneParts.h"
+#include "game/ui/WidgetBuilders.h"
 #include "game/weapons/BulletCounterUIController.h"
 #include "game/weapons/PickupTemplates.h"
 #include "game/weapons/Weapon.h"
 #include "game/weapons/WeaponAmmo.h"
-#include "game/weapons/WeaponAmmoManger.h"
+#include "game/zombies/ZombieDropMaker.h"
 #include "game/weapons/WeaponManager.h"
 #include "game/weapons/WeaponModel.h"
 
@@ -66,18 +66,18 @@ WeaponManager* BuildWeapons(hf::Scene& scene, hf::GameObject& owner, hf::Transfo
 }
 
 void BuildDrops(hf::Scene& scene, const WeaponsData& data) {
-    auto* drops = scene.CreateGameObject("WeaponAmmoManger")->AddComponent<WeaponAmmoManger>();
+    auto* drops = scene.CreateGameObject("WeaponAmmoManger")->AddComponent<ZombieDropMaker>();
     for (const auto& drop : data.dropAmmo) drops->ammos.push_back(AmmoBoxTemplate(drop, data.Of(drop.weaponName)));
     drops->moneyItem = CoinTemplate();
 }
 
 void BuildBulletCounter(hf::Scene& scene, hf::Transform& hud) {
     auto* counterObject = scene.CreateGameObject("BulletCounter", &hud);
-    auto* info = Scenes::MakePanel(scene, counterObject->transform(), "BulletInfo", {0.f, 0.f, 0.f, 0.45f});
+    auto* info = Widgets::MakePanel(scene, counterObject->transform(), "BulletInfo", {0.f, 0.f, 0.f, 0.45f});
     info->Place({1.f, 0.f}, {-110.f, 150.f}, {180.f, 70.f});
-    auto* magazine = Scenes::MakeText(scene, info->transform(), "Magazine", "0", {0.5f, 0.5f}, {-40.f, 0.f}, {80.f, 56.f}, 40.f);
+    auto* magazine = Widgets::MakeText(scene, info->transform(), "Magazine", "0", {0.5f, 0.5f}, {-40.f, 0.f}, {80.f, 56.f}, 40.f);
     magazine->id = "BulletCounterUIController.magazineProgressor";
-    auto* reserve = Scenes::MakeText(scene, info->transform(), "Reserve", "0", {0.5f, 0.5f}, {45.f, -4.f}, {80.f, 40.f}, 26.f);
+    auto* reserve = Widgets::MakeText(scene, info->transform(), "Reserve", "0", {0.5f, 0.5f}, {45.f, -4.f}, {80.f, 40.f}, 26.f);
     reserve->id = "BulletCounterUIController.ammoProgressor";
     reserve->color = {0.85f, 0.85f, 0.8f, 1.f};
     auto* counter = counterObject->AddComponent<BulletCounterUIController>();

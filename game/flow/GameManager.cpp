@@ -1,4 +1,4 @@
-#include "game/core/GameManager.h"
+#include "game/flow/GameManager.h"
 
 #include "engine/audio/AudioListener.h"
 #include "game/player/PlayerHealth.h"
