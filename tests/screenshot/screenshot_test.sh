@@ -121,3 +121,10 @@ scripted house
   733 332 750 348    79 109 130 20 0.80 \
   732 326 778 329   215 215 205 25 0.70
 echo "screenshot ok: $dir/house.png"
+
+# The house's side wall, which the morning sun strikes at a glancing angle: lit evenly, with none
+# of the dark bands that a wall shadowing itself in the shadow map would draw across it.
+scripted house-side
+"$check" "$dir/house-side.png" \
+  760 345 940 440   137 117  94 12 0.95
+echo "screenshot ok: $dir/house-side.png"
