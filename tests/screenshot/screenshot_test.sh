@@ -182,3 +182,10 @@ run "$bin" --prefs "$dir/prefs-damaged.sqlite3" --screenshot "$dir/damaged.png" 
   150 175 1020 200  110  35  28 25 0.90 \
   170 130 1000 170  255 255 255 60 0.05
 echo "screenshot ok: $dir/damaged.png"
+
+# The house's side wall, which the morning sun strikes at a glancing angle: lit evenly, with none
+# of the dark bands that a wall shadowing itself in the shadow map would draw across it.
+scripted house-side
+"$check" "$dir/house-side.png" \
+  760 345 940 440   137 117  94 12 0.95
+echo "screenshot ok: $dir/house-side.png"
