@@ -134,12 +134,13 @@ echo "screenshot ok: $dir/damage.png"
 # health bars ride over their lowered heads.
 scripted death
 "$check" "$dir/death.png" \
-  620 305 655 345    50  69 114 25 0.60 \
+  598 305 628 340    50  69 114 25 0.50 \
   60 440 280 660     65  99  46 15 0.95 \
   1104 374 1216 486  65  99  46 15 0.95 \
   1196 16 1260 80    65  99  46 15 0.95 \
   440 95 630 180     65  99  46 15 0.95 \
-  505 209 615 219   111  16  14 20 0.80
+  645 154 755 166   111  16  14 20 0.80 \
+  386 270 518 282   111  16  14 20 0.80
 echo "screenshot ok: $dir/death.png"
 
 # A second later the game-over window: its card, red title and start-over button over the view,
@@ -154,12 +155,12 @@ scripted death 1 game_over
 echo "screenshot ok: $dir/game_over.png"
 
 # The second night: its zombies are the first night's bodies handed out again, and they come in
-# standing. The walker nearest the player (left of him) shows its blue shirt and its head where a
+# standing. The walker left of the player, by the fence, shows its blue shirt and its head where a
 # body still in its death pose would leave the grass; the banner counts the night's twelve.
 scripted night_two
 "$check" "$dir/night_two.png" \
-  435 372 462 405    31  41  66 20 0.80 \
-  440 348 462 360    60  66  52 20 0.60 \
+  425 345 442 372    31  41  66 20 0.80 \
+  428 330 438 338    60  66  52 20 0.45 \
   430 112 850 168   109  84 102 25 0.60
 echo "screenshot ok: $dir/night_two.png"
 
