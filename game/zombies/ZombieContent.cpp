@@ -1,5 +1,6 @@
 #include "game/zombies/ZombieContent.h"
 
+#include "engine/core/Saturating.h"
 #include "game/content/ContentFile.h"
 #include "game/content/ContentNode.h"
 
@@ -115,7 +116,7 @@ WaveData WavesData::ForNight(int n) const {
     // Each night past the list is the last one grown by as many steps.
     WaveData w = nights.back();
     const int k = n - last;
-    w.fullcountOfWave += k * zombiesPerNight;
+    w.fullcountOfWave = hf::SaturatingAdd(w.fullcountOfWave, hf::SaturatingMul(k, zombiesPerNight));
     w.countOnField = std::min(countOnFieldMax, w.countOnField + k / nightsPerFieldPlace);
     w.Xhealth += static_cast<float>(k) * healthPerNight;
     w.Xdamage += static_cast<float>(k) * damagePerNight;
