@@ -43,15 +43,23 @@ void ShowButton(const hf::Handle<hf::Button>& b, bool show) {
     if (auto* button = b.Get()) button->gameObject().SetActive(show);
 }
 
-MoneyManager* Money() { return MoneyManager::Instance; }
+MoneyManager* Money() { return MoneyManager::Instance(); }
+
+// The weapon a good selects, when it names one and there is an arsenal to find it in.
+bool SelectedWeapon(const Good& g, WeaponName& out) {
+    if (!g.data || !WeaponManager::Instance()) return false;
+    const std::optional<WeaponName> weapon = g.data->WeaponOf();
+    if (!weapon) return false;
+    out = *weapon;
+    return true;
+}
 }  // namespace
 
 void ShopManager::Awake() {
-    if (Instance && Instance != this) {
+    if (!Claim(this)) {
         hf::Destroy(this);
         return;
     }
-    Instance = this;
     state_ = hf::DebugState("ShopManager", [this] { return DumpState(); });
 }
 
@@ -87,7 +95,7 @@ void ShopManager::Start() {
 void ShopManager::OnDestroy() {
     subs_.clear();
     currentCards.clear();
-    if (Instance == this) Instance = nullptr;
+    Release(this);
 }
 
 const Good* ShopManager::TodayPrice(const std::string& name) const {
@@ -127,7 +135,7 @@ void ShopManager::ShowStore() {
         hf::Log::Info("FirstVisitFalse");
         onFirstVisit.Raise();
     }
-    if (auto* hub = AnalyticsEventsManager::Instance) hub->onCheckShop.Raise();
+    if (auto* hub = AnalyticsEventsManager::Instance()) hub->onCheckShop.Raise();
     if (auto* money = Money()) SetText(balanceText, std::to_string(money->GetMoneyCount()));
     typeShopMenu = TypeShop::None;
     ShowSellMenu();
@@ -151,7 +159,7 @@ void ShopManager::SetTradeButtons(bool sell) {
 
 void ShopManager::RebuildPlayerGoods() {
     playerGoods.clear();
-    auto* items = ItemManager::Instance;
+    auto* items = ItemManager::Instance();
     if (!items) return;
     for (auto& v : items->vegetables) {
         if (!v || v->count <= 0) continue;
@@ -290,7 +298,7 @@ void ShopManager::CountDown() {
 }
 
 void ShopManager::SellCount(int n) {
-    auto* items = ItemManager::Instance;
+    auto* items = ItemManager::Instance();
     if (!items || !currentGood || currentGood->typegood != Typegood::Vegetables) return;
     const auto crop = ParseVegetablesType(currentGood->name);
     if (!crop || n <= 0) return;
@@ -320,13 +328,12 @@ void ShopManager::Deliver(int units, bool objectsByUnits) {
     auto* money = Money();
     switch (g.typegood) {
         case Typegood::Ammo: {
-            const auto weapon = g.data ? g.data->WeaponOf() : std::nullopt;
-            auto* arsenal = WeaponManager::Instance;
-            if (!weapon || !arsenal) break;
-            for (auto& w : arsenal->weapons) {
-                if (!w || w->Name() != *weapon) continue;
-                onBuyAmmo.Raise(*weapon);
-                InventoryManager::onTakeAmmo.Raise(*weapon, units * g.specification);
+            WeaponName weapon{};
+            if (!SelectedWeapon(g, weapon)) break;
+            for (auto& w : WeaponManager::Instance()->weapons) {
+                if (!w || w->Name() != weapon) continue;
+                onBuyAmmo.Raise(weapon);
+                InventoryManager::onTakeAmmo.Raise(weapon, units * g.specification);
                 if (money) money->SpendMoney(units * g.price);
                 g.count -= units;
                 AfterDelivery();
@@ -334,13 +341,12 @@ void ShopManager::Deliver(int units, bool objectsByUnits) {
             break;
         }
         case Typegood::Weapon: {
-            const auto weapon = g.data ? g.data->WeaponOf() : std::nullopt;
-            auto* arsenal = WeaponManager::Instance;
-            if (!weapon || !arsenal) break;
-            for (auto& w : arsenal->weapons) {
-                if (!w || w->Name() != *weapon) continue;
-                if (auto* hub = AnalyticsEventsManager::Instance) hub->onBuyWeapon.Raise(std::string(EnumName(*weapon)));
-                InventoryManager::onTakeWeapon.Raise(*weapon, g.specification);
+            WeaponName weapon{};
+            if (!SelectedWeapon(g, weapon)) break;
+            for (auto& w : WeaponManager::Instance()->weapons) {
+                if (!w || w->Name() != weapon) continue;
+                if (auto* hub = AnalyticsEventsManager::Instance()) hub->onBuyWeapon.Raise(std::string(EnumName(weapon)));
+                InventoryManager::onTakeWeapon.Raise(weapon, g.specification);
                 if (money) money->SpendMoney(g.price);
                 g.count -= 1;
                 AfterDelivery();
@@ -357,7 +363,7 @@ void ShopManager::Deliver(int units, bool objectsByUnits) {
                     onNotEnoughSpace.Raise();
                     continue;
                 }
-                if (auto* hub = AnalyticsEventsManager::Instance) hub->onBuyObject.Raise(Lower(g.name));
+                if (auto* hub = AnalyticsEventsManager::Instance()) hub->onBuyObject.Raise(Lower(g.name));
                 objects->SpawnGood(kind, n * g.specification);
                 if (money) money->SpendMoney(n * g.price);
                 g.count -= n;
