@@ -205,7 +205,7 @@ void BuildHudParts(hf::Scene& scene, UIManager& ui, GardenManager& garden) {
     auto* hudObject = scene.Find("HUD", true);
     if (!hudObject) return;
     auto& hud = hudObject->transform();
-    auto* button = Widgets::MakeButton(scene, hud, "UIManager.manageGardenButton", "Garden bed", {1.f, 0.f}, {-150.f, 300.f},
+    auto* button = Widgets::MakeButton(scene, hud, "UIManager.manageGardenButton", "Garden bed", {1.f, 0.f}, {-170.f, 420.f},
                                        {220.f, 80.f});
     button->color = {0.3f, 0.5f, 0.2f, 1.f};
     button->gameObject().SetActive(false);
