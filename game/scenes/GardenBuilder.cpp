@@ -210,6 +210,7 @@ void BuildHudParts(hf::Scene& scene, UIManager& ui, GardenManager& garden) {
     button->color = {0.3f, 0.5f, 0.2f, 1.f};
     button->gameObject().SetActive(false);
     ui.manageGardenButton = button;
+    ui.hideOnDeath.emplace_back(&button->gameObject());
 
     // Beside the day clock.
     auto* clock = scene.CreateGameObject("GrownTimerView", &hud)->AddComponent<hf::Panel>();

@@ -219,6 +219,7 @@ void BuildHudButton(hf::Scene& scene, UIManager& ui) {
     button->color = {0.55f, 0.42f, 0.12f, 1.f};
     button->gameObject().SetActive(false);
     ui.shopButton = &button->gameObject();
+    ui.hideOnDeath.emplace_back(&button->gameObject());
     button->gameObject().AddComponent<SceneLinks>()->Add(
         ShopZone::onShopReady.Subscribe([ui = hf::Handle<UIManager>(&ui)](bool show) {
             if (auto* u = ui.Get()) u->ShopReady(show);

@@ -62,7 +62,7 @@ void UIManager::Start() {
 
 void UIManager::EnterGardenBed(const hf::Handle<GardenBed>& bed, bool needShow) {
     if (needShow) currentBed = bed;
-    if (auto* b = manageGardenButton.Get()) b->gameObject().SetActive(needShow);
+    if (auto* b = manageGardenButton.Get()) b->gameObject().SetActive(needShow && !dead_);
 }
 
 void UIManager::ShowGardenMenu() {
@@ -74,7 +74,7 @@ void UIManager::ShowGardenMenu() {
 }
 
 void UIManager::ShopReady(bool show) {
-    if (auto* o = shopButton.Get()) o->SetActive(show);
+    if (auto* o = shopButton.Get()) o->SetActive(show && !dead_);
 }
 
 void UIManager::OpenShop() {
