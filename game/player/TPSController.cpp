@@ -219,12 +219,12 @@ void TPSController::RaiseCanShoot(bool can) {
     if (canShoot_ == can) return;
     canShoot_ = can;
     onCanShoot.Raise(can);
-    if (auto* arsenal = WeaponManager::Instance) arsenal->ReadyToShoot(can);
+    if (auto* arsenal = WeaponManager::Instance()) arsenal->ReadyToShoot(can);
 }
 
 void TPSController::SetCanChange(bool can) {
     onCanChange.Raise(can);
-    if (auto* arsenal = WeaponManager::Instance) arsenal->CanChange(can);
+    if (auto* arsenal = WeaponManager::Instance()) arsenal->CanChange(can);
 }
 
 void TPSController::RaiseAim(bool aim) {

@@ -45,7 +45,7 @@ void BuildManagers(hf::Scene& scene) {
     creative->_redBloodColor = GameContent::Get().weapons.effects.blood.red;
     creative->_greenBloodColor = GameContent::Get().weapons.effects.blood.green;
     creative->gameObject().AddComponent<SceneLinks>()->Add(creative->onGetMoney.Subscribe([](int amount) {
-        if (auto* money = MoneyManager::Instance) money->AddMoney(amount);
+        if (auto* money = MoneyManager::Instance()) money->AddMoney(amount);
     }));
     auto* analytics = scene.CreateGameObject("AnalyticsEventsManager");
     analytics->AddComponent<EventLogInit>();

@@ -21,7 +21,7 @@ namespace {
 struct Farm : leveltest::LiveFarm {
     const FarmLayout& data = gametest::Content().farm;
 
-    FarmLevel& Level() { return *FarmLevel::Instance; }
+    FarmLevel& Level() { return *FarmLevel::Instance(); }
     bool Walkable(glm::vec3 p, float within = 0.5f) const {
         hf::NavMeshHit hit;
         return nav.mesh().SamplePosition(p, within, hit);
