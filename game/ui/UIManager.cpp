@@ -53,7 +53,7 @@ void UIManager::Start() {
     pauseSub_ = OnClick(pauseButton, [this] { Pause(); });
     moneySub_ = MoneyManager::onMoneyChange.Subscribe([this](int money, int) { MoneyChange(money); });
     // The money manager starts first and has told its opening balance already.
-    if (const auto* money = MoneyManager::Instance) MoneyChange(money->GetMoneyCount());
+    if (const auto* money = MoneyManager::Instance()) MoneyChange(money->GetMoneyCount());
 }
 
 void UIManager::MoneyChange(int money) {

@@ -90,7 +90,7 @@ TEST(CreativeManager, TheFarmsBloodIsTheContentsOnTheSprayAndTheBitesGlow) {
     content.weapons.effects.blood = {{0.3f, 0.1f, 0.6f, 1.f}, {0.2f, 0.5f, 0.9f, 1.f}};
     GameContent::Set(content);
     farm.Run("frames 10");
-    auto& c = *Managers::CreativeManager::Instance;
+    auto& c = *Managers::CreativeManager::Instance();
     EXPECT_EQ(Rgba(c.ColorBlood()), Rgba(content.weapons.effects.blood.red));
     auto* glow = farm.Scene().Find("Blood");
     ASSERT_NE(glow, nullptr);

@@ -234,7 +234,7 @@ TEST(MoneyManager, ANewFarmStartsWith2000AndTellsTheHud) {
 TEST(MoneyManager, TheFarmShowsACoinEffectWhereACoinIsTakenAndFreesItAgain) {
     Farm farm;
     farm.game->Run("frames 8");
-    const MoneyManager* money = MoneyManager::Instance;
+    const MoneyManager* money = MoneyManager::Instance();
     ASSERT_NE(money, nullptr);
     ASSERT_GE(money->takemoneyEffect.size(), 2u);
     for (const auto& h : money->takemoneyEffect) EXPECT_FALSE(h.Get()->activeSelf()) << "free until a coin is taken";
