@@ -2,6 +2,7 @@
 #include "engine/core/Services.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Text.h"
 #include "game/clock/DayNightManager.h"
@@ -19,6 +20,8 @@
 #include "game/economy/TakeMoneyEffect.h"
 #include "game/flow/ScoreManager.h"
 #include "game/scenes/FarmWorld.h"
+#include "game/scenes/GardenBuilder.h"
+#include "game/scenes/ShopBuilder.h"
 #include "game/ui/WidgetBuilders.h"
 #include "game/scenes/Scenes.h"
 #include "game/services/AnalyticsEventsManager.h"
@@ -100,6 +103,12 @@ void BuildHud(hf::Scene& scene) {
     ui->restartFromLastSave = gameOver.restartFromLastSave;
     const MoneyScorePanel readouts = MoneyScorePanel::Build(scene, hud);
     ui->moneyText = readouts.moneyText;
+    for (const char* name : {"Joystick", "AimButton", "JumpButton", "CrouchButton", "Crosshair", "ItemButtonHook", "BulletCounter",
+                             "FirstBattleBanner", "WaveBanner", "UIManager.pauseButton", "Pointers"})
+        if (hf::GameObject* o = scene.Find(name, true)) ui->hideOnDeath.emplace_back(o);
+    auto* fade = Widgets::MakePanel(scene, hud, "DeathFade", {0.f, 0.f, 0.f, 1.f});
+    ui->deathFade = fade->gameObject().AddComponent<hf::CanvasGroup>();
+    fade->gameObject().SetActive(false);
     if (auto* score = scene.FindObjectOfType<ScoreManager>(true)) {
         score->scoreText = readouts.scoreText;
         score->bestScoreText = readouts.bestScoreText;
@@ -122,6 +131,8 @@ void BuildHud(hf::Scene& scene) {
     clock->timeText = timeText;
     clock->dayText = dayText;
     clock->gameObject().AddComponent<ClockConnections>()->Connect(*clock, ui, coffee);
+    GardenBuilder::Build(scene, GameContent::Get());
+    ShopBuilder::Build(scene, GameContent::Get());
 }
 
 }  // namespace
