@@ -248,8 +248,11 @@ void Simulator::Click(const SimCommand& cmd) {
 
 void Simulator::Dump(const std::string& what) {
     if (what == "prefs") {
+        // The keys come sorted and unique: appending keeps the dump linear, where the ordered
+        // object's lookup on each insert made it quadratic in the number of keys.
         nlohmann::ordered_json keys = nlohmann::ordered_json::object();
-        for (auto& [k, val] : store_.All()) std::visit([&](auto&& x) { keys[k] = x; }, val);
+        auto& rows = keys.get_ref<nlohmann::ordered_json::object_t&>();
+        for (auto& [k, val] : store_.All()) std::visit([&](auto&& x) { rows.emplace_back(k, x); }, val);
         Emit("prefs", {{"keys", std::move(keys)}});
     } else if (what == "ui") {
         nlohmann::ordered_json list = nlohmann::ordered_json::array();

@@ -101,14 +101,14 @@ void BuildHud(hf::Scene& scene) {
     ui->gameOverWindow = gameOver.window;
     ui->restartButton = gameOver.restartButton;
     ui->restartFromLastSave = gameOver.restartFromLastSave;
-    const MoneyScorePanel readouts = MoneyScorePanel::Build(scene, hud);
-    ui->moneyText = readouts.moneyText;
     for (const char* name : {"Joystick", "AimButton", "JumpButton", "CrouchButton", "Crosshair", "ItemButtonHook", "BulletCounter",
                              "FirstBattleBanner", "WaveBanner", "UIManager.pauseButton", "Pointers"})
         if (hf::GameObject* o = scene.Find(name, true)) ui->hideOnDeath.emplace_back(o);
     auto* fade = Widgets::MakePanel(scene, hud, "DeathFade", {0.f, 0.f, 0.f, 1.f});
     ui->deathFade = fade->gameObject().AddComponent<hf::CanvasGroup>();
     fade->gameObject().SetActive(false);
+    const MoneyScorePanel readouts = MoneyScorePanel::Build(scene, hud);
+    ui->moneyText = readouts.moneyText;
     if (auto* score = scene.FindObjectOfType<ScoreManager>(true)) {
         score->scoreText = readouts.scoreText;
         score->bestScoreText = readouts.bestScoreText;

@@ -15,8 +15,8 @@
 #include "game/core/SaveManager.h"
 #include "game/core/SceneLoader.h"
 #include "game/core/SceneNames.h"
-#include "game/economy/MoneyManager.h"
 #include "game/player/PlayerHealth.h"
+#include "game/economy/MoneyManager.h"
 #include "game/services/AnalyticsEventsManager.h"
 #include "game/ui/CoffeeBreakWindow.h"
 #include "game/ui/PauseWindow.h"
@@ -65,10 +65,6 @@ void UIManager::Start() {
     if (const auto* money = MoneyManager::Instance()) MoneyChange(money->GetMoneyCount());
 }
 
-void UIManager::MoneyChange(int money) {
-    if (auto* t = moneyText.Get()) t->text = std::to_string(money);
-}
-
 void UIManager::EnterGardenBed(const hf::Handle<GardenBed>& bed, bool needShow) {
     if (needShow) currentBed = bed;
     if (auto* b = manageGardenButton.Get()) b->gameObject().SetActive(needShow);
@@ -95,6 +91,10 @@ void UIManager::OpenShop() {
 void UIManager::CloseShop() {
     if (_pauseManager) _pauseManager->Pause(false);
     if (auto* p = shopPanel.Get()) p->SetActive(false);
+}
+
+void UIManager::MoneyChange(int money) {
+    if (auto* t = moneyText.Get()) t->text = std::to_string(money);
 }
 
 void UIManager::Update() {

@@ -29,7 +29,6 @@ public:
     hf::Handle<CoffeeBreakWindow> coffeeBreakWindow;
     hf::Handle<hf::GameObject> gameOverWindow;
     hf::Handle<hf::Button> restartButton, restartFromLastSave, pauseButton;
-    hf::Handle<hf::Text> moneyText;
     // The controls and banners a dead player has no use for.
     std::vector<hf::Handle<hf::GameObject>> hideOnDeath;
     // Darkens the view between the death and the game-over window.
@@ -40,6 +39,7 @@ public:
     // The bed whose zone the player entered last; the HUD only hands it on, so it never needs the
     // farm's headers.
     hf::Handle<GardenBed> currentBed;
+    hf::Handle<hf::Text> moneyText;
 
     void Construct(PauseManager* pauseManager, SceneLoader* sceneLoader);
 
