@@ -21,11 +21,11 @@ namespace FarmWorld {
 void Build(hf::Scene& scene) {
     const GameContent& content = GameContent::Get();
     const LevelData& level = content.level;
-    hf::RenderSettings::Reset();
-    hf::RenderSettings::skyColor = level.skyColor;
-    hf::RenderSettings::fog = level.fogDensity > 0.f;
-    hf::RenderSettings::fogColor = level.fogColor;
-    hf::RenderSettings::fogDensity = level.fogDensity;
+    hf::RenderSettings::Current() = {};
+    hf::RenderSettings::Current().skyColor = level.skyColor;
+    hf::RenderSettings::Current().fog = level.fogDensity > 0.f;
+    hf::RenderSettings::Current().fogColor = level.fogColor;
+    hf::RenderSettings::Current().fogDensity = level.fogDensity;
 
     FarmLevel::Build(scene, level);
 
