@@ -16,6 +16,7 @@ class ObjectPool;
 }
 namespace hf {
 class GameObject;
+class Text;
 struct Template;
 }  // namespace hf
 class Enemy;
@@ -33,6 +34,7 @@ public:
 
     static inline int curNumberDeadZombie = 0;
     static inline hf::Event<> onWaveIsDestroyd{"ZombieManager.onWaveIsDestroyd"};
+    static constexpr const char* LeftPattern = "Zombies left: {0}";
 
     struct SpawnPlace {
         hf::Handle<hf::GameObject> point;
@@ -43,6 +45,9 @@ public:
     std::vector<const hf::Template*> enemyTemplates;
     std::vector<const hf::Template*> bossTemplates;
     WavesData waves;
+    // The night's banner: how many of the wave and its bosses are still to kill.
+    hf::Handle<hf::GameObject> waveMessage;
+    hf::Handle<hf::Text> waveText;
 
     int countOnField = 0;
     int fullcount = 0;
@@ -75,9 +80,11 @@ private:
     hf::Routine WaitForClearField();
     Enemy* Take(const hf::Template& prototype, int pointIndex);
     int LiveCount();
+    void ShowLeft();
     void Finish();
 
     hf::Handle<Develop::Utils::Pool::ObjectPool> _pool;
+    int bossesToCome_ = 0;
     hf::Subscription nightSub_, deadSub_;
     hf::DebugState state_, zombiesState_;
     std::vector<hf::DevCommand> commands_;
