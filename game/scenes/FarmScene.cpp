@@ -18,6 +18,8 @@
 #include "game/economy/MoneyManager.h"
 #include "game/flow/ScoreManager.h"
 #include "game/scenes/FarmWorld.h"
+#include "game/scenes/GardenBuilder.h"
+#include "game/scenes/ShopBuilder.h"
 #include "game/ui/WidgetBuilders.h"
 #include "game/scenes/Scenes.h"
 #include "game/services/AnalyticsEventsManager.h"
@@ -105,6 +107,8 @@ void BuildHud(hf::Scene& scene) {
     clock->timeText = timeText;
     clock->dayText = dayText;
     clock->gameObject().AddComponent<ClockConnections>()->Connect(*clock, ui, coffee);
+    GardenBuilder::Build(scene, GameContent::Get());
+    ShopBuilder::Build(scene, GameContent::Get());
 }
 
 }  // namespace

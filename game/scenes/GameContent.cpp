@@ -23,6 +23,8 @@ GameContent GameContent::Load() {
     c.crops = CropsData::FromContent(ContentFile::Open("crops.json"));
     c.weapons = WeaponsData::FromContent(ContentFile::Open("weapons.json"));
     c.zombies = ZombiesData::FromContent(ContentFile::Open("zombies.json"), ContentFile::Open("waves.json"));
+    c.goods = GoodsData::FromContent(ContentFile::Open("shop.json"));
+    c.garden = GardenData::FromContent(ContentFile::Open("garden.json"));
     return c;
 }
 

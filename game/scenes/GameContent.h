@@ -2,9 +2,11 @@
 // Every content file the game reads, loaded and checked once at start-up.
 #include "game/content/AppData.h"
 #include "game/content/ClockData.h"
+#include "game/farm/GardenData.h"
 #include "game/level/LevelData.h"
 #include "game/player/CropData.h"
 #include "game/player/PlayerData.h"
+#include "game/shop/GoodData.h"
 #include "game/weapons/WeaponData.h"
 #include "game/zombies/ZombieContent.h"
 
@@ -18,6 +20,8 @@ struct GameContent {
     CropsData crops;
     WeaponsData weapons;
     ZombiesData zombies;
+    GoodsData goods;
+    GardenData garden;
 
     // Throws ContentError naming the file and field of the first fault.
     static GameContent Load();

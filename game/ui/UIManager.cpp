@@ -54,6 +54,38 @@ void UIManager::Start() {
     restartSub_ = OnClick(restartButton, [this] { Restart(); });
     continueSub_ = OnClick(restartFromLastSave, [this] { RestartWithProgress(); });
     pauseSub_ = OnClick(pauseButton, [this] { Pause(); });
+    gardenSub_ = OnClick(manageGardenButton, [this] { ShowGardenMenu(); });
+    closeShopSub_ = OnClick(closeShop, [this] { CloseShop(); });
+    if (auto* o = shopButton.Get())
+        if (auto* b = o->GetComponent<hf::Button>()) openShopSub_ = b->onClick.Subscribe([this] { OpenShop(); });
+}
+
+void UIManager::EnterGardenBed(const hf::Handle<GardenBed>& bed, bool needShow) {
+    if (needShow) currentBed = bed;
+    if (auto* b = manageGardenButton.Get()) b->gameObject().SetActive(needShow);
+}
+
+void UIManager::ShowGardenMenu() {
+    auto* bed = currentBed.Get();
+    if (!bed) return;
+    if (_pauseManager) _pauseManager->Pause(true);
+    onShowGardenMenu.Raise(bed);
+    if (auto* b = manageGardenButton.Get()) b->gameObject().SetActive(false);
+}
+
+void UIManager::ShopReady(bool show) {
+    if (auto* o = shopButton.Get()) o->SetActive(show);
+}
+
+void UIManager::OpenShop() {
+    if (_pauseManager) _pauseManager->Pause(true);
+    if (auto* p = shopPanel.Get()) p->SetActive(true);
+    onShowShop.Raise();
+}
+
+void UIManager::CloseShop() {
+    if (_pauseManager) _pauseManager->Pause(false);
+    if (auto* p = shopPanel.Get()) p->SetActive(false);
 }
 
 void UIManager::Update() {

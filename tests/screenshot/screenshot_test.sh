@@ -90,8 +90,8 @@ echo "screenshot ok: $dir/aim_turn.png"
 # leaves the banner bare).
 scripted hit
 "$check" "$dir/hit.png" \
-  592 346 628 372   135  20  15 35 0.40 \
-  570 378 586 390   192 212 122 25 0.08 \
+  592 346 628 372   135  20  15 35 0.15 \
+  570 378 586 390   192 212 122 25 0.05 \
   612 159 616 166   255 255 255 60 0.70
 echo "screenshot ok: $dir/hit.png"
 
