@@ -4,10 +4,15 @@
 
 namespace hf {
 
-RunState::RunState() : previous_(current_) { current_ = this; }
+RunState::RunState() : previous_(current_), previousClock_(Time::current_) {
+    current_ = this;
+    Time::current_ = &clock_;
+}
 
 RunState::~RunState() {
-    if (current_ == this) current_ = previous_;
+    if (current_ != this) return;
+    current_ = previous_;
+    Time::current_ = previousClock_;
 }
 
 RunState& RunState::Outside() {

@@ -3,6 +3,8 @@
 // look, the listener) belongs to one application run: a run starts from the defaults and leaves
 // nothing behind, so nothing has to be reset by hand. Outside any run (a tool, a test without one)
 // the process keeps one copy of its own.
+#include "engine/core/Time.h"
+
 #include <cstddef>
 #include <memory>
 #include <vector>
@@ -19,6 +21,8 @@ public:
 
     static RunState& Current() { return current_ ? *current_ : Outside(); }
 
+    Time& clock() { return clock_; }
+
     // This run's T, made from its defaults on first use.
     template <typename T>
     T& Get() {
@@ -30,7 +34,7 @@ public:
 
 private:
     struct Unlisted {};
-    explicit RunState(Unlisted) : previous_(nullptr) {}  // the process's own, never current
+    explicit RunState(Unlisted) : previous_(nullptr), previousClock_(nullptr) {}  // the process's own, never current
     struct AnySlot {
         virtual ~AnySlot() = default;
     };
@@ -47,6 +51,8 @@ private:
     }
     static inline RunState* current_ = nullptr;
     RunState* previous_;
+    Time clock_;
+    Time* previousClock_;
     std::vector<std::unique_ptr<AnySlot>> slots_;  // by kind
 };
 

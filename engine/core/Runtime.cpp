@@ -27,7 +27,7 @@ void Runtime::ForEachSystem(void (EngineSystem::*step)()) {
 }
 
 void Runtime::Frame(float realDt) {
-    Time& clock = state_.Get<Time>();
+    Time& clock = state_.clock();
     clock.unscaledDeltaTime = realDt;
     clock.deltaTime = realDt * clock.timeScale;
     clock.unscaledTime += realDt;

@@ -1,8 +1,6 @@
 #pragma once
 // The frame clock of the current run. Game time (`time`, `deltaTime`) follows `timeScale`;
 // pausing sets it to 0.
-#include "engine/core/RunState.h"
-
 #include <cstdint>
 
 namespace hf {
@@ -19,7 +17,16 @@ struct Time {
     std::int64_t frameCount = 0;
     bool inFixedStep = false;
 
-    static Time& Current() { return RunState::Current().Get<Time>(); }
+    // The current run's clock (its RunState holds it); outside any run, the process's own. Read
+    // many times a frame, so it is one load rather than a look-up.
+    static Time& Current() { return *current_; }
+
+private:
+    friend class RunState;
+    static Time outside_;
+    static inline Time* current_ = &outside_;
 };
+
+inline Time Time::outside_{};
 
 }  // namespace hf
