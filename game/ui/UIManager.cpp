@@ -133,7 +133,7 @@ hf::Routine UIManager::FadeOut() {
     hf::CanvasGroup* fade = deathFade.Get();
     while (fade && fade->alpha < DeathFadeAlpha) {
         co_await hf::NextFrame();
-        fade->alpha = std::min(DeathFadeAlpha, fade->alpha + DeathFadeAlpha * hf::Time::deltaTime / GameManager::GameOverDelay);
+        fade->alpha = std::min(DeathFadeAlpha, fade->alpha + DeathFadeAlpha * hf::Time::Current().deltaTime / GameManager::GameOverDelay);
     }
 }
 
