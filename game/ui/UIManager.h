@@ -25,7 +25,8 @@ public:
     hf::Handle<CoffeeBreakWindow> coffeeBreakWindow;
     hf::Handle<hf::GameObject> gameOverWindow;
     hf::Handle<hf::Button> restartButton, restartFromLastSave, pauseButton;
-    hf::Handle<hf::Button> manageGardenButton, closeShop;
+    hf::Handle<hf::Button> manageGardenButton, closeShop, speedButton;
+    bool isSpeedTime = false;
     hf::Handle<hf::GameObject> shopButton, shopPanel;
     // The bed whose zone the player entered last; the HUD only hands it on, so it never needs the
     // farm's headers.
@@ -40,6 +41,11 @@ public:
     // Shows the shop button; the scene links it to the shop zone's `onShopReady`.
     void ShopReady(bool show);
     void OpenShop();
+    // The speed-time button: shown once the shop tutorial is done, or at once when the speed-up
+    // tutorial calls for it; each press switches the fast clock.
+    void ShowSpeedButton();
+    void ShowButtonEmmidatly();
+    void SpeedTime();
     void CloseShop();
     void ShowGameOverWindow();
     // Start over: the saved game and the tutorial flag go, and a fresh farm loads.
@@ -63,5 +69,5 @@ private:
     SceneLoader* _sceneLoader = nullptr;
     hf::Handle<UiWindowsManager> windows_;
     hf::Subscription gameOverSub_, adSub_, restartSub_, continueSub_, pauseSub_;
-    hf::Subscription gardenSub_, openShopSub_, closeShopSub_;
+    hf::Subscription gardenSub_, openShopSub_, closeShopSub_, speedSub_;
 };
