@@ -45,12 +45,13 @@ GardenBed* BedOf(hf::Scene& scene, VegetablesType crop) {
     return site ? site->GetComponent<GardenBed>() : nullptr;
 }
 
-// A text panel of the tutorial, above the middle of the screen.
-hf::GameObject* Panel(hf::Scene& scene, hf::Transform& hud, const std::string& id, const std::string& text, glm::vec2 at) {
+// A text panel of the tutorial, low in the middle of the screen between the joystick and the
+// buttons, where the battle's banners and the clock leave it room.
+hf::GameObject* Panel(hf::Scene& scene, hf::Transform& hud, const std::string& id, const std::string& text, float up = 0.f) {
     auto* p = scene.CreateGameObject(id, &hud)->AddComponent<hf::Panel>();
-    p->Place({0.5f, 1.f}, at, {760.f, 96.f});
+    p->Place({0.5f, 0.f}, {0.f, 150.f + up}, {600.f, 104.f});
     p->color = kPanel;
-    auto* t = Widgets::MakeText(scene, p->transform(), "Text", text, {0.5f, 0.5f}, {0.f, 0.f}, {730.f, 86.f}, 24.f);
+    auto* t = Widgets::MakeText(scene, p->transform(), "Text", text, {0.5f, 0.5f}, {0.f, 0.f}, {580.f, 96.f}, 24.f);
     t->id = id;
     t->color = kGuide;
     return &p->gameObject();
@@ -116,7 +117,7 @@ void BuildFarmCourse(hf::Scene& scene, hf::Transform& hud, const TutorialData& d
     auto* manager = scene.CreateGameObject("EducationManager")->AddComponent<EducationManager>();
     for (std::size_t i = 0; i < data.steps.size(); ++i) {
         const std::string n = std::to_string(i);
-        manager->educationPanels.emplace_back(Panel(scene, hud, "EducationManager.educationPanels" + n, data.steps[i].panel, {0.f, -150.f}));
+        manager->educationPanels.emplace_back(Panel(scene, hud, "EducationManager.educationPanels" + n, data.steps[i].panel));
         manager->itemPointers.emplace_back(Pointer(scene, hud, "EducationManager.itemPointers" + n, data.steps[i].pointer));
     }
     for (std::size_t i = 0; i < data.chain.size(); ++i) {
@@ -142,7 +143,7 @@ void BuildFarmCourse(hf::Scene& scene, hf::Transform& hud, const TutorialData& d
     }));
 
     auto* compassPanel = scene.CreateGameObject("Compass", &hud)->AddComponent<hf::Panel>();
-    compassPanel->Place({0.5f, 1.f}, {0.f, -112.f}, {240.f, 44.f});
+    compassPanel->Place({0.5f, 1.f}, {0.f, -226.f}, {240.f, 44.f});
     compassPanel->color = kPanel;
     auto* compass = compassPanel->gameObject().AddComponent<GuideCompass>();
     compass->panel = &compassPanel->gameObject();
@@ -176,7 +177,7 @@ void BuildSpeedUpCourse(hf::Scene& scene, hf::Transform& hud, const TutorialData
     course->finger = MakeFinger(scene, hud, "EducationSpeedUpManager.finger", {640.f, 200.f});
     course->speedUpButton = button;
     course->moveDuration = data.speedMoveDuration;
-    course->message = Panel(scene, hud, "EducationSpeedUpManager.message", data.speedMessage, {0.f, -150.f});
+    course->message = Panel(scene, hud, "EducationSpeedUpManager.message", data.speedMessage);
     links.Add(EducationShopManager::onShowEducationSpeed.Subscribe([ui = hf::Handle<UIManager>(ui)] {
         if (auto* u = ui.Get()) u->ShowButtonEmmidatly();
     }));
@@ -188,7 +189,7 @@ void BuildAimCourse(hf::Scene& scene, hf::Transform& hud, const TutorialData& da
     course->finger = MakeFinger(scene, hud, "EductionAimManager.finger", {640.f, 200.f});
     course->moveDuration = data.aimMoveDuration;
     course->delay = data.aimDelay;
-    course->aimInfo = Panel(scene, hud, "EductionAimManager.aimInfo", data.aimInfo, {0.f, -250.f});
+    course->aimInfo = Panel(scene, hud, "EductionAimManager.aimInfo", data.aimInfo, 120.f);
     if (auto* aim = scene.Find("AimButton", true)) course->aimButton = aim->GetComponent<hf::Widget>();
 }
 
