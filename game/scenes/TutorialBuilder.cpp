@@ -47,9 +47,9 @@ GardenBed* BedOf(hf::Scene& scene, VegetablesType crop) {
 
 // A text panel of the tutorial, low in the middle of the screen between the joystick and the
 // buttons, where the battle's banners and the clock leave it room.
-hf::GameObject* Panel(hf::Scene& scene, hf::Transform& hud, const std::string& id, const std::string& text, float up = 0.f) {
+hf::GameObject* Panel(hf::Scene& scene, hf::Transform& hud, const std::string& id, const std::string& text, float y = 150.f) {
     auto* p = scene.CreateGameObject(id, &hud)->AddComponent<hf::Panel>();
-    p->Place({0.5f, 0.f}, {0.f, 150.f + up}, {600.f, 104.f});
+    p->Place({0.5f, 0.f}, {0.f, y}, {600.f, 104.f});
     p->color = kPanel;
     auto* t = Widgets::MakeText(scene, p->transform(), "Text", text, {0.5f, 0.5f}, {0.f, 0.f}, {580.f, 96.f}, 24.f);
     t->id = id;
@@ -189,7 +189,8 @@ void BuildAimCourse(hf::Scene& scene, hf::Transform& hud, const TutorialData& da
     course->finger = MakeFinger(scene, hud, "EductionAimManager.finger", {640.f, 200.f});
     course->moveDuration = data.aimMoveDuration;
     course->delay = data.aimDelay;
-    course->aimInfo = Panel(scene, hud, "EductionAimManager.aimInfo", data.aimInfo, 120.f);
+    // At the foot of the screen: the battle is on while it shows.
+    course->aimInfo = Panel(scene, hud, "EductionAimManager.aimInfo", data.aimInfo, 62.f);
     if (auto* aim = scene.Find("AimButton", true)) course->aimButton = aim->GetComponent<hf::Widget>();
 }
 
