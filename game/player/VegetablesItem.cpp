@@ -8,13 +8,13 @@
 
 void VegetablesItem::OnEnable() {
     istaken = false;
-    if (auto* c = coll.Get()) c->SetEnabled(true);
+    if (coll) coll->SetEnabled(true);
     StopIndicate();
 }
 
 void VegetablesItem::TakeItem(bool sound) {
     isSound = sound;
-    if (auto* c = coll.Get()) c->SetEnabled(false);
+    if (coll) coll->SetEnabled(false);
     if (istaken) return;
     if (!_returnToBed) _position = transform().position();
     onReadyToTake.Raise(transform().position());
@@ -41,9 +41,9 @@ void VegetablesItem::OnAnimationComplete() {
 }
 
 void VegetablesItem::Indicate() {
-    if (auto* o = outline.Get()) o->outline = true;
+    if (outline) outline->outline = true;
 }
 
 void VegetablesItem::StopIndicate() {
-    if (auto* o = outline.Get()) o->outline = false;
+    if (outline) outline->outline = false;
 }

@@ -27,8 +27,10 @@ public:
 
     VegetablesType type = VegetablesType::Non;
     std::string imageSprite;
-    hf::Handle<hf::MeshRenderer> outline;
-    hf::Handle<hf::Collider> coll;
+    // Parts of this object, so they live exactly as long; not handles, which the pool ends each
+    // time it hands the vegetable out again.
+    hf::MeshRenderer* outline = nullptr;
+    hf::Collider* coll = nullptr;
     bool istaken = false;
     bool isSound = false;
     // Set by the bed it grew on: takes the picked vegetable back. The bed knows the vegetable, not

@@ -1,4 +1,5 @@
 #include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
 #include "engine/services/AdService.h"
 #include "game/clock/DayNightManager.h"
 #include "game/core/CreativeManager.h"
@@ -127,6 +128,7 @@ TEST(Garden, ARegrowthReturnsStandingVegetablesToThePoolBeforeAFullCrop) {
     EXPECT_EQ(farm.BedState(kTomato)["vegetables"], 8);
     EXPECT_EQ(farm.BedState(kTomato)["seedlings"], 0);
     EXPECT_EQ(pool.IdleCount("Vegetable_Tomato"), 0u) << "the crop came from the pool, nothing new was made";
+    for (auto* v : farm.Standing(kTomato)) EXPECT_TRUE(v->coll && v->coll->enabled()) << "the two picked before are handed out pickable";
 
     // Growing again before the crop is up still gives one vegetable per point.
     farm.Manager().Regenerate();
