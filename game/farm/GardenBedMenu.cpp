@@ -30,7 +30,7 @@ hf::Subscription OnClick(const hf::Handle<hf::Button>& button, std::function<voi
 }
 
 bool AdsEnabled() {
-    const auto* creative = Managers::CreativeManager::Instance;
+    const auto* creative = Managers::CreativeManager::Instance();
     return creative && creative->AdEnabled;
 }
 
@@ -78,13 +78,13 @@ void GardenBedMenu::ShowMenu(GardenBed* bed) {
 
 void GardenBedMenu::Buy() {
     GardenBed* bed = currentBed.Get();
-    auto* money = MoneyManager::Instance;
+    auto* money = MoneyManager::Instance();
     if (!bed || !money) return;
     if (!money->IsEnough(price)) {
         Show(isNotEnoughMoney, true);
         return;
     }
-    if (auto* hub = AnalyticsEventsManager::Instance) hub->onBuyGardenBed.Raise(bed->VegInfoData.nameGoods);
+    if (auto* hub = AnalyticsEventsManager::Instance()) hub->onBuyGardenBed.Raise(bed->VegInfoData.nameGoods);
     money->SpendMoney(price);
     onBuy.Raise(bed);
     HideMenu();

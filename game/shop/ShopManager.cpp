@@ -43,7 +43,7 @@ void ShowButton(const hf::Handle<hf::Button>& b, bool show) {
     if (auto* button = b.Get()) button->gameObject().SetActive(show);
 }
 
-MoneyManager* Money() { return MoneyManager::Instance; }
+MoneyManager* Money() { return MoneyManager::Instance(); }
 }  // namespace
 
 void ShopManager::Awake() {
@@ -127,7 +127,7 @@ void ShopManager::ShowStore() {
         hf::Log::Info("FirstVisitFalse");
         onFirstVisit.Raise();
     }
-    if (auto* hub = AnalyticsEventsManager::Instance) hub->onCheckShop.Raise();
+    if (auto* hub = AnalyticsEventsManager::Instance()) hub->onCheckShop.Raise();
     if (auto* money = Money()) SetText(balanceText, std::to_string(money->GetMoneyCount()));
     typeShopMenu = TypeShop::None;
     ShowSellMenu();
@@ -151,7 +151,7 @@ void ShopManager::SetTradeButtons(bool sell) {
 
 void ShopManager::RebuildPlayerGoods() {
     playerGoods.clear();
-    auto* items = ItemManager::Instance;
+    auto* items = ItemManager::Instance();
     if (!items) return;
     for (auto& v : items->vegetables) {
         if (!v || v->count <= 0) continue;
@@ -290,7 +290,7 @@ void ShopManager::CountDown() {
 }
 
 void ShopManager::SellCount(int n) {
-    auto* items = ItemManager::Instance;
+    auto* items = ItemManager::Instance();
     if (!items || !currentGood || currentGood->typegood != Typegood::Vegetables) return;
     const auto crop = ParseVegetablesType(currentGood->name);
     if (!crop || n <= 0) return;
@@ -321,7 +321,7 @@ void ShopManager::Deliver(int units, bool objectsByUnits) {
     switch (g.typegood) {
         case Typegood::Ammo: {
             const auto weapon = g.data ? g.data->WeaponOf() : std::nullopt;
-            auto* arsenal = WeaponManager::Instance;
+            auto* arsenal = WeaponManager::Instance();
             if (!weapon || !arsenal) break;
             for (auto& w : arsenal->weapons) {
                 if (!w || w->Name() != *weapon) continue;
@@ -335,11 +335,11 @@ void ShopManager::Deliver(int units, bool objectsByUnits) {
         }
         case Typegood::Weapon: {
             const auto weapon = g.data ? g.data->WeaponOf() : std::nullopt;
-            auto* arsenal = WeaponManager::Instance;
+            auto* arsenal = WeaponManager::Instance();
             if (!weapon || !arsenal) break;
             for (auto& w : arsenal->weapons) {
                 if (!w || w->Name() != *weapon) continue;
-                if (auto* hub = AnalyticsEventsManager::Instance) hub->onBuyWeapon.Raise(std::string(EnumName(*weapon)));
+                if (auto* hub = AnalyticsEventsManager::Instance()) hub->onBuyWeapon.Raise(std::string(EnumName(*weapon)));
                 InventoryManager::onTakeWeapon.Raise(*weapon, g.specification);
                 if (money) money->SpendMoney(g.price);
                 g.count -= 1;
@@ -357,7 +357,7 @@ void ShopManager::Deliver(int units, bool objectsByUnits) {
                     onNotEnoughSpace.Raise();
                     continue;
                 }
-                if (auto* hub = AnalyticsEventsManager::Instance) hub->onBuyObject.Raise(Lower(g.name));
+                if (auto* hub = AnalyticsEventsManager::Instance()) hub->onBuyObject.Raise(Lower(g.name));
                 objects->SpawnGood(kind, n * g.specification);
                 if (money) money->SpendMoney(n * g.price);
                 g.count -= n;

@@ -19,11 +19,10 @@ void Show(const hf::Handle<hf::GameObject>& o, bool show) {
 }  // namespace
 
 void EducationManager::Awake() {
-    if (Instance && Instance != this) {
+    if (!Claim(this)) {
         hf::Destroy(&gameObject());
         return;
     }
-    Instance = this;
     state_ = hf::DebugState("EducationManager", [this] {
         return nlohmann::json{{"educationRound", educationRound}, {"IsEducationFinish", isEducationFinish_}};
     });
@@ -31,9 +30,7 @@ void EducationManager::Awake() {
     commands_.emplace_back("EducationManager.DeleteSave", hf::DevCommand::NoArgs([this] { DeleteSave(); }));
 }
 
-void EducationManager::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
-}
+void EducationManager::OnDestroy() { Release(this); }
 
 void EducationManager::Start() {
     for (auto& panel : educationPanels) Show(panel, false);
@@ -97,7 +94,7 @@ void EducationManager::Education() {
 
 void EducationManager::HidePanel() {
     stepSub_.Reset();
-    if (auto* hub = AnalyticsEventsManager::Instance) hub->onEducationStepVeg.Raise(educationRound);
+    if (auto* hub = AnalyticsEventsManager::Instance()) hub->onEducationStepVeg.Raise(educationRound);
     GuideCompass::onOffCompass.Raise();
     ++educationRound;
     Show(currentPanel, false);

@@ -7,6 +7,7 @@
 #include "engine/core/DebugRegistry.h"
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
+#include "game/core/pool/Singleton.h"
 
 #include <vector>
 
@@ -17,14 +18,13 @@ class GameObject;
 class GardenBed;
 class TutorialPointer;
 
-class EducationManager final : public hf::Component {
+class EducationManager final : public hf::Component, public SingleInstance<EducationManager> {
 public:
     static constexpr int ShopStep = 1;
     static constexpr float StartDelay = 3.f;    // s of real time after the battle
     static constexpr float SaveDelay = 2.f;     // s into the shop step
     static constexpr float FinishDelay = 15.f;  // s after the save
 
-    static inline EducationManager* Instance = nullptr;
     static inline hf::Event<> onFinishEducation{"EducationManager.onFinishEducation"};
 
     std::vector<hf::Handle<hf::GameObject>> educationPanels;

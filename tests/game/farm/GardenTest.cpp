@@ -36,7 +36,7 @@ struct Garden : gametest::Farm {
     GardenBed& Bed(int i) { return *Manager().gardenBeds[static_cast<std::size_t>(i)]; }
     GardenBedMenu& Menu() { return *Find<GardenBedMenu>(); }
     nlohmann::json BedState(int i) { return game->State()["GardenManager"]["beds"][i]; }
-    int Carried(VegetablesType t) { return ItemManager::Instance->Find(t)->count; }
+    int Carried(VegetablesType t) { return ItemManager::Instance()->Find(t)->count; }
     std::vector<VegetablesItem*> Standing(int bed) {
         std::vector<VegetablesItem*> out;
         for (auto& v : Bed(bed)._vegetables)
@@ -228,7 +228,7 @@ TEST(Garden, IncomeIsHalfTheTruncatedSumOfThePricesTimesTwentyFive) {
 
 TEST(Garden, BuyingABedSpendsItsPriceAndPlantsItTooLittleMoneyKeepsTheWindowOpen) {
     Garden farm;
-    auto& money = *MoneyManager::Instance;
+    auto& money = *MoneyManager::Instance();
     money.SpendMoney(money.moneycount - 500);  // 500 left
     DayNightManager::fullday = 3;
     farm.OpenMenu(kPumpkin);
@@ -255,7 +255,7 @@ TEST(Garden, AdButtonsGrantOnlyWithAdsOnAndAnAdReady) {
     // One farm at a time: the game's managers and events are its own.
     auto press = [](const auto& c, int bed, const char* button) {
         auto farm = std::make_unique<Garden>();
-        Managers::CreativeManager::Instance->AdEnabled = c.adsOn;
+        Managers::CreativeManager::Instance()->AdEnabled = c.adsOn;
         hf::AdService::SetReady(c.ready);
         farm->OpenMenu(bed);
         farm->Run(std::string("click ") + button + "\nframes 1");

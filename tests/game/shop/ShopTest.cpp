@@ -47,7 +47,7 @@ struct Shop : gametest::Farm {
     hf::Subscription ammoSub = InventoryManager::onTakeAmmo.Subscribe([this](WeaponName w, int n) { rounds.emplace_back(w, n); });
 
     ShopManager& Manager() { return *ShopManager::Instance; }
-    MoneyManager& Money() { return *MoneyManager::Instance; }
+    MoneyManager& Money() { return *MoneyManager::Instance(); }
     void SetMoney(int balance) { Money().AddMoney(balance - Money().moneycount); }
     const GoodData& Data(const std::string& name) {
         for (const auto& d : Manager().goodDatas)
@@ -60,7 +60,7 @@ struct Shop : gametest::Farm {
         Manager().randomOffer.clear();
         for (const auto& [name, price, stock] : goods) Manager().randomOffer.push_back(std::make_shared<Good>(Data(name), price, stock));
     }
-    void Carry(VegetablesType type, int count) { ItemManager::Instance->Find(type)->ChangeCount(count); }
+    void Carry(VegetablesType type, int count) { ItemManager::Instance()->Find(type)->ChangeCount(count); }
     void Open() { Run("teleport 20 0 -37 180\nrun 0.3\nclick UIManager.shopButton\nframes 1"); }
     nlohmann::json ShopState() { return game->State()["ShopManager"]; }
     bool Notice(const std::string& name) {
@@ -93,7 +93,7 @@ TEST(Shop, SellingAllSevenTomatoesAtFiveEarnsThirtyFiveAndRebuildsTheTab) {
     EXPECT_EQ(shop.TextOf("ShopManager.priceAllText"), "35");
     shop.Run("click ShopManager.sellAllButton\nframes 2");
     EXPECT_EQ(shop.Money().moneycount, 135);
-    EXPECT_EQ(ItemManager::Instance->Find(VegetablesType::Tomato)->count, 0);
+    EXPECT_EQ(ItemManager::Instance()->Find(VegetablesType::Tomato)->count, 0);
     state = shop.ShopState();
     EXPECT_TRUE(state["playerGoods"].empty()) << "rebuilt from what is carried now";
     EXPECT_TRUE(shop.Notice("nothingToSell"));
@@ -107,7 +107,7 @@ TEST(Shop, SellingSomeKeepsTheCardAndItsCount) {
     shop.Open();
     shop.Run("click Card.Potato\nclick ShopManager.countUpButton\nclick ShopManager.countUpButton\nclick ShopManager.sellNButton\nframes 2");
     EXPECT_EQ(shop.Money().moneycount, 3 * 8);
-    EXPECT_EQ(ItemManager::Instance->Find(VegetablesType::Potato)->count, 2);
+    EXPECT_EQ(ItemManager::Instance()->Find(VegetablesType::Potato)->count, 2);
     EXPECT_EQ(shop.TextOf("Card.Potato"), "");
     EXPECT_EQ(shop.ShopState()["maxCountToTrade"], 2);
     EXPECT_EQ(shop.ShopState()["countToTrade"], 2) << "cut down to what is left";

@@ -21,8 +21,8 @@ const char* kShopButtons[] = {"ShopManager.sellNButton",   "ShopManager.sellAllB
 // Past the farm course (a saved game), the shop course still to come.
 struct ShopCourse : gametest::Farm {
     ShopCourse() : gametest::Farm(gametest::Farm::SavedGame) {}
-    void Carry(VegetablesType type, int count) { ItemManager::Instance->Find(type)->ChangeCount(count); }
-    void SetMoney(int balance) { MoneyManager::Instance->AddMoney(balance - MoneyManager::Instance->moneycount); }
+    void Carry(VegetablesType type, int count) { ItemManager::Instance()->Find(type)->ChangeCount(count); }
+    void SetMoney(int balance) { MoneyManager::Instance()->AddMoney(balance - MoneyManager::Instance()->moneycount); }
     void Open() { Run("teleport 20 0 -37 180\nrun 0.3\nclick UIManager.shopButton\nrun 0.6"); }
     nlohmann::json CourseState() { return State()["EducationShopManager"]; }
     std::string Stage() { return CourseState()["stage"]; }
@@ -121,7 +121,7 @@ TEST(ShopCourse, ADoneCourseLeavesTheShopAlone) {
         s.SetInt("progress", 1);
         s.SetInt("educationshop", 1);
     });
-    ItemManager::Instance->Find(VegetablesType::Tomato)->ChangeCount(2);
+    ItemManager::Instance()->Find(VegetablesType::Tomato)->ChangeCount(2);
     shop.Run("teleport 20 0 -37 180\nrun 0.3\nclick UIManager.shopButton\nrun 0.6");
     EXPECT_EQ(shop.State()["EducationShopManager"]["stage"], "Over");
     EXPECT_FALSE(shop.Visible("EducationShopManager.finger"));
