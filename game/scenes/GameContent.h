@@ -3,7 +3,7 @@
 #include "game/content/AppData.h"
 #include "game/content/ClockData.h"
 #include "game/farm/GardenData.h"
-#include "game/level/LevelData.h"
+#include "game/level/FarmLayout.h"
 #include "game/player/CropData.h"
 #include "game/player/PlayerData.h"
 #include "game/shop/GoodData.h"
@@ -16,7 +16,7 @@
 struct GameContent {
     ClockData clock;
     AppData app;
-    LevelData level;
+    FarmLayout farm;
     PlayerData player;
     CropsData crops;
     WeaponsData weapons;

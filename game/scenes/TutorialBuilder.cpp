@@ -178,12 +178,14 @@ void BuildSpeedUpCourse(hf::Scene& scene, hf::Transform& hud, const TutorialData
     course->speedUpButton = button;
     course->moveDuration = data.speedMoveDuration;
     course->message = Panel(scene, hud, "EducationSpeedUpManager.message", data.speedMessage);
+    for (hf::GameObject* o : {&button->gameObject(), &course->finger->gameObject(), course->message.Get()})
+        ui->hideOnDeath.emplace_back(o);
     links.Add(EducationShopManager::onShowEducationSpeed.Subscribe([ui = hf::Handle<UIManager>(ui)] {
         if (auto* u = ui.Get()) u->ShowButtonEmmidatly();
     }));
 }
 
-void BuildAimCourse(hf::Scene& scene, hf::Transform& hud, const TutorialData& data) {
+void BuildAimCourse(hf::Scene& scene, hf::Transform& hud, const TutorialData& data, UIManager* ui) {
     auto* holder = scene.CreateGameObject("EductionAimManager", &hud);
     auto* course = holder->AddComponent<EductionAimManager>();
     course->finger = MakeFinger(scene, hud, "EductionAimManager.finger", {640.f, 200.f});
@@ -192,6 +194,11 @@ void BuildAimCourse(hf::Scene& scene, hf::Transform& hud, const TutorialData& da
     // At the foot of the screen: the battle is on while it shows.
     course->aimInfo = Panel(scene, hud, "EductionAimManager.aimInfo", data.aimInfo, 62.f);
     if (auto* aim = scene.Find("AimButton", true)) course->aimButton = aim->GetComponent<hf::Widget>();
+    // A lesson on aiming is no use to a dead player, and would sit over the death's fade.
+    if (ui) {
+        ui->hideOnDeath.emplace_back(&course->finger->gameObject());
+        ui->hideOnDeath.emplace_back(course->aimInfo);
+    }
 }
 
 }  // namespace
@@ -205,7 +212,7 @@ void Build(hf::Scene& scene, const GameContent& content) {
     BuildFarmCourse(scene, hud, content.tutorial, *links);
     BuildShopCourse(scene, content.tutorial, ui);
     BuildSpeedUpCourse(scene, hud, content.tutorial, ui, *links);
-    BuildAimCourse(scene, hud, content.tutorial);
+    BuildAimCourse(scene, hud, content.tutorial, ui);
 }
 
 }  // namespace TutorialBuilder

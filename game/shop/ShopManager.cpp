@@ -320,13 +320,14 @@ void ShopManager::Deliver(int units, bool objectsByUnits) {
     auto* money = Money();
     switch (g.typegood) {
         case Typegood::Ammo: {
-            const auto weapon = g.data ? g.data->WeaponOf() : std::nullopt;
+            const auto found = g.data ? g.data->WeaponOf() : std::nullopt;
             auto* arsenal = WeaponManager::Instance();
-            if (!weapon || !arsenal) break;
+            if (!found || !arsenal) break;
+            const WeaponName weapon = *found;
             for (auto& w : arsenal->weapons) {
-                if (!w || w->Name() != *weapon) continue;
-                onBuyAmmo.Raise(*weapon);
-                InventoryManager::onTakeAmmo.Raise(*weapon, units * g.specification);
+                if (!w || w->Name() != weapon) continue;
+                onBuyAmmo.Raise(weapon);
+                InventoryManager::onTakeAmmo.Raise(weapon, units * g.specification);
                 if (money) money->SpendMoney(units * g.price);
                 g.count -= units;
                 AfterDelivery();
@@ -334,13 +335,14 @@ void ShopManager::Deliver(int units, bool objectsByUnits) {
             break;
         }
         case Typegood::Weapon: {
-            const auto weapon = g.data ? g.data->WeaponOf() : std::nullopt;
+            const auto found = g.data ? g.data->WeaponOf() : std::nullopt;
             auto* arsenal = WeaponManager::Instance();
-            if (!weapon || !arsenal) break;
+            if (!found || !arsenal) break;
+            const WeaponName weapon = *found;
             for (auto& w : arsenal->weapons) {
-                if (!w || w->Name() != *weapon) continue;
-                if (auto* hub = AnalyticsEventsManager::Instance()) hub->onBuyWeapon.Raise(std::string(EnumName(*weapon)));
-                InventoryManager::onTakeWeapon.Raise(*weapon, g.specification);
+                if (!w || w->Name() != weapon) continue;
+                if (auto* hub = AnalyticsEventsManager::Instance()) hub->onBuyWeapon.Raise(std::string(EnumName(weapon)));
+                InventoryManager::onTakeWeapon.Raise(weapon, g.specification);
                 if (money) money->SpendMoney(g.price);
                 g.count -= 1;
                 AfterDelivery();

@@ -12,6 +12,7 @@ namespace hf {
 class Button;
 class CanvasGroup;
 class GameObject;
+class Text;
 }  // namespace hf
 class CoffeeBreakWindow;
 class GardenBed;
@@ -39,9 +40,12 @@ public:
     // The bed whose zone the player entered last; the HUD only hands it on, so it never needs the
     // farm's headers.
     hf::Handle<GardenBed> currentBed;
+    hf::Handle<hf::Text> moneyText;
 
     void Construct(PauseManager* pauseManager, SceneLoader* sceneLoader);
 
+    // The balance read-out.
+    void MoneyChange(int money);
     void ShowCoffeeBreakWindow();
     // The manage-garden button follows the player on and off a bed.
     void EnterGardenBed(const hf::Handle<GardenBed>& bed, bool needShow);
@@ -80,6 +84,6 @@ private:
     hf::Handle<UiWindowsManager> windows_;
     hf::Routine FadeOut();
     bool dead_ = false;  // the game is over from the death on, before its window shows
-    hf::Subscription gameOverSub_, deathSub_, adSub_, restartSub_, continueSub_, pauseSub_;
+    hf::Subscription gameOverSub_, deathSub_, adSub_, restartSub_, continueSub_, pauseSub_, moneySub_;
     hf::Subscription gardenSub_, openShopSub_, closeShopSub_, speedSub_;
 };
