@@ -58,6 +58,9 @@ void UIManager::Start() {
     pauseSub_ = OnClick(pauseButton, [this] { Pause(); });
     gardenSub_ = OnClick(manageGardenButton, [this] { ShowGardenMenu(); });
     closeShopSub_ = OnClick(closeShop, [this] { CloseShop(); });
+    speedSub_ = OnClick(speedButton, [this] { SpeedTime(); });
+    if (auto* b = speedButton.Get()) b->gameObject().SetActive(false);
+    ShowSpeedButton();
     if (auto* o = shopButton.Get())
         if (auto* b = o->GetComponent<hf::Button>()) openShopSub_ = b->onClick.Subscribe([this] { OpenShop(); });
     moneySub_ = MoneyManager::onMoneyChange.Subscribe([this](int money, int) { MoneyChange(money); });
@@ -86,6 +89,24 @@ void UIManager::OpenShop() {
     if (_pauseManager) _pauseManager->Pause(true);
     if (auto* p = shopPanel.Get()) p->SetActive(true);
     onShowShop.Raise();
+}
+
+void UIManager::ShowSpeedButton() {
+    if (SaveData::Has("educationshop")) ShowButtonEmmidatly();
+}
+
+void UIManager::ShowButtonEmmidatly() {
+    auto* b = speedButton.Get();
+    if (!b) return;
+    b->gameObject().SetActive(true);
+    b->color = isSpeedTime ? hf::Color{0.f, 1.f, 0.f, 1.f} : hf::Color{1.f, 1.f, 1.f, 1.f};
+}
+
+void UIManager::SpeedTime() {
+    if (auto* hub = AnalyticsEventsManager::Instance()) hub->OnSkipDay.Raise();
+    isSpeedTime = !isSpeedTime;
+    onSpeedTime.Raise(isSpeedTime);
+    ShowButtonEmmidatly();
 }
 
 void UIManager::CloseShop() {

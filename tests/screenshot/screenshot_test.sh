@@ -232,3 +232,24 @@ scripted house-side
 "$check" "$dir/house-side.png" \
   760 345 940 440   137 117  94 12 0.95
 echo "screenshot ok: $dir/house-side.png"
+
+# The first lesson after the battle, looking at the tomato bed: its text on the dark panel low in
+# the middle, the compass under the battle's banner saying the bed is ahead, and the pointer's
+# yellow mark over the bed under the crosshair.
+scripted tutorial
+"$check" "$dir/tutorial.png" \
+  345 525 375 615    37  48  26 15 0.90 \
+  380 540 900 600   255 214  51 40 0.05 \
+  525 208 560 244    41  49  53 15 0.90 \
+  570 210 710 242   255 214  51 40 0.05 \
+  625 335 655 365   255 214  51 40 0.30
+echo "screenshot ok: $dir/tutorial.png"
+
+# The shop lesson in the buy tab: the finger on the second card, the only one it lets be chosen
+# (wooden), while the first stays locked (grey).
+scripted tutorial_shop
+"$check" "$dir/tutorial_shop.png" \
+  390 285 440 335   255 214  51 30 0.80 \
+  285 365 315 385    77  56  38 12 0.90 \
+  45 365 75 385     110 103  96 12 0.90
+echo "screenshot ok: $dir/tutorial_shop.png"
