@@ -19,6 +19,7 @@
 #include "game/scenes/FarmWorld.h"
 #include "game/ui/WidgetBuilders.h"
 #include "game/scenes/Scenes.h"
+#include "game/scenes/SurvivalBuilder.h"
 #include "game/services/AnalyticsEventsManager.h"
 #include "game/services/EventLogInit.h"
 #include "game/services/ProgressAnalytics.h"
@@ -98,6 +99,7 @@ void BuildHud(hf::Scene& scene) {
     clock->timeText = timeText;
     clock->dayText = dayText;
     clock->gameObject().AddComponent<ClockConnections>()->Connect(*clock, ui, coffee);
+    SurvivalBuilder::Build(scene);
 }
 
 }  // namespace

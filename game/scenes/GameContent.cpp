@@ -23,6 +23,7 @@ GameContent GameContent::Load() {
     c.crops = CropsData::FromContent(ContentFile::Open("crops.json"));
     c.weapons = WeaponsData::FromContent(ContentFile::Open("weapons.json"));
     c.zombies = ZombiesData::FromContent(ContentFile::Open("zombies.json"), ContentFile::Open("waves.json"));
+    c.survival = SurvivalData::FromContent(ContentFile::Open("survival.json"), c.zombies);
     return c;
 }
 

@@ -5,6 +5,7 @@
 #include "game/level/LevelData.h"
 #include "game/player/CropData.h"
 #include "game/player/PlayerData.h"
+#include "game/survival/SurvivalData.h"
 #include "game/weapons/WeaponData.h"
 #include "game/zombies/ZombieContent.h"
 
@@ -18,6 +19,7 @@ struct GameContent {
     CropsData crops;
     WeaponsData weapons;
     ZombiesData zombies;
+    SurvivalData survival;
 
     // Throws ContentError naming the file and field of the first fault.
     static GameContent Load();
