@@ -40,10 +40,6 @@ void TurnToward(Transform& part, const glm::vec3& axis, const glm::vec3& target,
 
 }  // namespace
 
-ProceduralPose::ProceduralPose() {
-    for (int i = 0; i < kPoseMotionCount; ++i) motions.emplace(PoseMotionName(static_cast<PoseMotion>(i)), static_cast<PoseMotion>(i));
-}
-
 void ProceduralPose::Start() { Rebind(); }
 
 void ProceduralPose::Rebind() {
@@ -67,9 +63,9 @@ Pose ProceduralPose::LayerPose(const Animator& animator, int layer, float& aimSh
     auto evaluate = [&](const AnimationClip* clip, float time, float share) {
         if (!clip) return Pose{};
         auto it = motions.find(clip->name);
-        if (it == motions.end()) return Pose{};
-        if (it->second == PoseMotion::Aim) aimShare += share;
-        return EvaluateMotion(it->second, Phase(*clip, time), shape);
+        if (it == motions.end() || !it->second.evaluate) return Pose{};
+        if (it->second.aims) aimShare += share;
+        return it->second.evaluate(std::clamp(Phase(*clip, time), 0.f, 1.f), shape);
     };
     aimShare = 0.f;
     Pose current = evaluate(playback.clip, playback.normalizedTime, playback.blend);

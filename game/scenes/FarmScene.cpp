@@ -41,7 +41,7 @@ void BuildManagers(hf::Scene& scene) {
     scene.CreateGameObject("GameManager")->AddComponent<GameManager>();
     auto* creative = scene.CreateGameObject("CreativeManager")->AddComponent<Managers::CreativeManager>();
     creative->gameObject().AddComponent<SceneLinks>()->Add(creative->onGetMoney.Subscribe([](int amount) {
-        if (auto* money = MoneyManager::Instance) money->AddMoney(amount);
+        if (auto* money = MoneyManager::Instance()) money->AddMoney(amount);
     }));
     auto* analytics = scene.CreateGameObject("AnalyticsEventsManager");
     analytics->AddComponent<EventLogInit>();

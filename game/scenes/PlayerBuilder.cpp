@@ -14,6 +14,7 @@
 #include "game/core/PrimitivePart.h"
 #include "game/player/ControlsHud.h"
 #include "game/player/DamagePanel.h"
+#include "game/core/CrosshairProbe.h"
 #include "game/player/InteractionrayCaster.h"
 #include "game/player/InventoryManager.h"
 #include "game/player/ItemManager.h"
@@ -81,6 +82,7 @@ hf::GameObject* BuildPlayer(hf::Scene& scene, const GameContent& content, glm::v
     player->AddComponent<PlayerHealth>();
     player->AddComponent<PlayerStates>();
     player->AddComponent<PlayerInstance>();
+    player->AddComponent<CrosshairProbe>();
     player->AddComponent<PlayerController>();
     player->AddComponent<InteractionrayCaster>()->raycastDistance = data.interactDistance;
 
@@ -152,12 +154,12 @@ void BuildHud(hf::Scene& scene, hf::Transform& hud, const GameContent& content) 
         icon->count = count;
         icon->Init("Veg" + name, false, true);
         relay->Bind(button, [type] {
-            if (auto* manager = ItemManager::Instance) manager->ChooseItem(type);
+            if (auto* manager = ItemManager::Instance()) manager->ChooseItem(type);
         });
     }
     auto* eat = Widgets::MakeButton(scene, hook->transform(), "ItemManager.eatButton", "Eat", {0.5f, 0.f}, {0.f, 150.f}, {150.f, 60.f});
     relay->Bind(eat, [] {
-        if (auto* manager = ItemManager::Instance) manager->UseItem();
+        if (auto* manager = ItemManager::Instance()) manager->UseItem();
     });
     eat->gameObject().SetActive(false);
     if (items) items->eatButton = eat;

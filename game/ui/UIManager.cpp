@@ -21,7 +21,7 @@
 
 namespace {
 bool AdsAllowed() {
-    const auto* creative = Managers::CreativeManager::Instance;
+    const auto* creative = Managers::CreativeManager::Instance();
     return creative && creative->AdEnabled;
 }
 
@@ -76,14 +76,14 @@ void UIManager::Restart() {
     if (_pauseManager) _pauseManager->Pause(false);
     SaveManager::DeleteAllForNewGame();
     if (_sceneLoader) _sceneLoader->LoadScene(Scenes::Farm);
-    if (auto* hub = AnalyticsEventsManager::Instance) hub->onRestartGame.Raise();
+    if (auto* hub = AnalyticsEventsManager::Instance()) hub->onRestartGame.Raise();
     if (AdsAllowed()) hf::AdService::ShowInterstitial();
 }
 
 void UIManager::RestartWithProgress() {
     if (_pauseManager) _pauseManager->Pause(false);
     if (_sceneLoader) _sceneLoader->LoadScene(Scenes::Farm);
-    if (auto* hub = AnalyticsEventsManager::Instance) hub->onContinueGame.Raise();
+    if (auto* hub = AnalyticsEventsManager::Instance()) hub->onContinueGame.Raise();
     if (AdsAllowed()) hf::AdService::ShowRewarded();
 }
 

@@ -24,23 +24,22 @@ nlohmann::json Vec(const glm::vec3& v) { return {v.x, v.y, v.z}; }
 void ZombieManager::Inject(hf::Services& services) { _pool = services.Resolve<Develop::Utils::Pool::ObjectPool>(); }
 
 void ZombieManager::Awake() {
-    if (Instance && Instance != this) {
+    if (!Claim(this)) {
         hf::Destroy(&gameObject());
         return;
     }
-    Instance = this;
 }
 
 void ZombieManager::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
+    Release(this);
 }
 
 void ZombieManager::Start() {
-    if (Instance != this) return;
+    if (Instance() != this) return;
     nightSub_ = DayNightManager::onNightIsComing.Subscribe([this](int night) { StartWave(night); });
     deadSub_ = Enemy::onDeadZombie.Subscribe([this](Enemy* enemy) { DeadEnemy(enemy); });
     state_ = hf::DebugState("ZombieManager", [this] {
-        return nlohmann::json{{"curNumberWave", curNumberWave},     {"curnumberOfWave", curnumberOfWave},
+        return nlohmann::json{{"curNumberWave", curNumberWave},     {"curnumberOfWave", curNumberWave},
                               {"currentcount", currentcount},       {"fullcount", fullcount},
                               {"countOnField", countOnField},       {"live", LiveCount()},
                               {"curNumberDeadZombie", curNumberDeadZombie}};
@@ -99,12 +98,11 @@ void ZombieManager::StartWave(int numberOfWave) {
     // Night 0 is the first battle's, or passes quietly in a game saved before it.
     if (numberOfWave == 0) return;
     curNumberWave = numberOfWave;
-    curnumberOfWave = numberOfWave;
-    if (auto* hub = AnalyticsEventsManager::Instance) hub->onWaveStart.Raise(numberOfWave);
+    if (auto* hub = AnalyticsEventsManager::Instance()) hub->onWaveStart.Raise(numberOfWave);
     currentcount = 0;
     const WaveData w = waves.ForNight(numberOfWave);
     countOnField = w.countOnField;
-    const bool guarded = TeamMatesManager::Instance && TeamMatesManager::Instance->IsHasBodyGuard();
+    const bool guarded = TeamMatesManager::Instance() && TeamMatesManager::Instance()->IsHasBodyGuard();
     fullcount = w.fullcountOfWave + (guarded ? BodyGuardExtra : 0);
     Xhealth = w.Xhealth;
     Xdamage = w.Xdamage;
@@ -141,7 +139,7 @@ hf::Routine ZombieManager::Spawn() {
         }
         if (LiveCount() < countOnField && !enemyTemplates.empty()) {
             ++currentcount;
-            const int night = curnumberOfWave;
+            const int night = curNumberWave;
             const auto* prototype = enemyTemplates[static_cast<std::size_t>(hf::Random::Range(0, TemplateCount(night)))];
             if (Enemy* e = Take(*prototype, hf::Random::Range(0, OpenSpawnPoints(night)))) {
                 e->Setup(Xhealth, Xdamage, firstAngrytime);
@@ -165,7 +163,7 @@ hf::Routine ZombieManager::WaitForClearField() {
 
 hf::Routine ZombieManager::WaveEnd() {
     co_await WaitForClearField();
-    const int night = curnumberOfWave;
+    const int night = curNumberWave;
     const WaveData w = waves.ForNight(night);
     if (w.isHasBoss && !bossTemplates.empty() && !spawnPoint.empty()) {
         const int count = static_cast<int>(bossTemplates.size());
@@ -193,5 +191,5 @@ hf::Routine ZombieManager::WaveEnd() {
 
 void ZombieManager::Finish() {
     onWaveIsDestroyd.Raise();
-    if (auto* hub = AnalyticsEventsManager::Instance) hub->onWaveFinish.Raise(curNumberWave);
+    if (auto* hub = AnalyticsEventsManager::Instance()) hub->onWaveFinish.Raise(curNumberWave);
 }

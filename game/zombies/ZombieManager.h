@@ -6,6 +6,7 @@
 #include "engine/core/DebugRegistry.h"
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
+#include "game/core/pool/Singleton.h"
 #include "game/zombies/ZombieContent.h"
 
 #include <vector>
@@ -19,7 +20,7 @@ struct Template;
 }  // namespace hf
 class Enemy;
 
-class ZombieManager final : public hf::Component {
+class ZombieManager final : public hf::Component, public SingleInstance<ZombieManager> {
 public:
     static constexpr int BodyGuardExtra = 5;        // zombies more while a bodyguard is hired
     static constexpr float ClearCheckInterval = 2.f; // s between looks at the live list
@@ -30,8 +31,6 @@ public:
     // A lone boss comes out at spawn point i from night BossPointFromNight[i] on.
     static constexpr int BossPointFromNight[] = {0, 5, 11, 16};
 
-    static inline ZombieManager* Instance = nullptr;
-    static inline int curNumberWave = 0;
     static inline int curNumberDeadZombie = 0;
     static inline hf::Event<> onWaveIsDestroyd{"ZombieManager.onWaveIsDestroyd"};
 
@@ -53,7 +52,7 @@ public:
     float maxTime = 0.f;
     float firstAngrytime = 0.f;
     int currentcount = 0;
-    int curnumberOfWave = 0;
+    int curNumberWave = 0;  // the night whose wave runs or ran last; night 0 leaves it
 
     void StartWave(int numberOfWave);
     void DeadEnemy(Enemy* enemy);

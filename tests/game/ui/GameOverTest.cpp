@@ -94,7 +94,7 @@ TEST(GameOver, StartOverClearsTheSaveAndEachLifeEndsInOneGameOver) {
     EXPECT_FALSE(farm.Visible(kWindow)) << "a fresh farm";
     EXPECT_TRUE(farm.Visible("UIManager.pauseButton"));
     EXPECT_TRUE(PlayerStates::isAlive);
-    EXPECT_EQ(MoneyManager::Instance->moneycount, MoneyManager::StartMoney);
+    EXPECT_EQ(MoneyManager::Instance()->moneycount, MoneyManager::StartMoney);
     Die(farm);
     EXPECT_EQ(deaths.gameOvers, 2) << "the first farm's managers no longer listen";
     EXPECT_TRUE(farm.Visible(kWindow));
@@ -103,14 +103,14 @@ TEST(GameOver, StartOverClearsTheSaveAndEachLifeEndsInOneGameOver) {
 
 TEST(GameOver, ContinueReloadsTheSaveAndKeepsItsKeys) {
     Farm farm(Saved);
-    MoneyManager::Instance->AddMoney(100);  // earned since the morning, lost with the life
+    MoneyManager::Instance()->AddMoney(100);  // earned since the morning, lost with the life
     Die(farm);
     farm.Run("click UIManager.restartFromLastSave\nrun 1");
     EXPECT_TRUE(farm.Loaded("FarmScene"));
     EXPECT_TRUE(farm.Reported("continueGame"));
     EXPECT_TRUE(farm.AdShown("rewarded"));
     for (const char* key : {"progress", "educationFinish", "money"}) EXPECT_TRUE(farm.store.Has(key)) << key;
-    EXPECT_EQ(MoneyManager::Instance->moneycount, 4321);
+    EXPECT_EQ(MoneyManager::Instance()->moneycount, 4321);
     EXPECT_FALSE(farm.Visible(kWindow));
     EXPECT_FALSE(farm.store.Has("loadprogress"));
     farm.Run("run 6");

@@ -17,7 +17,7 @@ struct NewFarm : gametest::Farm {
     explicit NewFarm(bool saved = false) : gametest::Farm(saved ? SavedGame : Prepare{}, "frames 8") {}
     FirstWaveZombie* Battle() { return Scene().FindObjectOfType<FirstWaveZombie>(); }
     bool AkmOwned() {
-        const Weapon* akm = WeaponManager::Instance ? WeaponManager::Instance->Find(WeaponName::AKM) : nullptr;
+        const Weapon* akm = WeaponManager::Instance() ? WeaponManager::Instance()->Find(WeaponName::AKM) : nullptr;
         return akm && akm->isTaken;
     }
     // Kills the first zombie of the group being fought once it can be hurt.

@@ -95,7 +95,7 @@ TEST(ZombieManager, NightOneWithABodyguardBringsFiveMoreAndKeepsTheFieldCap) {
     ww.manager->StartWave(1);
     EXPECT_EQ(ww.manager->fullcount, 15);
     EXPECT_EQ(ZombieManager::curNumberDeadZombie, 15);
-    EXPECT_EQ(ZombieManager::curNumberWave, 1);
+    EXPECT_EQ(ww.manager->curNumberWave, 1);
     EXPECT_TRUE(ww.w->log.Contains("1   wave"));
     std::set<std::pair<Enemy*, std::uint32_t>> seen;
     std::map<std::string, int> kinds;
@@ -127,7 +127,7 @@ TEST(ZombieManager, WithoutABodyguardTheWaveIsItsOwnCount) {
     ww.manager->StartWave(2);
     EXPECT_EQ(ww.manager->fullcount, 6);
     ww.manager->StartWave(0);
-    EXPECT_EQ(ZombieManager::curNumberWave, 2) << "night 0 belongs to the first battle";
+    EXPECT_EQ(ww.manager->curNumberWave, 2) << "night 0 belongs to the first battle";
 }
 
 TEST(ZombieManager, ALoneBossFollowsTheClearedWave) {
@@ -220,6 +220,11 @@ TEST(ZombieManager, TheFarmsFirstNightComesOutOfItsSouthPoint) {
         const glm::vec3 at{z["position"][0].get<float>(), 0.f, z["position"][2].get<float>()};
         EXPECT_LT(glm::distance(at, south), 40.f) << "it came out of the south point: " << z.dump();
     }
+    // The wave number is the manager's own: the next run starts without one.
+    game.Run("relaunch\nframes 8");
+    const auto next = game.State()["ZombieManager"];
+    EXPECT_EQ(next["curNumberWave"], 0);
+    EXPECT_EQ(next["curnumberOfWave"], 0);
 }
 
 }  // namespace
