@@ -64,7 +64,7 @@ void SurvivalModeZonePoint::CloseFarmZone() {
     if (auto* welcome = _survivalModeWelcomeWindow.Get()) welcome->Hide();
     if (auto* clock = _dayNightManager.Get()) clock->OnPauseTime(true);
     if (auto* manager = _survivalModeManager.Get()) manager->StartSpawn();
-    if (auto* hub = AnalyticsEventsManager::Instance) hub->onEnteredSurvivalMode.Raise();
+    if (auto* hub = AnalyticsEventsManager::Instance()) hub->onEnteredSurvivalMode.Raise();
 }
 
 void SurvivalModeZonePoint::OpenFarmZone() {
@@ -77,7 +77,7 @@ void SurvivalModeZonePoint::CloseForestZone() {
     SetActive(_frontBorder, true);
     if (auto* clock = _dayNightManager.Get()) clock->OnPauseTime(false);
     _isLevelPassed = false;
-    if (auto* hub = AnalyticsEventsManager::Instance) hub->onExitedSurvivalMode.Raise();
+    if (auto* hub = AnalyticsEventsManager::Instance()) hub->onExitedSurvivalMode.Raise();
 }
 
 }  // namespace Managers
