@@ -18,6 +18,7 @@
 #include "game/flow/ScoreManager.h"
 #include "game/scenes/FarmWorld.h"
 #include "game/ui/WidgetBuilders.h"
+#include "game/scenes/QuestBuilder.h"
 #include "game/scenes/Scenes.h"
 #include "game/scenes/SurvivalBuilder.h"
 #include "game/services/AnalyticsEventsManager.h"
@@ -100,6 +101,7 @@ void BuildHud(hf::Scene& scene) {
     clock->dayText = dayText;
     clock->gameObject().AddComponent<ClockConnections>()->Connect(*clock, ui, coffee);
     SurvivalBuilder::Build(scene);
+    QuestBuilder::Build(scene, hud);
 }
 
 }  // namespace

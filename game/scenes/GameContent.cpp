@@ -24,6 +24,7 @@ GameContent GameContent::Load() {
     c.weapons = WeaponsData::FromContent(ContentFile::Open("weapons.json"));
     c.zombies = ZombiesData::FromContent(ContentFile::Open("zombies.json"), ContentFile::Open("waves.json"));
     c.survival = SurvivalData::FromContent(ContentFile::Open("survival.json"), c.zombies);
+    c.quests = QuestsContent::FromContent(ContentFile::Open("quests.json"));
     return c;
 }
 

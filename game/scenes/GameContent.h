@@ -5,6 +5,7 @@
 #include "game/level/LevelData.h"
 #include "game/player/CropData.h"
 #include "game/player/PlayerData.h"
+#include "game/quests/QuestsContent.h"
 #include "game/survival/SurvivalData.h"
 #include "game/weapons/WeaponData.h"
 #include "game/zombies/ZombieContent.h"
@@ -20,6 +21,7 @@ struct GameContent {
     WeaponsData weapons;
     ZombiesData zombies;
     SurvivalData survival;
+    QuestsContent quests;
 
     // Throws ContentError naming the file and field of the first fault.
     static GameContent Load();
