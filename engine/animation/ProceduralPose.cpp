@@ -46,10 +46,20 @@ void ProceduralPose::Rebind() {
     for (int i = 0; i < kBoneCount; ++i) {
         GameObject* part = FindDescendant(gameObject(), boneNames[i]);
         bones_[i].Reset(part);
+        found_[i] = part != nullptr;
         if (!part) continue;
         restPosition_[i] = part->transform().localPosition;
         restRotation_[i] = part->transform().localRotation;
     }
+}
+
+void ProceduralPose::FindLostParts() {
+    for (int i = 0; i < kBoneCount; ++i)
+        if (found_[i] && !bones_[i]) {
+            GameObject* part = FindDescendant(gameObject(), boneNames[i]);
+            bones_[i].Reset(part);
+            found_[i] = part != nullptr;  // destroyed, not handed out again
+        }
 }
 
 Transform* ProceduralPose::bone(Bone b) const {
@@ -98,14 +108,17 @@ void ProceduralPose::Apply(const Pose& pose) {
 void ProceduralPose::LateUpdate() {
     const auto* animator = gameObject().GetComponent<Animator>();
     if (!animator) return;
+    FindLostParts();
     Pose pose;
     float aim = 0.f;
     for (int layer = 0; layer < animator->layerCount(); ++layer) {
         const float weight = animator->GetLayerWeight(layer);
         if (weight <= 0.f) continue;
         float aimShare = 0.f;
-        Overlay(pose, LayerPose(*animator, layer, aimShare), weight);
-        aim = aim * (1.f - weight) + aimShare * weight;
+        const Pose layerPose = LayerPose(*animator, layer, aimShare);
+        Overlay(pose, layerPose, weight);
+        // A layer that leaves the arms alone (an idle action layer) leaves their aim too.
+        if (layerPose.Has(Bone::LeftArm) || layerPose.Has(Bone::RightArm)) aim = aim * (1.f - weight) + aimShare * weight;
     }
     Apply(pose);
 

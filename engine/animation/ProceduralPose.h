@@ -40,7 +40,12 @@ private:
     Pose LayerPose(const Animator& animator, int layer, float& aimShare) const;
     void Apply(const Pose& pose);
 
+    // A pool that hands the figure out again ends the handles; the parts found once are found
+    // again by name, keeping their rest pose.
+    void FindLostParts();
+
     std::array<Handle<GameObject>, kBoneCount> bones_;
+    std::array<bool, kBoneCount> found_{};
     std::array<glm::vec3, kBoneCount> restPosition_{};
     std::array<glm::quat, kBoneCount> restRotation_{};
 };

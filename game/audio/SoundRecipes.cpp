@@ -169,6 +169,17 @@ Samples Chime(int rate, std::initializer_list<std::pair<float, float>> notes, fl
 Samples TaskDone(int rate) { return Chime(rate, {{0.f, 880.f}, {0.09f, 1318.5f}}, 0.5f); }
 Samples QuestDone(int rate) { return Chime(rate, {{0.f, 659.3f}, {0.12f, 830.6f}, {0.24f, 987.8f}, {0.36f, 1318.5f}}, 0.9f); }
 
+// Coins handed over: the earning chime's two notes falling, shorter and duller.
+Samples CoinSpend(int rate) {
+    synth::Track r(rate, 0.5f);
+    for (auto [at, hz] : {std::pair{0.f, 1568.f}, std::pair{0.06f, 1046.5f}}) {
+        synth::Oscillator a(rate), b(rate);
+        r.Add(at, 0.44f, [&](float t) { return (a.Sine(hz) + 0.2f * b.Sine(2.f * hz)) * synth::Decay(t, 0.09f); });
+    }
+    synth::Normalize(r.out, 0.5f);
+    return r.out;
+}
+
 constexpr float kAmbienceLength = 6.f;   // s per loop
 constexpr float kAmbienceOverlap = 0.2f; // s cross-faded at the seam
 
@@ -234,6 +245,7 @@ const std::vector<hf::AudioRecipe>& GameSoundRecipes() {
         {"coin", Coin},
         {"task_done", TaskDone},
         {"quest_done", QuestDone},
+        {"coin_spend", CoinSpend},
         {"ambience_day", AmbienceDay},
         {"ambience_night", AmbienceNight},
     };

@@ -122,8 +122,8 @@ void TPSController::Start() {
     _fallTimeoutDelta = FallTimeout;
     currentCam = _normcam;
 
-    // The views drive a rig that carries the main camera, so the camera's own shake (and its fall
-    // at death) still show on top of them.
+    // The views drive a rig that carries the main camera, so the camera's own shake still shows
+    // on top of them.
     if (hf::Camera* camera = hf::Camera::main(); camera && !camera->gameObject().GetComponentInParent<hf::CameraBrain>()) {
         hf::Transform& cam = camera->transform();
         auto* rig = cam.gameObject().scene().CreateGameObject("CameraRig");
@@ -184,6 +184,7 @@ void TPSController::Update() {
 
 void TPSController::LateUpdate() {
     if (!isDead) CameraRotation();
+    else DeathOrbit();
     PoseUpperBody();
 }
 
@@ -338,6 +339,18 @@ void TPSController::CameraRotation() {
         _cameraTargetPitch += look.y * dt * sensitivity - 2.f * YRecoil;
         XRecoil = YRecoil = 0.f;
     }
+    ApplyView();
+}
+
+// The view circles the body slowly, looking down on it, instead of leaving it.
+void TPSController::DeathOrbit() {
+    const float dt = hf::Time::deltaTime;
+    _cameraTargetYaw += DeathOrbitSpeed * dt;
+    _cameraTargetPitch += (DeathPitch - _cameraTargetPitch) * std::clamp(dt, 0.f, 1.f);
+    ApplyView();
+}
+
+void TPSController::ApplyView() {
     _cameraTargetYaw = WrapOnce(_cameraTargetYaw);
     _cameraTargetPitch = std::clamp(WrapOnce(_cameraTargetPitch), BottomClamp, TopClamp);
     if (auto* target = CameraTarget.Get())
@@ -445,6 +458,9 @@ hf::Routine TPSController::ReturnRecoil() {
 
 void TPSController::Death() {
     isDead = true;
+    // The wide view shows the fall; the aiming one would sit on the shoulder of the body.
+    if (auto* aimView = _aimcam.Get()) aimView->priority = 0;
+    currentCam = _normcam;
     hf::Animator* anim = animator.Get();
     if (!anim) return;
     anim->SetTrigger("Death");
@@ -473,6 +489,13 @@ void TPSController::Face(const glm::vec3& world) {
     const float yaw = std::atan2(v.x, v.z) - std::atan2(shoulder.x, ahead);
     _cameraTargetYaw = glm::degrees(yaw);
     _cameraTargetPitch = std::clamp(glm::degrees(pitch) - CameraAngleOverride, BottomClamp, TopClamp);
+    XRecoil = YRecoil = 0.f;
+    if (auto* t = CameraTarget.Get())
+        t->transform().SetRotation(hf::Transform::FromEuler({_cameraTargetPitch + CameraAngleOverride, _cameraTargetYaw, 0.f}));
+}
+
+void TPSController::TurnView(float yawDegrees) {
+    _cameraTargetYaw = WrapOnce(yawDegrees);
     XRecoil = YRecoil = 0.f;
     if (auto* t = CameraTarget.Get())
         t->transform().SetRotation(hf::Transform::FromEuler({_cameraTargetPitch + CameraAngleOverride, _cameraTargetYaw, 0.f}));

@@ -1,6 +1,8 @@
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Services.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Text.h"
 #include "game/clock/DayNightManager.h"
@@ -15,8 +17,11 @@
 #include "game/scenes/UiInstaller.h"
 #include "game/core/VersionManager.h"
 #include "game/economy/MoneyManager.h"
+#include "game/economy/TakeMoneyEffect.h"
 #include "game/flow/ScoreManager.h"
 #include "game/scenes/FarmWorld.h"
+#include "game/scenes/GardenBuilder.h"
+#include "game/scenes/ShopBuilder.h"
 #include "game/ui/WidgetBuilders.h"
 #include "game/scenes/QuestBuilder.h"
 #include "game/scenes/Scenes.h"
@@ -27,6 +32,7 @@
 #include "game/ui/ClickRelay.h"
 #include "game/ui/CoffeeBreakWindow.h"
 #include "game/ui/GameOverWindow.h"
+#include "game/ui/MoneyScorePanel.h"
 #include "game/ui/UIManager.h"
 #include "game/scenes/ZombieScene.h"
 
@@ -41,6 +47,8 @@ void BuildManagers(hf::Scene& scene) {
     scene.CreateGameObject("SaveManager")->AddComponent<SaveManager>();
     scene.CreateGameObject("GameManager")->AddComponent<GameManager>();
     auto* creative = scene.CreateGameObject("CreativeManager")->AddComponent<Managers::CreativeManager>();
+    creative->_redBloodColor = GameContent::Get().weapons.effects.blood.red;
+    creative->_greenBloodColor = GameContent::Get().weapons.effects.blood.green;
     creative->gameObject().AddComponent<SceneLinks>()->Add(creative->onGetMoney.Subscribe([](int amount) {
         if (auto* money = MoneyManager::Instance()) money->AddMoney(amount);
     }));
@@ -48,7 +56,9 @@ void BuildManagers(hf::Scene& scene) {
     analytics->AddComponent<EventLogInit>();
     analytics->AddComponent<ProgressAnalytics>();
     analytics->AddComponent<AnalyticsEventsManager>();
-    scene.CreateGameObject("MoneyManager")->AddComponent<MoneyManager>();
+    auto* money = scene.CreateGameObject("MoneyManager")->AddComponent<MoneyManager>();
+    money->audio = money->gameObject().AddComponent<hf::AudioSource>();
+    for (int i = 0; i < 3; ++i) money->takemoneyEffect.emplace_back(TakeMoneyEffect::Build(scene, &money->transform()));
     scene.CreateGameObject("ScoreManager")->AddComponent<ScoreManager>();
     BuildZombies(scene);
 }
@@ -80,7 +90,17 @@ void BuildHud(hf::Scene& scene) {
     ui->gameOverWindow = gameOver.window;
     ui->restartButton = gameOver.restartButton;
     ui->restartFromLastSave = gameOver.restartFromLastSave;
+    for (const char* name : {"Joystick", "AimButton", "JumpButton", "CrouchButton", "Crosshair", "ItemButtonHook", "BulletCounter",
+                             "FirstBattleBanner", "WaveBanner", "UIManager.pauseButton"})
+        if (hf::GameObject* o = scene.Find(name, true)) ui->hideOnDeath.emplace_back(o);
+    auto* fade = Widgets::MakePanel(scene, hud, "DeathFade", {0.f, 0.f, 0.f, 1.f});
+    ui->deathFade = fade->gameObject().AddComponent<hf::CanvasGroup>();
+    fade->gameObject().SetActive(false);
+    const MoneyScorePanel readouts = MoneyScorePanel::Build(scene, hud);
+    ui->moneyText = readouts.moneyText;
     if (auto* score = scene.FindObjectOfType<ScoreManager>(true)) {
+        score->scoreText = readouts.scoreText;
+        score->bestScoreText = readouts.bestScoreText;
         score->endScoreText = gameOver.endScoreText;
         score->endbestScore = gameOver.endbestScore;
     }
@@ -100,6 +120,8 @@ void BuildHud(hf::Scene& scene) {
     clock->timeText = timeText;
     clock->dayText = dayText;
     clock->gameObject().AddComponent<ClockConnections>()->Connect(*clock, ui, coffee);
+    GardenBuilder::Build(scene, GameContent::Get());
+    ShopBuilder::Build(scene, GameContent::Get());
     SurvivalBuilder::Build(scene);
     QuestBuilder::Build(scene, hud);
 }

@@ -2,13 +2,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "engine/physics/BoxCollider.h"
-#include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderSettings.h"
 #include "game/scenes/GameContent.h"
-#include "game/flow/Player.h"
 #include "game/level/FarmLevel.h"
 #include "game/player/CameraShake.h"
 #include "game/scenes/PlayerBuilder.h"
@@ -20,39 +17,30 @@ namespace FarmWorld {
 
 void Build(hf::Scene& scene) {
     const GameContent& content = GameContent::Get();
-    const LevelData& level = content.level;
+    const FarmLayout& layout = content.farm;
     hf::RenderSettings::Reset();
-    hf::RenderSettings::skyColor = level.skyColor;
-    hf::RenderSettings::fog = level.fogDensity > 0.f;
-    hf::RenderSettings::fogColor = level.fogColor;
-    hf::RenderSettings::fogDensity = level.fogDensity;
+    hf::RenderSettings::skyColor = layout.skyColor;
+    hf::RenderSettings::fog = layout.fogDensity > 0.f;
+    hf::RenderSettings::fogColor = layout.fogColor;
+    hf::RenderSettings::fogDensity = layout.fogDensity;
 
-    FarmLevel::Build(scene, level);
+    FarmLevel::Build(scene, layout);
 
     auto* sun = scene.CreateGameObject("Sun");
-    sun->transform().SetEulerAngles(level.sunEuler);
-    sun->AddComponent<hf::Light>()->intensity = level.sunIntensity;
+    sun->transform().SetEulerAngles(layout.sunEuler);
+    sun->AddComponent<hf::Light>()->intensity = layout.sunIntensity;
 
-    hf::GameObject* player = PlayerBuilder::BuildPlayer(scene, content, level.playerStart, level.playerYaw);
+    PlayerBuilder::BuildPlayer(scene, content, layout.playerStart, layout.playerYaw);
     Arsenal::BuildDrops(scene, content.weapons);
 
     // Behind the player's shoulder; the movement controller takes the camera over from here.
-    const glm::quat facing = hf::Transform::FromEuler({0.f, level.playerYaw, 0.f});
+    const glm::quat facing = hf::Transform::FromEuler({0.f, layout.playerYaw, 0.f});
     auto* cameraObject = scene.CreateGameObject("MainCamera");
     cameraObject->tag = "MainCamera";
-    cameraObject->transform().localPosition = level.playerStart + facing * level.cameraOffset;
-    cameraObject->transform().LookAt(level.playerStart + facing * level.cameraLookAt);
+    cameraObject->transform().localPosition = layout.playerStart + facing * layout.cameraOffset;
+    cameraObject->transform().LookAt(layout.playerStart + facing * layout.cameraLookAt);
     cameraObject->AddComponent<hf::Camera>();
     cameraObject->AddComponent<CameraShake>()->Configure(content.player.cameraShake);
-    // At death the camera falls as a free body.
-    auto* body = cameraObject->AddComponent<hf::Rigidbody>();
-    body->isKinematic = true;
-    auto* box = cameraObject->AddComponent<hf::BoxCollider>();
-    box->size = glm::vec3(0.4f);
-    box->SetEnabled(false);
-    auto* p = player->GetComponent<Player>();
-    p->cameraCollider = box;
-    p->cameraRigidbody = body;
 }
 
 void BuildHud(hf::Scene& scene, hf::Transform& hud) { PlayerBuilder::BuildHud(scene, hud, GameContent::Get()); }

@@ -2,11 +2,13 @@
 // Every content file the game reads, loaded and checked once at start-up.
 #include "game/content/AppData.h"
 #include "game/content/ClockData.h"
-#include "game/level/LevelData.h"
+#include "game/farm/GardenData.h"
+#include "game/level/FarmLayout.h"
 #include "game/player/CropData.h"
 #include "game/player/PlayerData.h"
 #include "game/quests/QuestsContent.h"
 #include "game/survival/SurvivalData.h"
+#include "game/shop/GoodData.h"
 #include "game/weapons/WeaponData.h"
 #include "game/zombies/ZombieContent.h"
 
@@ -15,13 +17,15 @@
 struct GameContent {
     ClockData clock;
     AppData app;
-    LevelData level;
+    FarmLayout farm;
     PlayerData player;
     CropsData crops;
     WeaponsData weapons;
     ZombiesData zombies;
     SurvivalData survival;
     QuestsContent quests;
+    GoodsData goods;
+    GardenData garden;
 
     // Throws ContentError naming the file and field of the first fault.
     static GameContent Load();

@@ -157,7 +157,7 @@ void Build(hf::Scene& scene) {
     // The forest stands closed until a run opens it.
     if (auto* front = level->forestFrontBorder.Get()) front->SetActive(true);
 
-    const FenceData& fence = content.level.forest.fence;
+    const FenceData& fence = content.farm.forest.fence;
     const float height = fence.height + 2.f * kForestVolumeMargin;
     auto* forest = Volume(scene, "ExitForestZone", {fence.center.x, height * 0.5f - kForestVolumeMargin, fence.center.y},
                           {fence.size.x + 2.f * kForestVolumeMargin, height, fence.size.y + 2.f * kForestVolumeMargin});

@@ -3,8 +3,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Services.h"
 #include "engine/input/Input.h"
+#include "engine/core/Time.h"
 #include "engine/services/AdService.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
 #include "game/core/CreativeManager.h"
 #include "game/flow/GameManager.h"
 #include "game/core/PauseManager.h"
@@ -12,11 +15,14 @@
 #include "game/core/SaveManager.h"
 #include "game/core/SceneLoader.h"
 #include "game/core/SceneNames.h"
+#include "game/player/PlayerHealth.h"
+#include "game/economy/MoneyManager.h"
 #include "game/services/AnalyticsEventsManager.h"
 #include "game/ui/CoffeeBreakWindow.h"
 #include "game/ui/PauseWindow.h"
 #include "game/ui/UiWindowsManager.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -43,12 +49,52 @@ void UIManager::Inject(hf::Services& services) {
 
 void UIManager::Start() {
     gameOverSub_ = GameManager::onGameOver.Subscribe([this] { ShowGameOverWindow(); });
+    deathSub_ = PlayerHealth::onDeath.Subscribe([this] { HideSome(); });
     adSub_ = hf::AdService::onAdEvent.Subscribe([this](hf::AdKind kind, hf::AdEvent event) {
         if (kind == hf::AdKind::Rewarded && event == hf::AdEvent::Completed) ProgressLoad();
     });
     restartSub_ = OnClick(restartButton, [this] { Restart(); });
     continueSub_ = OnClick(restartFromLastSave, [this] { RestartWithProgress(); });
     pauseSub_ = OnClick(pauseButton, [this] { Pause(); });
+    gardenSub_ = OnClick(manageGardenButton, [this] { ShowGardenMenu(); });
+    closeShopSub_ = OnClick(closeShop, [this] { CloseShop(); });
+    if (auto* o = shopButton.Get())
+        if (auto* b = o->GetComponent<hf::Button>()) openShopSub_ = b->onClick.Subscribe([this] { OpenShop(); });
+    moneySub_ = MoneyManager::onMoneyChange.Subscribe([this](int money, int) { MoneyChange(money); });
+    // The money manager starts first and has told its opening balance already.
+    if (const auto* money = MoneyManager::Instance()) MoneyChange(money->GetMoneyCount());
+}
+
+void UIManager::EnterGardenBed(const hf::Handle<GardenBed>& bed, bool needShow) {
+    if (needShow) currentBed = bed;
+    if (auto* b = manageGardenButton.Get()) b->gameObject().SetActive(needShow);
+}
+
+void UIManager::ShowGardenMenu() {
+    auto* bed = currentBed.Get();
+    if (!bed) return;
+    if (_pauseManager) _pauseManager->Pause(true);
+    onShowGardenMenu.Raise(bed);
+    if (auto* b = manageGardenButton.Get()) b->gameObject().SetActive(false);
+}
+
+void UIManager::ShopReady(bool show) {
+    if (auto* o = shopButton.Get()) o->SetActive(show);
+}
+
+void UIManager::OpenShop() {
+    if (_pauseManager) _pauseManager->Pause(true);
+    if (auto* p = shopPanel.Get()) p->SetActive(true);
+    onShowShop.Raise();
+}
+
+void UIManager::CloseShop() {
+    if (_pauseManager) _pauseManager->Pause(false);
+    if (auto* p = shopPanel.Get()) p->SetActive(false);
+}
+
+void UIManager::MoneyChange(int money) {
+    if (auto* t = moneyText.Get()) t->text = std::to_string(money);
 }
 
 void UIManager::Update() {
@@ -61,7 +107,7 @@ void UIManager::ShowCoffeeBreakWindow() {
 
 bool UIManager::IsGameOver() const {
     const auto* w = gameOverWindow.Get();
-    return w && w->activeSelf();
+    return dead_ || (w && w->activeSelf());
 }
 
 void UIManager::ShowGameOverWindow() {
@@ -70,6 +116,25 @@ void UIManager::ShowGameOverWindow() {
     // A finished game has nothing to pause, and its buttons need a free cursor.
     if (auto* b = pauseButton.Get()) b->gameObject().SetActive(false);
     hf::Input::SetCursorLocked(false);
+}
+
+void UIManager::HideSome() {
+    dead_ = true;
+    for (auto& h : hideOnDeath)
+        if (auto* o = h.Get()) o->SetActive(false);
+    if (auto* fade = deathFade.Get()) {
+        fade->alpha = 0.f;
+        fade->gameObject().SetActive(true);
+        StartRoutine(FadeOut());
+    }
+}
+
+hf::Routine UIManager::FadeOut() {
+    hf::CanvasGroup* fade = deathFade.Get();
+    while (fade && fade->alpha < DeathFadeAlpha) {
+        co_await hf::NextFrame();
+        fade->alpha = std::min(DeathFadeAlpha, fade->alpha + DeathFadeAlpha * hf::Time::deltaTime / GameManager::GameOverDelay);
+    }
 }
 
 void UIManager::Restart() {

@@ -6,6 +6,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
+#include "engine/ui/Text.h"
 #include "game/clock/DayNightManager.h"
 #include "game/core/pool/ObjectPool.h"
 #include "game/services/AnalyticsEventsManager.h"
@@ -65,12 +66,12 @@ void ZombieManager::Start() {
         return list;
     });
     commands_.emplace_back("ZombieManager.StartWave", [this](const std::vector<hf::CommandArg>& args, std::string& error) {
-        double night = 0;
-        if (args.size() != 1 || !hf::ArgNumber(args, 0, night, error)) {
+        int night = 0;
+        if (args.size() != 1 || !hf::ArgInt(args, 0, 0, MaxNight, night, error)) {
             if (error.empty()) error = "usage: command ZombieManager.StartWave NIGHT";
             return false;
         }
-        StartWave(static_cast<int>(night));
+        StartWave(night);
         return true;
     });
     commands_.emplace_back("ZombieManager.WaveReady", hf::DevCommand::NoArgs([this] { WaveReady(); }));
@@ -110,12 +111,20 @@ void ZombieManager::StartWave(int numberOfWave) {
     maxTime = w.timeBetweenSpawn.y;
     firstAngrytime = w.timeofFirstAgry;
     curNumberDeadZombie = fullcount;
+    bossesToCome_ = !w.isHasBoss ? 0 : w.countofBoos == 1 ? 1 : std::max(0, w.countofBoos);
+    if (auto* m = waveMessage.Get()) m->SetActive(true);
+    ShowLeft();
     StartRoutine(Spawn());
     hf::Log::Info(std::to_string(numberOfWave) + "   wave");
 }
 
 void ZombieManager::DeadEnemy(Enemy* enemy) {
-    std::erase_if(enemyes, [enemy](const hf::Handle<Enemy>& h) { return h.Get() == enemy; });
+    if (std::erase_if(enemyes, [enemy](const hf::Handle<Enemy>& h) { return h.Get() == enemy; }) > 0) ShowLeft();
+}
+
+void ZombieManager::ShowLeft() {
+    const int left = std::max(0, fullcount - currentcount) + std::max(0, bossesToCome_) + LiveCount();
+    if (auto* t = waveText.Get()) t->text = hf::Format(LeftPattern, left);
 }
 
 int ZombieManager::LiveCount() {
@@ -174,6 +183,8 @@ hf::Routine ZombieManager::WaveEnd() {
                 boss->Setup(night < LateNight ? EarlyBossHealth : 1.f, 1.f, BossAngryTime);
                 enemyes.emplace_back(boss);
             }
+            --bossesToCome_;
+            ShowLeft();
         } else {
             for (int i = 0; i < w.countofBoos; ++i) {
                 co_await hf::WaitSeconds(BossDelay);
@@ -182,6 +193,8 @@ hf::Routine ZombieManager::WaveEnd() {
                     boss->Setup(1.f, 1.f, BossAngryTime);
                     enemyes.emplace_back(boss);
                 }
+                --bossesToCome_;
+                ShowLeft();
             }
         }
         co_await WaitForClearField();
@@ -190,6 +203,8 @@ hf::Routine ZombieManager::WaveEnd() {
 }
 
 void ZombieManager::Finish() {
+    bossesToCome_ = 0;
+    if (auto* m = waveMessage.Get()) m->SetActive(false);
     onWaveIsDestroyd.Raise();
     if (auto* hub = AnalyticsEventsManager::Instance()) hub->onWaveFinish.Raise(curNumberWave);
 }

@@ -16,6 +16,7 @@ class ObjectPool;
 }
 namespace hf {
 class GameObject;
+class Text;
 struct Template;
 }  // namespace hf
 class Enemy;
@@ -27,12 +28,15 @@ public:
     static constexpr float BossDelay = 10.f;         // s before each boss
     static constexpr float BossAngryTime = 180.f;    // s a boss pursues before it patrols
     static constexpr float EarlyBossHealth = 0.3f;   // Xhealth of a lone boss before night 5
+    // Far past any night a game reaches; keeps a wave's counts and multipliers finite.
+    static constexpr int MaxNight = 100000;
     static constexpr int LateNight = 5;              // from this night on: every template, any lone boss, full health
     // A lone boss comes out at spawn point i from night BossPointFromNight[i] on.
     static constexpr int BossPointFromNight[] = {0, 5, 11, 16};
 
     static inline int curNumberDeadZombie = 0;
     static inline hf::Event<> onWaveIsDestroyd{"ZombieManager.onWaveIsDestroyd"};
+    static constexpr const char* LeftPattern = "Zombies left: {0}";
 
     struct SpawnPlace {
         hf::Handle<hf::GameObject> point;
@@ -43,6 +47,9 @@ public:
     std::vector<const hf::Template*> enemyTemplates;
     std::vector<const hf::Template*> bossTemplates;
     WavesData waves;
+    // The night's banner: how many of the wave and its bosses are still to kill.
+    hf::Handle<hf::GameObject> waveMessage;
+    hf::Handle<hf::Text> waveText;
 
     int countOnField = 0;
     int fullcount = 0;
@@ -75,9 +82,11 @@ private:
     hf::Routine WaitForClearField();
     Enemy* Take(const hf::Template& prototype, int pointIndex);
     int LiveCount();
+    void ShowLeft();
     void Finish();
 
     hf::Handle<Develop::Utils::Pool::ObjectPool> _pool;
+    int bossesToCome_ = 0;
     hf::Subscription nightSub_, deadSub_;
     hf::DebugState state_, zombiesState_;
     std::vector<hf::DevCommand> commands_;

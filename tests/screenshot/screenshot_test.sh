@@ -18,21 +18,24 @@ run "$bin" --prefs "$dir/prefs.sqlite3" --screenshot "$dir/privacy.png" --after 
   470 480 810 540    56 140  51 30 0.50 \
   0 0 200 100         12  18  14 30 0.90
 
-# Accept through the simulator on the same store, then the farm with its clock.
+# Accept through the simulator on the same store, then the farm with its clock and, top left,
+# the balance in gold.
 printf 'run 1\nclick LicenseAgreementWindow._playBtn\nrun 1\n' | "$bin" sim --prefs "$dir/prefs.sqlite3" - >/dev/null
 run "$bin" --prefs "$dir/prefs.sqlite3" --screenshot "$dir/farm.png" --after 3
 "$check" "$dir/farm.png" \
   0 100 1280 180    140 188 235 45 0.50 \
   0 650 1280 720     92 140  61 50 0.50 \
-  500 20 620 76     255 255 255 40 0.05
+  500 20 620 76     255 255 255 40 0.05 \
+  30 42 130 74      255 214  77 40 0.20
 echo "screenshots ok: $dir/privacy.png $dir/farm.png"
 
-# The farm by day from behind the player: the figure below the crosshair, the on-screen controls.
+# The farm by day from behind the player, who faces the first battle with the sun ahead: the
+# figure, in its own shade, below the crosshair, the on-screen controls.
 printf 'run 1\nclick LicenseAgreementWindow._playBtn\nrun 1\n' | "$bin" sim --prefs "$dir/prefs-player.sqlite3" - >/dev/null
 run "$bin" --prefs "$dir/prefs-player.sqlite3" --screenshot "$dir/player.png" --after 3
 "$check" "$dir/player.png" \
-  560 420 620 480    62  95 172 40 0.80 \
-  560 540 575 620    82  67  54 30 0.80 \
+  560 420 620 480    24  38  77 20 0.80 \
+  560 540 575 620    31  28  26 20 0.80 \
   637 357 643 363   255 255 255 20 0.90 \
   1157 405 1163 455 255 255 255 20 0.90 \
   1108 380 1120 480   0   0   0 20 0.90 \
@@ -41,44 +44,57 @@ echo "screenshot ok: $dir/player.png"
 
 # A picture played from a script. The window run must print what the simulator prints for the
 # same script, seed and store, with --after as one more `run`, and no command may have failed.
+# The picture is named after the script unless a third argument names it.
 scripted() {
-  local name="$1" after="${2:-0}"
-  run "$bin" --seed 1 --prefs "$dir/prefs-$name.sqlite3" --screenshot "$dir/$name.png" \
-    --script "$here/$name.sim" --after "$after" >"$dir/$name.jsonl"
+  local name="$1" after="${2:-0}" shot="${3:-$1}"
+  run "$bin" --seed 1 --prefs "$dir/prefs-$shot.sqlite3" --screenshot "$dir/$shot.png" \
+    --script "$here/$name.sim" --after "$after" >"$dir/$shot.jsonl"
   { cat "$here/$name.sim"; echo "run $after"; } |
-    "$bin" sim --seed 1 --prefs "$dir/prefs-$name-sim.sqlite3" - >"$dir/$name-sim.jsonl"
-  if ! cmp -s "$dir/$name-sim.jsonl" "$dir/$name.jsonl"; then
-    echo "the window run of $name.sim printed other lines than the simulator:"
-    diff "$dir/$name-sim.jsonl" "$dir/$name.jsonl" | head -20
+    "$bin" sim --seed 1 --prefs "$dir/prefs-$shot-sim.sqlite3" - >"$dir/$shot-sim.jsonl"
+  if ! cmp -s "$dir/$shot-sim.jsonl" "$dir/$shot.jsonl"; then
+    echo "the window run of $name.sim for $shot.png printed other lines than the simulator:"
+    diff "$dir/$shot-sim.jsonl" "$dir/$shot.jsonl" | head -20
     exit 1
   fi
-  if grep '"type":"error"' "$dir/$name.jsonl"; then
+  if grep '"type":"error"' "$dir/$shot.jsonl"; then
     echo "$name.sim: a command could not be carried out"
     exit 1
   fi
 }
 
-# Aiming: the over-the-shoulder view brings the figure close and to the left (its shirt and head
-# fill what is grass in player.png, and grass shows where player.png has the figure), the
-# crosshair stays, and the aim button turns red. The barn's front wall stands where the drag to
-# the right brought it.
+# Aiming: the over-the-shoulder view brings the figure closer and to the left, clear of the
+# crosshair (its shirt and head fill what is grass in player.png, and grass shows where
+# player.png has the figure), the crosshair stays, and the aim button turns red. The shed's grey
+# wall stands on the left, where the drag to the right brought it.
 scripted aim
 "$check" "$dir/aim.png" \
-  360 420 500 540    62  95 172 40 0.80 \
-  380 270 460 330    82  74  68 25 0.70 \
+  365 420 470 540    23  37  75 20 0.80 \
+  395 350 435 385    82  74  68 25 0.70 \
   560 440 620 490   120 181  89 30 0.80 \
   637 357 643 363   255 255 255 20 0.90 \
   1157 405 1163 455 255   0   0 20 0.90 \
-  965 295 1035 345  151  84  87 20 0.80
+  40 330 220 390     88  98 100 20 0.80
 echo "screenshot ok: $dir/aim.png"
 
-# A shot into a zombie: the blood-coloured burst where the crosshair meets its chest, the pale
-# streaks of the rays that went on to the ground, and the counter down to "Kill 10 zombies"
-# (the left stroke of the 0, where the 1 of player.png leaves the banner bare).
+# Aiming after the view has turned a quarter: the body has turned with it, the gun's barrel shows
+# past the head, held out along the view towards the crosshair; the ground in front of the
+# crosshair lies clear.
+scripted aim_turn
+"$check" "$dir/aim_turn.png" \
+  454 383 472 388    24  27  34 25 0.60 \
+  365 430 470 520    23  37  75 25 0.80 \
+  560 400 720 500   120 181  90 30 0.90 \
+  637 357 643 363   255 255 255 20 0.90
+echo "screenshot ok: $dir/aim_turn.png"
+
+# A shot into a zombie: the blood-coloured burst where the crosshair meets its reaching arm (seen
+# from over the shoulder, just left of the crosshair), the pale streak of the ray beside it, and
+# the counter down to "Kill 10 zombies" (the left stroke of the 0, where the 1 of player.png
+# leaves the banner bare).
 scripted hit
 "$check" "$dir/hit.png" \
-  640 341 656 357   135  20  15 35 0.40 \
-  625 425 655 495   192 212 122 25 0.08 \
+  592 346 628 372   135  20  15 35 0.15 \
+  570 378 586 390   192 212 122 25 0.05 \
   612 159 616 166   255 255 255 60 0.70
 echo "screenshot ok: $dir/hit.png"
 
@@ -90,8 +106,8 @@ scripted battle 5
   440 105 840 140   109  84 102 25 0.70 \
   612 159 616 166   109  84 102 25 0.90 \
   617 159 621 166   255 255 255 60 0.60 \
-  450 315 504 320   196  33  30 30 0.80 \
-  705 313 765 318   197  32  28 30 0.80 \
+  450 321 504 326   196  33  30 30 0.80 \
+  705 320 765 325   197  32  28 30 0.80 \
   466 359 484 369   124 139 110 20 0.80 \
   467 355 483 358   173  38  30 30 0.80 \
   462 378 492 412    96 108  69 20 0.80 \
@@ -112,6 +128,42 @@ scripted damage
   550 425 585 470    62  95 172 40 0.80
 echo "screenshot ok: $dir/damage.png"
 
+# Killed: a moment after the death the view circles above the body, among the zombies crowding
+# over it (the blue shirt in the middle), and darkens; the joystick, the aim button, the pause
+# button and the battle banner are gone, leaving the dimmed grass where they stood; the zombies'
+# health bars ride over their lowered heads.
+scripted death
+"$check" "$dir/death.png" \
+  598 305 628 340    50  69 114 25 0.50 \
+  60 440 280 660     65  99  46 15 0.95 \
+  1104 374 1216 486  65  99  46 15 0.95 \
+  1196 16 1260 80    65  99  46 15 0.95 \
+  440 95 630 180     65  99  46 15 0.95 \
+  645 154 755 166   111  16  14 20 0.80 \
+  386 270 518 282   111  16  14 20 0.80
+echo "screenshot ok: $dir/death.png"
+
+# A second later the game-over window: its card, red title and start-over button over the view,
+# which shows dimmed grass beside the card, not one flat colour over everything.
+scripted death 1 game_over
+"$check" "$dir/game_over.png" \
+  360 380 920 470    26  23  20  8 0.95 \
+  500 180 780 220   229  51  41 30 0.25 \
+  430 485 850 495    82  97 131 15 0.90 \
+  20 300 320 460     47  52  25 12 0.95 \
+  960 300 1260 460   47  52  25 12 0.95
+echo "screenshot ok: $dir/game_over.png"
+
+# The second night: its zombies are the first night's bodies handed out again, and they come in
+# standing. The walker left of the player, by the fence, shows its blue shirt and its head where a
+# body still in its death pose would leave the grass; the banner counts the night's twelve.
+scripted night_two
+"$check" "$dir/night_two.png" \
+  425 345 442 372    31  41  66 20 0.80 \
+  428 330 438 338    60  66  52 20 0.45 \
+  430 112 850 168   109  84 102 25 0.60
+echo "screenshot ok: $dir/night_two.png"
+
 # The house's front by day: the shadow of the straight eaves is an even band, so the wall below it
 # is lit alike in the middle and towards the corner; a window is dark glass in a pale frame.
 scripted house
@@ -121,3 +173,20 @@ scripted house
   733 332 750 348    79 109 130 20 0.80 \
   732 326 778 329   215 215 205 25 0.70
 echo "screenshot ok: $dir/house.png"
+
+# A store that cannot be read: it is moved aside and the window says so, on the strip across the
+# top of the farm.
+printf 'not a database, not at all' >"$dir/prefs-damaged.sqlite3"
+run "$bin" --prefs "$dir/prefs-damaged.sqlite3" --screenshot "$dir/damaged.png" \
+  --script <(printf 'run 1\nclick LicenseAgreementWindow._playBtn\nrun 2\n') >/dev/null
+"$check" "$dir/damaged.png" \
+  150 175 1020 200  110  35  28 25 0.90 \
+  170 130 1000 170  255 255 255 60 0.05
+echo "screenshot ok: $dir/damaged.png"
+
+# The house's side wall, which the morning sun strikes at a glancing angle: lit evenly, with none
+# of the dark bands that a wall shadowing itself in the shadow map would draw across it.
+scripted house-side
+"$check" "$dir/house-side.png" \
+  760 345 940 440   137 117  94 12 0.95
+echo "screenshot ok: $dir/house-side.png"

@@ -1,3 +1,4 @@
+#include "engine/render/Camera.h"
 #include "engine/services/AdService.h"
 #include "tests/game/Farm.h"
 
@@ -19,10 +20,12 @@ struct Farm : gametest::Farm {
 TEST(ControlsInGame, TheSimulatorsStickDragFaceAimAndJumpReachThePlayer) {
     Farm farm;
     const glm::vec3 start = farm.Position();
+    const float yaw = farm.Controller()["yaw"].get<float>();
+    const glm::vec3 ahead{std::sin(glm::radians(yaw)), 0.f, std::cos(glm::radians(yaw))};
     farm.game->Run("joystick 0 1\nrun 1\njoystick 0 0\nrun 0.5");
-    EXPECT_GT(farm.Position().z - start.z, 3.f) << "north, the way the view faces";
+    EXPECT_GT(glm::dot(farm.Position() - start, ahead), 3.f) << "the way the view faces";
     farm.game->Run("look 150 0\nframes 1");
-    EXPECT_NEAR(farm.Controller()["yaw"].get<float>(), 15.f, 1e-3f);
+    EXPECT_NEAR(farm.Controller()["yaw"].get<float>(), yaw + 15.f, 1e-3f);
     const glm::vec3 p = farm.Position();
     farm.game->Run("face " + std::to_string(p.x + 10.f) + " " + std::to_string(p.y + 1.45f) + " " + std::to_string(p.z));
     EXPECT_NEAR(farm.Controller()["yaw"].get<float>(), 90.f, 3.f) << "east, give or take the shoulder";
@@ -33,6 +36,23 @@ TEST(ControlsInGame, TheSimulatorsStickDragFaceAimAndJumpReachThePlayer) {
     EXPECT_FALSE(farm.Controller()["Grounded"].get<bool>());
     EXPECT_GT(farm.Position().y, p.y + 0.5f);
     EXPECT_EQ(farm.game->status, 0) << farm.game->errors;
+}
+
+TEST(ControlsInGame, TeleportWithAYawTurnsTheViewAndWithoutOneLeavesIt) {
+    Farm farm;
+    struct {
+        const char* command;
+        float wantYaw;
+    } cases[] = {{"teleport 2 0 3 90", 90.f}, {"teleport 2 0 3 -90", -90.f}, {"teleport 2 0 3 180", 180.f}, {"teleport 4 0 3", 180.f}};
+    for (auto c : cases) {
+        farm.game->Run(std::string(c.command) + "\nframes 2");
+        EXPECT_NEAR(farm.Controller()["yaw"].get<float>(), c.wantYaw, 1e-3f) << c.command;
+        const hf::Camera* camera = hf::Camera::main();
+        ASSERT_NE(camera, nullptr);
+        const glm::vec3 forward = camera->transform().forward();
+        const float yaw = glm::degrees(std::atan2(forward.x, forward.z));
+        EXPECT_NEAR(std::remainder(yaw - c.wantYaw, 360.f), 0.f, 8.f) << c.command << ": the camera looks that way";
+    }
 }
 
 TEST(ControlsInGame, ARewardedAdClosedEarlyGivesTheControlsBack) {

@@ -1,4 +1,5 @@
 #include "engine/core/Time.h"
+#include "engine/ui/Text.h"
 #include "game/teammates/TeamMatesManager.h"
 #include "game/zombies/BossDie.h"
 #include "game/zombies/EnemyModel.h"
@@ -47,7 +48,7 @@ struct WaveWorld {
             const auto& data = zombietest::Content().zombies;
             for (const auto& name : data.enemyTemplates) manager->enemyTemplates.push_back(&ZombieWorld::TemplateOf(name));
             for (const auto& name : data.bossTemplates) manager->bossTemplates.push_back(&ZombieWorld::TemplateOf(name));
-            const auto& level = zombietest::Content().level.zombieSpawnPoints;
+            const auto& level = zombietest::Content().farm.zombieSpawnPoints;
             for (std::size_t i = 0; i < 4; ++i) {
                 auto* point = s.CreateGameObject("ZombieSpawnPoint" + std::to_string(i));
                 point->transform().localPosition = kPoints[i];
@@ -139,7 +140,14 @@ TEST(ZombieManager, ALoneBossFollowsTheClearedWave) {
     } cases[] = {{3, "Rotter", 0, 0.3f}, {6, nullptr, 1, 1.f}};
     for (auto c : cases) {
         WaveWorld ww(c.night, Wave(2, 2, 1));
+        auto* banner = ww.w->scene->CreateGameObject("WaveMessage");
+        auto* left = banner->AddComponent<hf::Text>();
+        banner->SetActive(false);
+        ww.manager->waveMessage = banner;
+        ww.manager->waveText = left;
         ww.manager->StartWave(c.night);
+        EXPECT_TRUE(banner->activeSelf());
+        EXPECT_EQ(left->text, "Zombies left: 3") << "two and the boss";
         double lastDeath = -1.0;
         Enemy* boss = nullptr;
         ASSERT_TRUE(ww.w->RunUntil(
@@ -165,11 +173,14 @@ TEST(ZombieManager, ALoneBossFollowsTheClearedWave) {
         const int full = boss->enemyModel->enemyData.health;
         EXPECT_EQ(boss->health()->heath, static_cast<float>(static_cast<int>(static_cast<float>(full) * c.Xhealth)));
         EXPECT_EQ(ww.destroyed, 0);
+        EXPECT_EQ(left->text, "Zombies left: 1");
         ww.w->Run(1.2f);
         boss->health()->TakeDamage(100000);
+        EXPECT_EQ(left->text, "Zombies left: 0");
         const double bossDied = hf::Time::time;
         ASSERT_TRUE(ww.w->RunUntil([&] { return ww.destroyed == 1; }, 3.f));
         EXPECT_LE(ww.destroyedAt - bossDied, ZombieManager::ClearCheckInterval + 0.1);
+        EXPECT_FALSE(banner->activeSelf()) << "the banner goes with the wave";
     }
 }
 
@@ -212,7 +223,7 @@ TEST(ZombieManager, TheFarmsFirstNightComesOutOfItsSouthPoint) {
     ASSERT_FALSE(zombies.empty());
     EXPECT_LE(zombies.size(), static_cast<std::size_t>(manager["countOnField"].get<int>()));
     EXPECT_EQ(manager["live"], zombies.size());
-    const glm::vec3 south = zombietest::Content().level.zombieSpawnPoints[0].position;
+    const glm::vec3 south = zombietest::Content().farm.zombieSpawnPoints[0].position;
     for (const auto& z : zombies) {
         EXPECT_NE(z["kind"], "brute");
         EXPECT_EQ(z["behaviour"], "pursuit");
