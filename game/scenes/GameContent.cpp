@@ -27,6 +27,7 @@ GameContent GameContent::Load() {
     c.garden = GardenData::FromContent(ContentFile::Open("garden.json"));
     c.survival = SurvivalData::FromContent(ContentFile::Open("survival.json"), c.zombies);
     c.quests = QuestsContent::FromContent(ContentFile::Open("quests.json"));
+    c.tutorial = TutorialData::FromContent(ContentFile::Open("tutorial.json"));
     return c;
 }
 

@@ -99,7 +99,7 @@ hf::Routine SurvivalModeManager::SpawnTimedWave(Develop::Data::WavesData wave, h
         }
         if (over) break;
         co_await hf::NextFrame();
-        elapsed += hf::Time::deltaTime;
+        elapsed += hf::Time::Current().deltaTime;
     }
     _overrun = std::max(0.f, elapsed - wave.Duration);
 }

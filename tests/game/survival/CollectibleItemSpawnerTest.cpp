@@ -53,18 +53,18 @@ float Yaw(const hf::Transform& t) { return t.eulerAngles().y; }
 TEST(CollectibleItemSpawner, FiveItemsOverOneAndAHalfSecondsSettleAndSpin) {
     Clearing c;
     c.spawner->Initialize({Crate(), 5}, c.point->transform());
-    const double start = hf::Time::time;
+    const double start = hf::Time::Current().time;
     std::vector<double> comeAt;
     // Each where it comes out: round the point within the radius, at the point's height.
     const auto look = [&] {
         const auto items = c.Items();
         if (items.size() <= comeAt.size()) return;
-        comeAt.push_back(hf::Time::time - start);
+        comeAt.push_back(hf::Time::Current().time - start);
         const glm::vec3 p = items.back()->transform().position();
         EXPECT_LE(glm::distance(glm::vec2(p.x, p.z), glm::vec2(4.f, -6.f)), 2.f + 1e-4f);
         EXPECT_FLOAT_EQ(p.y, 0.f);
     };
-    for (look(); comeAt.size() < 5 && hf::Time::time - start < 3.0; look()) c.w.Frames(1);
+    for (look(); comeAt.size() < 5 && hf::Time::Current().time - start < 3.0; look()) c.w.Frames(1);
     ASSERT_EQ(comeAt.size(), 5u);
     for (std::size_t i = 0; i < 5; ++i) EXPECT_NEAR(comeAt[i], 0.3 * static_cast<double>(i), 1.5 * zombietest::kFrame) << i;
 

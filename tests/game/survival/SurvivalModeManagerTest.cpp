@@ -62,7 +62,7 @@ struct ForestRun {
     }
 
     void Begin() {
-        start = hf::Time::time;
+        start = hf::Time::Current().time;
         manager->StartSpawn();
         Look();
     }
@@ -72,7 +72,7 @@ struct ForestRun {
         w->scene->FindObjectsOfType(all);
         for (Enemy* e : all)
             if (e->_isFromSurvivalMode && !e->IsDead() && seen.insert({e, e->Generation()}).second)
-                arrivals.emplace_back(hf::Time::time - start, e);
+                arrivals.emplace_back(hf::Time::Current().time - start, e);
     }
     void KillReady() {
         for (auto& [at, e] : arrivals)
