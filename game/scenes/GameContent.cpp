@@ -1,6 +1,7 @@
 #include "game/scenes/GameContent.h"
 
 #include "game/content/ContentFile.h"
+#include "game/scenes/Scenes.h"
 
 namespace {
 GameContent& Current() {
@@ -28,6 +29,7 @@ GameContent GameContent::Load() {
     c.survival = SurvivalData::FromContent(ContentFile::Open("survival.json"), c.zombies);
     c.quests = QuestsContent::FromContent(ContentFile::Open("quests.json"));
     c.tutorial = TutorialData::FromContent(ContentFile::Open("tutorial.json"));
+    Scenes::CheckResourceMap(ResourcesMapData::FromContent(ContentFile::Open(ResourcesMapData::FileName)));
     return c;
 }
 
