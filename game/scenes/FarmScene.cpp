@@ -24,7 +24,9 @@
 #include "game/scenes/ShopBuilder.h"
 #include "game/scenes/TutorialBuilder.h"
 #include "game/ui/WidgetBuilders.h"
+#include "game/scenes/QuestBuilder.h"
 #include "game/scenes/Scenes.h"
+#include "game/scenes/SurvivalBuilder.h"
 #include "game/services/AnalyticsEventsManager.h"
 #include "game/services/EventLogInit.h"
 #include "game/services/ProgressAnalytics.h"
@@ -135,6 +137,8 @@ void BuildHud(hf::Scene& scene) {
     GardenBuilder::Build(scene, GameContent::Get());
     ShopBuilder::Build(scene, GameContent::Get());
     TutorialBuilder::Build(scene, GameContent::Get());
+    SurvivalBuilder::Build(scene);
+    QuestBuilder::Build(scene, hud);
 }
 
 }  // namespace

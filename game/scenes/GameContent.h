@@ -6,6 +6,8 @@
 #include "game/level/FarmLayout.h"
 #include "game/player/CropData.h"
 #include "game/player/PlayerData.h"
+#include "game/quests/QuestsContent.h"
+#include "game/survival/SurvivalData.h"
 #include "game/shop/GoodData.h"
 #include "game/tutorial/TutorialData.h"
 #include "game/weapons/WeaponData.h"
@@ -21,6 +23,8 @@ struct GameContent {
     CropsData crops;
     WeaponsData weapons;
     ZombiesData zombies;
+    SurvivalData survival;
+    QuestsContent quests;
     GoodsData goods;
     GardenData garden;
     TutorialData tutorial;
