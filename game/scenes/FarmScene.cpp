@@ -98,6 +98,7 @@ void BuildHud(hf::Scene& scene) {
     clock->timeText = timeText;
     clock->dayText = dayText;
     clock->gameObject().AddComponent<ClockConnections>()->Connect(*clock, ui, coffee);
+    FarmWorld::BuildSky(scene, *clock);
 }
 
 }  // namespace

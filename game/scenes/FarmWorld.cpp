@@ -8,6 +8,10 @@
 #include "engine/render/Light.h"
 #include "engine/render/RenderSettings.h"
 #include "game/scenes/GameContent.h"
+#include "game/scenes/SceneLinks.h"
+#include "game/clock/DayNightManager.h"
+#include "game/clock/DayNightSky.h"
+#include "game/economy/ShopManager.h"
 #include "game/flow/Player.h"
 #include "game/level/FarmLevel.h"
 #include "game/player/CameraShake.h"
@@ -28,10 +32,6 @@ void Build(hf::Scene& scene) {
     hf::RenderSettings::fogDensity = level.fogDensity;
 
     FarmLevel::Build(scene, level);
-
-    auto* sun = scene.CreateGameObject("Sun");
-    sun->transform().SetEulerAngles(level.sunEuler);
-    sun->AddComponent<hf::Light>()->intensity = level.sunIntensity;
 
     hf::GameObject* player = PlayerBuilder::BuildPlayer(scene, content, level.playerStart, level.playerYaw);
     Arsenal::BuildDrops(scene, content.weapons);
@@ -56,5 +56,20 @@ void Build(hf::Scene& scene) {
 }
 
 void BuildHud(hf::Scene& scene, hf::Transform& hud) { PlayerBuilder::BuildHud(scene, hud, GameContent::Get()); }
+
+void BuildSky(hf::Scene& scene, DayNightManager& clock) {
+    // The sun goes first among the lights and alone casts the shadow.
+    auto* sun = scene.CreateGameObject("Sun")->AddComponent<hf::Light>();
+    auto* moon = scene.CreateGameObject("Moon")->AddComponent<hf::Light>();
+    moon->shadows = false;
+
+    auto* skyObject = scene.CreateGameObject("DayNightSky");
+    auto* sky = skyObject->AddComponent<DayNightSky>();
+    sky->Configure(GameContent::Get().sky);
+    sky->timeController = &clock;
+    sky->sunLight = sun;
+    sky->moonLight = moon;
+    skyObject->AddComponent<SceneLinks>()->Add(ShopManager::onFirstVisit.Subscribe([sky] { sky->StartUpdate(); }));
+}
 
 }  // namespace FarmWorld

@@ -2,6 +2,7 @@
 // Every content file the game reads, loaded and checked once at start-up.
 #include "game/content/AppData.h"
 #include "game/content/ClockData.h"
+#include "game/content/SkyData.h"
 #include "game/level/LevelData.h"
 #include "game/player/CropData.h"
 #include "game/player/PlayerData.h"
@@ -12,6 +13,7 @@
 
 struct GameContent {
     ClockData clock;
+    SkyData sky;
     AppData app;
     LevelData level;
     PlayerData player;
