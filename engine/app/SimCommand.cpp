@@ -112,10 +112,41 @@ std::optional<SimCommand> ParseSimCommand(const std::string& text, int line, std
             return fail("usage: dump [state|prefs|ui]");
     } else if (v == "trace") {
         if (a.size() != 1 || !OneOf(a[0], {"on", "off"})) return fail("usage: trace on|off");
+    } else if (v == "repeat") {
+        if (a.size() != 1 || !ParseInt(a[0]) || !numbers(0, 1) || cmd.numbers[0] < 0)
+            return fail("usage: repeat N (a whole number >= 0), then the commands to repeat, then end");
+    } else if (v == "end") {
+        if (!a.empty()) return fail("usage: end (closes a repeat)");
     } else {
         return fail("unknown command '" + v + "'");
     }
     return cmd;
+}
+
+std::optional<SimCommand> SimScriptReader::Add(const std::string& text, int line, std::string& error) {
+    auto cmd = ParseSimCommand(text, line, error);
+    if (!cmd || !error.empty()) return std::nullopt;
+    if (cmd->verb == "repeat") {
+        open_.push_back(std::move(*cmd));
+        return std::nullopt;
+    }
+    if (cmd->verb == "end") {
+        if (open_.empty()) {
+            error = "'end' without a 'repeat'";
+            return std::nullopt;
+        }
+        cmd = std::move(open_.back());
+        open_.pop_back();
+    }
+    if (open_.empty()) return cmd;
+    open_.back().body.push_back(std::move(*cmd));
+    return std::nullopt;
+}
+
+std::string SimScriptReader::Finish(int& line) const {
+    if (open_.empty()) return {};
+    line = open_.back().line;
+    return "'repeat' without an 'end'";
 }
 
 }  // namespace hf

@@ -225,6 +225,9 @@ void Simulator::Execute(const SimCommand& cmd) {
     } else if (v == "trace") {
         trace_ = w[0] == "on";
         ApplyTrace();
+    } else if (v == "repeat") {
+        for (std::int64_t i = 0; i < static_cast<std::int64_t>(n[0]); ++i)
+            for (const auto& inner : cmd.body) Execute(inner);
     }
 }
 
@@ -284,17 +287,22 @@ std::optional<glm::vec3> Simulator::NearestTagged(const std::string& tag) const 
 
 int Simulator::RunScript(std::istream& script, std::ostream& err) {
     std::vector<SimCommand> commands;
+    SimScriptReader reader;
     std::string text;
     int line = 0;
     while (std::getline(script, text)) {
         ++line;
         std::string error;
-        auto cmd = ParseSimCommand(text, line, error);
+        auto cmd = reader.Add(text, line, error);
         if (!error.empty()) {
             err << "line " << line << ": " << error << '\n';
             return 2;
         }
         if (cmd) commands.push_back(std::move(*cmd));
+    }
+    if (const std::string error = reader.Finish(line); !error.empty()) {
+        err << "line " << line << ": " << error << '\n';
+        return 2;
     }
     for (auto& cmd : commands) Execute(cmd);
     out_.flush();
@@ -302,12 +310,13 @@ int Simulator::RunScript(std::istream& script, std::ostream& err) {
 }
 
 int Simulator::RunInteractive(std::istream& in, std::ostream& err) {
+    SimScriptReader reader;
     std::string text;
     int line = 0;
     while (std::getline(in, text)) {
         ++line;
         std::string error;
-        auto cmd = ParseSimCommand(text, line, error);
+        auto cmd = reader.Add(text, line, error);
         if (!error.empty()) {
             err << "line " << line << ": " << error << '\n';
             out_.flush();
@@ -315,6 +324,10 @@ int Simulator::RunInteractive(std::istream& in, std::ostream& err) {
         }
         if (cmd) Execute(*cmd);
         out_.flush();
+    }
+    if (const std::string error = reader.Finish(line); !error.empty()) {
+        err << "line " << line << ": " << error << '\n';
+        return 2;
     }
     return 0;
 }

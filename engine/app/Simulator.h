@@ -31,7 +31,8 @@ public:
 
     // Runs a whole script: 0 when it ran to its end, 2 when it is malformed (nothing runs then).
     int RunScript(std::istream& script, std::ostream& err);
-    // Reads commands as they arrive and flushes after each; 2 at the first malformed line.
+    // Reads commands as they arrive and flushes after each (a `repeat` block once its `end` has
+    // arrived); 2 at the first malformed line.
     int RunInteractive(std::istream& in, std::ostream& err);
 
     // One command; errors that stop nothing become `error` lines.

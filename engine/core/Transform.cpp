@@ -42,6 +42,12 @@ glm::vec3 Transform::ToEuler(const glm::quat& qIn) {
     return {Wrap360(glm::degrees(x)), Wrap360(glm::degrees(y)), Wrap360(glm::degrees(z))};
 }
 
+bool Transform::IsPartOf(const Transform& root) const {
+    for (const Transform* t = this; t; t = t->parent_)
+        if (t == &root) return true;
+    return false;
+}
+
 void Transform::SetParent(Transform* parent, bool keepWorld) {
     if (parent == parent_ || parent == this) return;
     const glm::vec3 pos = position();

@@ -37,12 +37,6 @@ int MaskOf(int group) {
     }
 }
 
-bool IsAncestorOrSelf(const GameObject& ancestor, const GameObject& o) {
-    for (const Transform* t = &o.transform(); t; t = t->parent())
-        if (&t->gameObject() == &ancestor) return true;
-    return false;
-}
-
 Rigidbody* AttachedOf(const btCollisionObject* o) {
     if (o->getUserIndex() == kBodyObject) return static_cast<const BodyBinding*>(o->getUserPointer())->rigidbody;
     return static_cast<const ColliderBinding*>(o->getUserPointer())->attached;
@@ -142,7 +136,7 @@ bool PhysicsBackend::SameOwner(const btCollisionObject* a, const btCollisionObje
     if (ra && ra == AttachedOf(b)) return true;
     const GameObject& ga = OwnerOf(a);
     const GameObject& gb = OwnerOf(b);
-    return IsAncestorOrSelf(ga, gb) || IsAncestorOrSelf(gb, ga);
+    return gb.transform().IsPartOf(ga.transform()) || ga.transform().IsPartOf(gb.transform());
 }
 
 bool PhysicsBackend::Accepts(const btCollisionObject* o, const QueryFilter& f) {
@@ -151,7 +145,7 @@ bool PhysicsBackend::Accepts(const btCollisionObject* o, const QueryFilter& f) {
     if (((f.layerMask >> (unsigned(owner.layer) & 31u)) & 1u) == 0) return false;
     if (const ColliderBinding* self = f.ignoreHierarchyOf) {
         if (o == self->object.get()) return false;
-        if (IsAncestorOrSelf(self->collider->gameObject(), owner)) return false;
+        if (owner.transform().IsPartOf(self->collider->transform())) return false;
     }
     return true;
 }

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
+#include "engine/render/Fxaa.h"
 #include "engine/render/InputPump.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
@@ -61,17 +62,30 @@ bool StartVideo() {
     return started;
 }
 
-// A colour target with depth and stencil, multisampled when `samples` > 0.
+// A colour target with depth and stencil: multisampled when `samples` > 0, else its colour a
+// texture when `sampled`, for a pass that reads it.
 struct Target {
-    GLuint fbo = 0, color = 0, depth = 0;
+    GLuint fbo = 0, color = 0, texture = 0, depth = 0;
 
-    bool Create(int width, int height, int samples) {
+    bool Create(int width, int height, int samples, bool sampled = false) {
         glGenFramebuffers(1, &fbo);
         glBindFramebuffer(GL_FRAMEBUFFER, fbo);
-        glGenRenderbuffers(1, &color);
-        glBindRenderbuffer(GL_RENDERBUFFER, color);
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, width, height);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
+        if (sampled) {
+            glGenTextures(1, &texture);
+            glBindTexture(GL_TEXTURE_2D, texture);
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+            glBindTexture(GL_TEXTURE_2D, 0);
+            glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+        } else {
+            glGenRenderbuffers(1, &color);
+            glBindRenderbuffer(GL_RENDERBUFFER, color);
+            glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, width, height);
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
+        }
         glGenRenderbuffers(1, &depth);
         glBindRenderbuffer(GL_RENDERBUFFER, depth);
         glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH24_STENCIL8, width, height);
@@ -81,6 +95,7 @@ struct Target {
     void Destroy() {
         glDeleteFramebuffers(1, &fbo);
         glDeleteRenderbuffers(1, &color);
+        glDeleteTextures(1, &texture);
         glDeleteRenderbuffers(1, &depth);
         *this = {};
     }
@@ -95,12 +110,16 @@ struct DesktopWindow::Impl {
     Renderer renderer;
     UiRenderer ui;
     InputPump pump;
-    // Frames are drawn off screen (multisampled on graphics hardware, then resolved) into
-    // `resolved`, which keeps the last frame for screenshots after the window's buffers swap.
-    Target multisampled, resolved;
+    Fxaa fxaa;
+    // Frames are drawn off screen into `scene` and end in `resolved`, which keeps the last frame
+    // for screenshots after the window's buffers swap. On graphics hardware `scene` is
+    // multisampled and resolved by a blit; where that cannot be had, and on a software
+    // rasteriser, to which four samples cost half again the whole frame, the 3D scene is
+    // smoothed into `resolved` by FXAA and the widgets are drawn over it there, sharp.
+    Target scene, resolved;
     int targetWidth = 0, targetHeight = 0;
-    // Multisampling costs a software rasteriser more than the rest of the frame.
-    int samples = 0;
+    int samples = 0;      // wanted
+    bool multisampled = false;  // got
     bool rendered = false;
 
     void UpdateSize() {
@@ -114,16 +133,21 @@ struct DesktopWindow::Impl {
     bool EnsureTargets() {
         const int w = Screen::width(), h = Screen::height();
         if (w == targetWidth && h == targetHeight && resolved.fbo) return true;
-        multisampled.Destroy();
+        scene.Destroy();
         resolved.Destroy();
         rendered = false;
         GLint maxSamples = 0;
         glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
         const int count = std::min<int>(samples, maxSamples);
-        const bool ok = resolved.Create(w, h, 0) && (count < 2 || multisampled.Create(w, h, count));
+        multisampled = count >= 2 && scene.Create(w, h, count);
+        if (!multisampled) {
+            if (count >= 2) Log::Warning("DesktopWindow: no multisampled frame buffer; edges are smoothed by FXAA");
+            scene.Destroy();
+        }
+        const bool ok = (multisampled || scene.Create(w, h, 0, true)) && resolved.Create(w, h, 0);
         if (!ok) {
             Log::Error("DesktopWindow: cannot create the frame buffers");
-            multisampled.Destroy();
+            scene.Destroy();
             resolved.Destroy();
             return false;
         }
@@ -181,7 +205,7 @@ bool DesktopWindow::Open(const char* title, int width, int height) {
     impl->ui.LoadFonts();
     impl->imguiSdl = ImGui_ImplSDL2_InitForOpenGL(impl->window, impl->context);
     impl->imguiGl = impl->imguiSdl && ImGui_ImplOpenGL3_Init("#version 330");
-    if (!impl->imguiGl || !impl->renderer.Init()) {
+    if (!impl->imguiGl || !impl->renderer.Init() || !impl->fxaa.Init()) {
         impl_ = std::move(impl);
         Close();
         Log::Error("DesktopWindow: cannot set up drawing");
@@ -229,9 +253,12 @@ void DesktopWindow::Render() {
     w.UpdateSize();
     if (!w.EnsureTargets()) return;
     const int width = Screen::width(), height = Screen::height();
-    const Target& draw = w.multisampled.fbo ? w.multisampled : w.resolved;
-    glBindFramebuffer(GL_FRAMEBUFFER, draw.fbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, w.scene.fbo);
     w.renderer.Render(width, height);
+    if (!w.multisampled) {
+        glBindFramebuffer(GL_FRAMEBUFFER, w.resolved.fbo);
+        w.fxaa.Apply(w.scene.texture, width, height);
+    }
     // The camera may have moved after the anchors' LateUpdate, and the window's size changed.
     for (WorldAnchor* anchor : WorldAnchor::All()) anchor->Refresh();
 
@@ -246,8 +273,8 @@ void DesktopWindow::Render() {
     ImGui::Render();
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
 
-    if (w.multisampled.fbo) {
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, w.multisampled.fbo);
+    if (w.multisampled) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, w.scene.fbo);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, w.resolved.fbo);
         glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     }
@@ -287,7 +314,8 @@ void DesktopWindow::Close() {
     if (w.context) {
         SDL_GL_MakeCurrent(w.window, w.context);
         w.renderer.Shutdown();
-        w.multisampled.Destroy();
+        w.fxaa.Shutdown();
+        w.scene.Destroy();
         w.resolved.Destroy();
     }
     if (ImGui::GetCurrentContext()) {

@@ -18,6 +18,7 @@ glm::vec3 PrimitiveSize(PrimitiveMesh mesh) {
         case PrimitiveMesh::Cylinder: return {1.f, 2.f, 1.f};
         case PrimitiveMesh::Cone: return {1.f, 1.f, 1.f};
         case PrimitiveMesh::Plane: return {10.f, 0.f, 10.f};
+        case PrimitiveMesh::Wedge: return {1.f, 1.f, 1.f};
     }
     return {1.f, 1.f, 1.f};
 }

@@ -6,6 +6,8 @@
 //   Cylinder  1 m diameter, 2 m tall, along Y
 //   Cone      1 m base diameter at y = -0.5, apex at y = +0.5
 //   Plane     10 x 10 m in XZ, facing +Y, single sided
+//   Wedge     1 x 1 x 1 m triangular prism: a 1 m wide base at y = -0.5, its ridge at y = +0.5
+//             along Z; a gable roof with straight eaves and a closed underside
 // All are centred on the object's origin.
 #include "engine/core/Component.h"
 #include "engine/render/Color.h"
@@ -17,7 +19,7 @@
 
 namespace hf {
 
-enum class PrimitiveMesh { Box, Sphere, Capsule, Cylinder, Cone, Plane };
+enum class PrimitiveMesh { Box, Sphere, Capsule, Cylinder, Cone, Plane, Wedge };
 
 // Extent of the unit primitive along each axis, m.
 glm::vec3 PrimitiveSize(PrimitiveMesh mesh);

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <vector>
 
 namespace hf {
 namespace {
@@ -114,6 +116,23 @@ void Cone(Builder& b) {
     b.Disc(-0.5f, 0.5f, {0.f, -1.f, 0.f});
 }
 
+// Flat faces, each with its own corners so the edges stay sharp.
+void Wedge(Builder& b) {
+    const glm::vec3 left{-0.5f, -0.5f, 0.f}, right{0.5f, -0.5f, 0.f}, ridge{0.f, 0.5f, 0.f};
+    const glm::vec3 back{0.f, 0.f, 0.5f};
+    const auto face = [&](glm::vec3 n, std::initializer_list<glm::vec3> corners) {
+        std::vector<std::uint32_t> v;
+        for (const glm::vec3& c : corners) v.push_back(b.Vertex(c, n));
+        if (v.size() == 3) b.Triangle(v[0], v[1], v[2]);
+        else b.Quad(v[0], v[1], v[2], v[3]);
+    };
+    face({0.f, -1.f, 0.f}, {left - back, right - back, right + back, left + back});
+    face({-1.f, 0.5f, 0.f}, {left - back, left + back, ridge + back, ridge - back});
+    face({1.f, 0.5f, 0.f}, {right - back, ridge - back, ridge + back, right + back});
+    face({0.f, 0.f, -1.f}, {left - back, ridge - back, right - back});
+    face({0.f, 0.f, 1.f}, {left + back, right + back, ridge + back});
+}
+
 void Plane(Builder& b) {
     const glm::vec3 n{0.f, 1.f, 0.f};
     b.Quad(b.Vertex({-5.f, 0.f, -5.f}, n), b.Vertex({5.f, 0.f, -5.f}, n), b.Vertex({5.f, 0.f, 5.f}, n),
@@ -130,6 +149,7 @@ MeshData BuildPrimitiveMesh(PrimitiveMesh mesh, int segments) {
         case PrimitiveMesh::Cylinder: Cylinder(b); break;
         case PrimitiveMesh::Cone: Cone(b); break;
         case PrimitiveMesh::Plane: Plane(b); break;
+        case PrimitiveMesh::Wedge: Wedge(b); break;
     }
     return std::move(b.data);
 }

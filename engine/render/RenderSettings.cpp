@@ -11,6 +11,7 @@ void RenderSettings::Reset() {
     fogColor = d.fogColor;
     fogDensity = d.fogDensity;
     shadowDistance = d.shadowDistance;
+    groundBounce = d.groundBounce;
 }
 
 }  // namespace hf

@@ -14,6 +14,7 @@ struct RenderSettingsDefaults {
     Color fogColor{0.53f, 0.71f, 0.89f, 1.f};
     float fogDensity = 0.01f;
     float shadowDistance = 45.f;
+    float groundBounce = 0.3f;
 };
 }  // namespace detail
 
@@ -28,6 +29,9 @@ public:
     static inline Color fogColor = Defaults{}.fogColor;
     static inline float fogDensity = Defaults{}.fogDensity;  // per m: visibility falls to 1/e at 1/density
     static inline float shadowDistance = Defaults{}.shadowDistance;  // m from the camera
+    // Share of the lights' fall on the ground that comes back up onto faces turned down (eaves,
+    // brims), which the sky's ambient alone leaves nearly black.
+    static inline float groundBounce = Defaults{}.groundBounce;
 
     // Back to the defaults, as a new application run starts.
     static void Reset();

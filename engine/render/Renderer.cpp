@@ -8,6 +8,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PrimitiveMeshes.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/ShaderProgram.h"
 
 #include <epoxy/gl.h>
 #include <glm/gtc/matrix_transform.hpp>
@@ -27,7 +28,7 @@ constexpr int kShadowMapSize = 2048;
 constexpr float kOutlinePixels = 3.f;
 // Casters this far up-light of the shadowed region still throw shadows into it, m.
 constexpr float kShadowCasterReach = 100.f;
-constexpr int kMeshCount = 6;
+constexpr int kMeshCount = 7;
 // Round primitives come in two levels of detail: the coarse one serves objects that cover
 // few pixels, which spares a software rasteriser much of its geometry work.
 constexpr std::array<int, 2> kDetailSegments{24, 16};
@@ -58,6 +59,7 @@ in vec3 vNormal;
 flat in vec4 vColor;
 out vec4 fragColor;
 uniform vec3 uAmbient;
+uniform vec3 uBounce;
 uniform int uLightCount;
 uniform vec3 uLightDirection[4];
 uniform vec3 uLightColor[4];
@@ -88,7 +90,7 @@ void main() {
     vec3 light = vec3(1.0);
     if (dot(vNormal, vNormal) > 0.0) {
         vec3 n = normalize(vNormal);
-        light = uAmbient * (0.75 + 0.25 * n.y);
+        light = uAmbient * (0.75 + 0.25 * n.y) + uBounce * max(-n.y, 0.0);
         for (int i = 0; i < uLightCount; ++i) {
             float lambert = max(dot(n, -uLightDirection[i]), 0.0);
             if (i == 0 && uShadows && lambert > 0.0) lambert *= Lit(n);
@@ -154,48 +156,6 @@ void main() {
 }
 )";
 
-GLuint Compile(GLenum type, const char* source) {
-    GLuint shader = glCreateShader(type);
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    GLint ok = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        std::string text(1024, '\0');
-        glGetShaderInfoLog(shader, static_cast<GLsizei>(text.size()), nullptr, text.data());
-        Log::Error("Renderer: shader does not compile: " + std::string(text.c_str()));
-        glDeleteShader(shader);
-        return 0;
-    }
-    return shader;
-}
-
-GLuint Link(const char* vertex, const char* fragment) {
-    GLuint vs = Compile(GL_VERTEX_SHADER, vertex);
-    GLuint fs = Compile(GL_FRAGMENT_SHADER, fragment);
-    if (!vs || !fs) {
-        glDeleteShader(vs);
-        glDeleteShader(fs);
-        return 0;
-    }
-    GLuint program = glCreateProgram();
-    glAttachShader(program, vs);
-    glAttachShader(program, fs);
-    glLinkProgram(program);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
-    GLint ok = 0;
-    glGetProgramiv(program, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        std::string text(1024, '\0');
-        glGetProgramInfoLog(program, static_cast<GLsizei>(text.size()), nullptr, text.data());
-        Log::Error("Renderer: shader does not link: " + std::string(text.c_str()));
-        glDeleteProgram(program);
-        return 0;
-    }
-    return program;
-}
-
 glm::vec3 Rgb(const Color& c) { return {c.r, c.g, c.b}; }
 
 struct Frustum {
@@ -245,7 +205,7 @@ struct Renderer::Impl {
         float radius = 0.f;  // bounding sphere about the origin, unit primitive
     };
     struct LitUniforms {
-        GLint viewProj, ambient, lightCount, lightDirection, lightColor, cameraPosition, fogDensity, fogColor, shadows,
+        GLint viewProj, ambient, bounce, lightCount, lightDirection, lightColor, cameraPosition, fogDensity, fogColor, shadows,
             shadowMap, shadowMatrix, shadowNormalOffset, shadowTexel;
     };
 
@@ -437,6 +397,10 @@ struct Renderer::Impl {
             dirs[i] = glm::normalize(lights[i]->direction());
             colors[i] = Rgb(lights[i]->color) * lights[i]->intensity;
         }
+        glm::vec3 bounce{0.f};
+        for (std::size_t i = 0; i < lights.size(); ++i) bounce += colors[i] * std::max(-dirs[i].y, 0.f);
+        bounce *= RenderSettings::groundBounce;
+        glUniform3fv(litU.bounce, 1, glm::value_ptr(bounce));
         glUniform1i(litU.lightCount, static_cast<GLint>(lights.size()));
         glUniform3fv(litU.lightDirection, kMaxLights, glm::value_ptr(dirs[0]));
         glUniform3fv(litU.lightColor, kMaxLights, glm::value_ptr(colors[0]));
@@ -482,12 +446,12 @@ Renderer::~Renderer() = default;
 
 bool Renderer::Init() {
     Impl& r = *impl_;
-    r.lit = Link(kLitVertex, kLitFragment);
-    r.flat = Link(kFlatVertex, kFlatFragment);
-    r.effect = Link(kEffectVertex, kEffectFragment);
+    r.lit = LinkShaderProgram(kLitVertex, kLitFragment);
+    r.flat = LinkShaderProgram(kFlatVertex, kFlatFragment);
+    r.effect = LinkShaderProgram(kEffectVertex, kEffectFragment);
     if (!r.lit || !r.flat || !r.effect) return false;
     const auto lit = [&](const char* name) { return glGetUniformLocation(r.lit, name); };
-    r.litU = {lit("uViewProj"),       lit("uAmbient"),           lit("uLightCount"),  lit("uLightDirection"),
+    r.litU = {lit("uViewProj"),       lit("uAmbient"),           lit("uBounce"),      lit("uLightCount"),  lit("uLightDirection"),
               lit("uLightColor"),     lit("uCameraPosition"),    lit("uFogDensity"),  lit("uFogColor"),
               lit("uShadows"),        lit("uShadowMap"),         lit("uShadowMatrix"), lit("uShadowNormalOffset"),
               lit("uShadowTexel")};

@@ -35,6 +35,9 @@ constexpr float kSlicedRounding = 10.f;
 constexpr float kFieldPadding = 10.f;
 constexpr float kScrollbarWidth = 6.f;
 constexpr int kCircleSegments = 40;
+// A multiple of 8, so the rectangle's corners are vertices of the vignette's outer ring.
+constexpr int kVignetteSegments = 64;
+constexpr int kVignetteRings = 6;
 const Color kDisabledGrey{0.5f, 0.5f, 0.5f, 1.f};
 
 ImU32 ToU32(const Color& c, float alpha) {
@@ -104,8 +107,46 @@ void RadialFill(ImDrawList& list, const PixelRect& r, float amount, ImU32 color,
     list.Flags = flags;
 }
 
+// Rings from a clear ellipse about the centre out to the rectangle's edge, their opacity rising
+// with the square of the way out, so the glow has no visible inner rim.
+void Vignette(ImDrawList& list, const PixelRect& r, const Color& color, float alpha, float clear) {
+    const ImVec2 c = r.centre();
+    const float hx = r.w() * 0.5f, hy = r.h() * 0.5f;
+    const float inner = std::clamp(clear, 0.f, 1.f);
+    const ImVec2 uv = ImGui::GetFontTexUvWhitePixel();
+    list.PrimReserve(kVignetteSegments * (kVignetteRings - 1) * 6, kVignetteSegments * kVignetteRings);
+    const auto first = static_cast<ImDrawIdx>(list._VtxCurrentIdx);
+    for (int s = 0; s < kVignetteSegments; ++s) {
+        const float angle = glm::two_pi<float>() * static_cast<float>(s) / kVignetteSegments;
+        const float dx = std::cos(angle), dy = std::sin(angle);
+        // The same direction meets the rectangle where the larger of its components reaches the edge.
+        const float toEdge = 1.f / std::max(std::abs(dx), std::abs(dy));
+        for (int ring = 0; ring < kVignetteRings; ++ring) {
+            const float t = static_cast<float>(ring) / (kVignetteRings - 1);
+            const float reach = inner + (toEdge - inner) * t;
+            list.PrimWriteVtx({c.x + dx * hx * reach, c.y + dy * hy * reach}, uv, ToU32(color, alpha * t * t));
+        }
+    }
+    for (int s = 0; s < kVignetteSegments; ++s) {
+        const int next = (s + 1) % kVignetteSegments;
+        for (int ring = 0; ring + 1 < kVignetteRings; ++ring) {
+            const auto at = [&](int segment, int k) { return static_cast<ImDrawIdx>(first + segment * kVignetteRings + k); };
+            list.PrimWriteIdx(at(s, ring));
+            list.PrimWriteIdx(at(next, ring));
+            list.PrimWriteIdx(at(next, ring + 1));
+            list.PrimWriteIdx(at(s, ring));
+            list.PrimWriteIdx(at(next, ring + 1));
+            list.PrimWriteIdx(at(s, ring + 1));
+        }
+    }
+}
+
 void DrawImage(ImDrawList& list, const Image& image, float alpha) {
     const PixelRect r = ToPixels(image.Rect());
+    if (image.vignette) {
+        Vignette(list, r, image.color, alpha, image.vignetteClear);
+        return;
+    }
     const ImU32 color = ToU32(image.color, alpha);
     const float rounding = image.sliced ? kSlicedRounding * Screen::canvasScale() : 0.f;
     const float amount = std::clamp(image.fillAmount, 0.f, 1.f);

@@ -18,6 +18,11 @@ public:
     FillOrigin fillOrigin = FillOrigin::Default;
     bool fillClockwise = true;  // Radial360 only
     bool sliced = false;     // rounded corners stand in for nine-slice borders
+    // Drawn as a glow: full colour at the rectangle's edges, falling off smoothly to clear at
+    // `vignetteClear` of the way out from the centre (0..1), as a full-screen flash that leaves
+    // the middle of the view free. Fills do not apply.
+    bool vignette = false;
+    float vignetteClear = 0.5f;
     bool raycastTarget = false;
     const char* Kind() const override { return "Image"; }
     bool TakesPointer() const override { return raycastTarget; }

@@ -41,7 +41,8 @@ struct GroupState {
 
 class Widget : public Component {
 public:
-    // The name `click ID` and `dump ui` use: "Component.field" where the design names the field.
+    // The name `click ID` and `dump ui` use: "Component.field" for a widget a component keeps in a
+    // field, else the name its builder gives it.
     std::string id;
     RectLayout layout;
     // Anchors and positions are in y-up fractions like the platform's layout; Rect() flips to y-down.

@@ -21,7 +21,8 @@ const hf::Color kBark{0.4f, 0.27f, 0.16f, 1.f};
 const hf::Color kLeaves{0.18f, 0.42f, 0.16f, 1.f};
 const hf::Color kLeavesLight{0.26f, 0.52f, 0.2f, 1.f};
 const hf::Color kDoor{0.32f, 0.2f, 0.12f, 1.f};
-const hf::Color kWindow{0.62f, 0.8f, 0.92f, 1.f};
+const hf::Color kGlass{0.3f, 0.42f, 0.5f, 1.f};
+const hf::Color kWindowFrame{0.92f, 0.9f, 0.84f, 1.f};
 const hf::Color kBarrier{0.7f, 0.16f, 0.12f, 0.6f};
 
 struct Builder {
@@ -108,15 +109,38 @@ struct Builder {
         Solid(*o, {0.f, s.y * 0.5f, 0.f}, s);
         auto& t = o->transform();
         Shape("Walls", &t, hf::PrimitiveMesh::Box, {0.f, s.y * 0.5f, 0.f}, s, b.wallColor);
+        // A gable roof whose ridge runs along the longer side, overhanging the walls; the boards
+        // under its eaves close it from below in the walls' colour.
         const float roof = std::min(s.x, s.z) * 0.45f;
-        Shape("Roof", &t, hf::PrimitiveMesh::Cone, {0.f, s.y + roof * 0.5f, 0.f}, {s.x * 1.25f, roof, s.z * 1.25f}, b.roofColor);
+        const bool ridgeAlongX = s.x > s.z;
+        const glm::vec2 across{ridgeAlongX ? s.z : s.x, ridgeAlongX ? s.x : s.z};  // width, length
+        const glm::vec3 roofSize{across.x * 1.2f, roof, across.y * 1.08f};
+        auto* roofPart = Shape("Roof", &t, hf::PrimitiveMesh::Wedge, {0.f, s.y + roof * 0.5f, 0.f}, roofSize, b.roofColor);
+        if (ridgeAlongX) roofPart->transform().SetLocalEulerAngles({0.f, 90.f, 0.f});
+        const glm::vec2 footprint = ridgeAlongX ? glm::vec2(roofSize.z, roofSize.x) : glm::vec2(roofSize.x, roofSize.z);
+        Shape("Eaves", &t, hf::PrimitiveMesh::Box, {0.f, s.y - 0.04f, 0.f}, {footprint.x, 0.08f, footprint.y}, b.wallColor);
         // The front faces -z, toward the farm's south gate.
-        const float front = -s.z * 0.5f - 0.03f;
+        const float wall = -s.z * 0.5f;
         const float doorHeight = std::min(2.2f, s.y * 0.8f);
-        Shape("Door", &t, hf::PrimitiveMesh::Box, {0.f, doorHeight * 0.5f, front}, {std::min(1.6f, s.x * 0.3f), doorHeight, 0.06f}, kDoor);
-        for (float x : {-s.x * 0.3f, s.x * 0.3f})
-            Shape("Window", &t, hf::PrimitiveMesh::Box, {x, s.y * 0.6f, front}, {std::min(1.2f, s.x * 0.15f), std::min(1.f, s.y * 0.25f), 0.06f}, kWindow);
+        Shape("Door", &t, hf::PrimitiveMesh::Box, {0.f, doorHeight * 0.5f, wall - 0.03f}, {std::min(1.6f, s.x * 0.3f), doorHeight, 0.06f}, kDoor);
+        for (float x : {-s.x * 0.3f, s.x * 0.3f}) Window({x, s.y * 0.6f, wall}, {std::min(1.2f, s.x * 0.15f), std::min(1.f, s.y * 0.25f)}, t);
         level.navGeometry.AddBox({b.center.x, s.y * 0.5f, b.center.y}, s * 0.5f, b.yaw);
+    }
+
+    // Glass set into the wall at `centre`, a frame standing proud of it and a cross of glazing bars.
+    void Window(glm::vec3 centre, glm::vec2 size, hf::Transform& t) {
+        constexpr float kFrame = 0.1f, kBar = 0.05f;
+        Shape("Window", &t, hf::PrimitiveMesh::Box, centre - glm::vec3(0.f, 0.f, 0.03f), {size.x, size.y, 0.06f}, kGlass);
+        const glm::vec3 proud = centre - glm::vec3(0.f, 0.f, 0.05f);
+        for (float side : {-1.f, 1.f}) {
+            Shape("WindowFrame", &t, hf::PrimitiveMesh::Box, proud + glm::vec3(0.f, side * (size.y + kFrame) * 0.5f, 0.f),
+                  {size.x + 2.f * kFrame, kFrame, 0.1f}, kWindowFrame);
+            Shape("WindowFrame", &t, hf::PrimitiveMesh::Box, proud + glm::vec3(side * (size.x + kFrame) * 0.5f, 0.f, 0.f),
+                  {kFrame, size.y, 0.1f}, kWindowFrame);
+        }
+        const glm::vec3 bars = centre - glm::vec3(0.f, 0.f, 0.04f);
+        Shape("GlazingBar", &t, hf::PrimitiveMesh::Box, bars, {kBar, size.y, 0.08f}, kWindowFrame);
+        Shape("GlazingBar", &t, hf::PrimitiveMesh::Box, bars, {size.x, kBar, 0.08f}, kWindowFrame);
     }
 
     void Tree(glm::vec2 at, float scale, hf::Transform* parent) {

@@ -3,20 +3,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 
-namespace {
-bool IsPartOf(const hf::GameObject& o, const hf::GameObject& self) {
-    for (const hf::Transform* t = &o.transform(); t; t = t->parent())
-        if (&t->gameObject() == &self) return true;
-    return false;
-}
-}  // namespace
-
 bool AimRaycast(const hf::Ray& ray, float distance, std::uint32_t layerMask, const hf::GameObject& self,
                 const std::function<bool(const hf::Collider&)>& counts, std::vector<hf::RaycastHit>& hits,
                 hf::RaycastHit& hit) {
     hf::Physics::RaycastAll(ray.origin, ray.direction, distance, hits, layerMask, hf::QueryTriggerInteraction::Collide);
     for (const hf::RaycastHit& h : hits) {
-        if (!h.collider || IsPartOf(h.collider->gameObject(), self)) continue;
+        if (!h.collider || h.collider->transform().IsPartOf(self.transform())) continue;
         if (h.collider->isTrigger && !(counts && counts(*h.collider))) continue;
         hit = h;
         return true;

@@ -26,6 +26,7 @@ public:
     hf::Handle<hf::Button> eatButton;
     std::vector<hf::Handle<VegetablesItem>> itemsForRecovery;  // one per crop
     int count = 0;  // loads done in this scene
+    // Scene hooks (sounds). OnTakeItem follows a take with sound, not InventoryManager::onTakeItem, the request.
     hf::Event<> OnActivateItem{"ItemManager.OnActivateItem"};
     hf::Event<> OnDeactivateItem{"ItemManager.OnDeactivateItem"};
     hf::Event<> OnTakeItem{"ItemManager.OnTakeItem"};

@@ -28,15 +28,15 @@ void PlayerHealth::TakeDamage(int damage) {
         onTakeIntDamage.Raise(heath);
         if (auto* arsenal = WeaponManager::Instance) arsenal->Death();
         onDeath.Raise();
-        OnTakeDamage.Raise();
-        OnDead.Raise();
+        takeDamageHook.Raise();
+        deadHook.Raise();
         heath = 0.f;
         return;
     }
     StartRoutine(HealthRepair());
     onTakeDamage.Raise();
     onTakeIntDamage.Raise(heath);
-    OnTakeDamage.Raise();
+    takeDamageHook.Raise();
 }
 
 void PlayerHealth::Heal(float hp) {

@@ -26,8 +26,9 @@ public:
     float heath = 0.f;
     float startheath = 0.f;
     hf::Handle<PlayerModel> playerModel;
-    hf::Event<> OnTakeDamage{"PlayerHealth.OnTakeDamage"};
-    hf::Event<> OnDead{"PlayerHealth.OnDead"};
+    // Scene hooks for effects; unlike the static onTakeDamage, the hit hook fires on the lethal hit too.
+    hf::Event<> takeDamageHook{"PlayerHealth.OnTakeDamage"};
+    hf::Event<> deadHook{"PlayerHealth.OnDead"};
 
     void TakeDamage(int damage);
     void Heal(float hp);

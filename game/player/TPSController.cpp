@@ -32,12 +32,6 @@ namespace {
 
 constexpr float kSpeedOffset = 0.1f;  // m/s within which the speed snaps to the target
 
-bool IsPartOf(const hf::GameObject& o, const hf::GameObject& root) {
-    for (const hf::Transform* t = &o.transform(); t; t = t->parent())
-        if (&t->gameObject() == &root) return true;
-    return false;
-}
-
 // -180..180
 float DeltaAngle(float from, float to) {
     float d = std::fmod(to - from, 360.f);
@@ -273,7 +267,7 @@ void TPSController::GroundedCheck() {
     Grounded = false;
     hf::Physics::OverlapSphere(probe, GroundedRadius, ground_, GroundLayers, hf::QueryTriggerInteraction::Ignore);
     for (const hf::Collider* c : ground_)
-        if (!IsPartOf(c->gameObject(), gameObject())) Grounded = true;
+        if (!c->transform().IsPartOf(transform())) Grounded = true;
     if (Grounded && !wasGrounded && !LandingAudioClip.empty()) PlaySound(LandingAudioClip);
     if (auto* anim = animator.Get()) anim->SetBool("Grounded", Grounded);
 }

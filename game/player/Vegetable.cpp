@@ -24,11 +24,15 @@ hf::Routine Vegetable::RaiseLater() {
 }
 
 void Vegetable::Activate() {
-    if (auto* m = vegetableModel.Get()) m->transform().Translate(m->transform().up() * HandOffset);
     hf::Log::Info("activate");
+    if (inHand_) return;
+    inHand_ = true;
+    if (auto* m = vegetableModel.Get()) m->transform().Translate(m->transform().up() * HandOffset);
 }
 
 void Vegetable::Deactivate() {
-    if (auto* m = vegetableModel.Get()) m->transform().Translate(-m->transform().up() * HandOffset);
     hf::Log::Info("DEactivate");
+    if (!inHand_) return;
+    inHand_ = false;
+    if (auto* m = vegetableModel.Get()) m->transform().Translate(-m->transform().up() * HandOffset);
 }

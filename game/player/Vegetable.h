@@ -1,6 +1,7 @@
 #pragma once
 // One crop's carried stock and the model of it held in the hand. The model rests 2 m below its
-// place while the crop is not in hand.
+// place while the crop is not in hand, and is built resting there so it never shows before its
+// manager starts.
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
@@ -29,7 +30,9 @@ public:
     void Active();
     void Activate();
     void Deactivate();
+    bool inHand() const { return inHand_; }
 
 private:
     hf::Routine RaiseLater();
+    bool inHand_ = false;  // a repeated put-away must not sink the model further
 };

@@ -48,7 +48,7 @@ void BuildVegetables(hf::Scene& scene, hf::GameObject& player, hf::Transform& ha
         veg->type = type;
         veg->healPoints = crops.Of(type).healPoints;
         veg->vegetableModel = MakePrimitivePart(scene, holder->transform(), "Model", hf::PrimitiveMesh::Sphere,
-                                                {0.f, 0.f, 0.12f}, glm::vec3(0.22f), crops.Of(type).color);
+                                                {0.f, -Vegetable::HandOffset, 0.12f}, glm::vec3(0.22f), crops.Of(type).color);
         items->vegetables.emplace_back(veg);
         auto* item = scene.CreateGameObject("Recovery" + name, &recovery->transform())->AddComponent<VegetablesItem>();
         item->type = type;
@@ -72,8 +72,9 @@ hf::GameObject* BuildPlayer(hf::Scene& scene, const GameContent& content, glm::v
     auto& t = player->transform();
     const float h = data.bodyHeight;
     hf::Transform& arm = PlayerRig::BuildFigure(scene, t, data);
-    auto* marker = MakePrimitivePart(scene, t, "Marker", hf::PrimitiveMesh::Sphere, {0.f, h + 0.7f, 0.f}, glm::vec3(0.2f),
-                                     {0.95f, 0.85f, 0.2f, 1.f});
+    // Marks where the player is for whatever follows it; a point, never drawn in the view.
+    auto* marker = scene.CreateGameObject("Marker", &t);
+    marker->transform().localPosition = {0.f, h + 0.7f, 0.f};
 
     player->AddComponent<Player>()->marker = marker;
     player->AddComponent<PlayerModel>()->playerData = data;
@@ -109,19 +110,13 @@ void BuildHud(hf::Scene& scene, hf::Transform& hud, const GameContent& content) 
     group->interactable = false;
     group->blocksRaycasts = false;
     panel->canvasGroup = group;
-    const struct {
-        glm::vec2 anchor, position, size;
-    } splats[] = {{{0.f, 1.f}, {120.f, -90.f}, {300.f, 220.f}}, {{1.f, 1.f}, {-140.f, -80.f}, {320.f, 200.f}},
-                  {{0.f, 0.f}, {130.f, 100.f}, {320.f, 240.f}}, {{1.f, 0.f}, {-120.f, 110.f}, {300.f, 260.f}},
-                  {{0.5f, 1.f}, {0.f, -30.f}, {420.f, 90.f}},   {{0.f, 0.5f}, {40.f, 0.f}, {110.f, 380.f}},
-                  {{1.f, 0.5f}, {-40.f, 0.f}, {110.f, 380.f}}};
-    for (const auto& s : splats) {
-        auto* image = scene.CreateGameObject("Blood", &blood->transform())->AddComponent<hf::Image>();
-        image->Place(s.anchor, s.position, s.size);
-        image->sliced = true;
-        image->color = {0.55f, 0.02f, 0.02f, 1.f};
-        panel->_bloodImages.emplace_back(image);
-    }
+    // One glow around the whole view: the edges redden and the middle, where the aim is, stays clear.
+    auto* image = scene.CreateGameObject("Blood", &blood->transform())->AddComponent<hf::Image>();
+    image->Stretch();
+    image->vignette = true;
+    image->vignetteClear = 0.45f;
+    image->color = {0.55f, 0.02f, 0.02f, 1.f};
+    panel->_bloodImages.emplace_back(image);
 
     auto* bar = Widgets::MakePanel(scene, hud, "HealthBar", {0.f, 0.f, 0.f, 0.5f});
     bar->Place({0.f, 0.f}, {170.f, 40.f}, {300.f, 34.f});

@@ -7,7 +7,6 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/Canvas.h"
 #include "game/core/pool/ObjectPool.h"
 #include "game/core/Crosshair.h"
 #include "game/core/IDamageable.h"
@@ -17,16 +16,6 @@
 #include "game/weapons/WeaponModel.h"
 
 #include <cmath>
-
-namespace {
-
-bool IsPartOf(const hf::Collider& c, const hf::GameObject& root) {
-    for (const hf::Transform* t = &c.transform(); t; t = t->parent())
-        if (&t->gameObject() == &root) return true;
-    return false;
-}
-
-}  // namespace
 
 using Develop::Utils::Pool::ObjectPool;
 
@@ -73,7 +62,7 @@ void WeaponAttacker::ShootRanged(int damage, float distance) {
         const glm::vec3 direction = glm::normalize(aim.direction + view.right() * a + view.up() * b);
         for (const hf::RaycastHit& hit :
              hf::Physics::RaycastAll(aim.origin, direction, distance, hf::kAllLayers, hf::QueryTriggerInteraction::Ignore)) {
-            if (!hit.collider || IsPartOf(*hit.collider, owner)) continue;
+            if (!hit.collider || hit.collider->transform().IsPartOf(owner.transform())) continue;
             if (hit.collider->CompareTag("EnemyHead")) {
                 Damage(hit, HeadMultiplier * damage);
                 SpawnHit(hit);
@@ -95,7 +84,7 @@ void WeaponAttacker::Strike(int damage) {
     const hf::GameObject& owner = Owner();
     for (const hf::RaycastHit& hit :
          hf::Physics::RaycastAll(aim.origin, aim.direction, MeleeDistance, hf::kAllLayers, hf::QueryTriggerInteraction::Ignore)) {
-        if (!hit.collider || IsPartOf(*hit.collider, owner)) continue;
+        if (!hit.collider || hit.collider->transform().IsPartOf(owner.transform())) continue;
         hf::Log::Info(hit.collider->gameObject().name);
         if (hit.collider->CompareTag("Enemy")) Damage(hit, damage);
         else if (hit.collider->CompareTag("EnemyHead")) Damage(hit, HeadMultiplier * damage);

@@ -5,7 +5,7 @@
 
 void WeaponItem::TakeItem(bool) {
     onTake.Raise();
-    OnTake.Raise();
+    takeHook.Raise();
     gameObject().SetActive(false);
     onTakeWeapon.Raise(weaponName, ammoCount, &gameObject());
 }

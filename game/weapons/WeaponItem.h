@@ -18,8 +18,8 @@ public:
     WeaponName weaponName = WeaponName::nothing;
     int ammoCount = 0;
     hf::Handle<hf::MeshRenderer> outline;
-    hf::Event<> onTake{"WeaponItem.onTake"};
-    hf::Event<> OnTake{"WeaponItem.OnTake"};
+    hf::Event<> onTake{"WeaponItem.onTake"};    // the take is done: whatever points at the item lets go
+    hf::Event<> takeHook{"WeaponItem.OnTake"};  // scene hook for the take's effects
 
     void TakeItem(bool isSound) override;
     void DropItem() override {}

@@ -37,6 +37,7 @@ public:
     hf::Handle<Weapon> currentWeapon;
     hf::Handle<Weapon> lastWeapon;
     bool canChange = true;
+    // Scene hooks (pickup sounds), raised while handling InventoryManager's onTakeWeapon and onTakeAmmo.
     hf::Event<> OnTakeItem{"WeaponManager.OnTakeItem"};
     hf::Event<> OnTakeAmmo{"WeaponManager.OnTakeAmmo"};
 

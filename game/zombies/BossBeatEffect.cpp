@@ -3,7 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "game/zombies/BossAnimationEvents.h"
-#include "game/zombies/ParticleBurst.h"
+#include "game/zombies/DustPuff.h"
 #include "game/zombies/ZombieModel.h"
 
 void BossBeatEffect::Awake() {
@@ -12,7 +12,7 @@ void BossBeatEffect::Awake() {
     if (auto* events = bossAnimation) Follow(*events);
 }
 
-void BossBeatEffect::Beat(ParticleBurst* dust, const std::shared_ptr<const hf::AudioClip>& clip) {
+void BossBeatEffect::Beat(DustPuff* dust, const std::shared_ptr<const hf::AudioClip>& clip) {
     if (dust) dust->Play();
     if (auto* audio = stepAudio; audio && clip) audio->PlayOneShot(clip);
 }

@@ -10,7 +10,7 @@ class AudioSource;
 struct AudioClip;
 }  // namespace hf
 class BossAnimationEvents;
-class ParticleBurst;
+class DustPuff;
 
 class BossBeatEffect : public hf::Component {
 public:
@@ -23,5 +23,5 @@ protected:
     // Subscribes to this effect's moments, once the worn body's relay is found.
     virtual void Follow(BossAnimationEvents& events) = 0;
     // Either may be missing: a boss without dust or sound still marks the moment.
-    void Beat(ParticleBurst* dust, const std::shared_ptr<const hf::AudioClip>& clip);
+    void Beat(DustPuff* dust, const std::shared_ptr<const hf::AudioClip>& clip);
 };

@@ -7,8 +7,8 @@
 
 class DieEffect final : public BossBeatEffect {
 public:
-    ParticleBurst* die1Step = nullptr;
-    ParticleBurst* die2step = nullptr;
+    DustPuff* die1Step = nullptr;
+    DustPuff* die2step = nullptr;
     std::shared_ptr<const hf::AudioClip> die1, die2;
     hf::Event<> OnDie{"DieEffect.OnDie"};
 

@@ -91,12 +91,12 @@ void Enemy::CheckState() {
 
 void Enemy::UAttack() {
     if (currentBehaviour != static_cast<EnemyBehaviour*>(AttackBeh)) InitBehaivour(AttackBeh);
-    OnAttack.Raise();
+    attackHook.Raise();
 }
 
-void Enemy::UtakeDamage() { OnTakeDamage.Raise(); }
-void Enemy::URun() { OnRun.Raise(); }
-void Enemy::UStop() { OnStop.Raise(); }
+void Enemy::UtakeDamage() { takeDamageHook.Raise(); }
+void Enemy::URun() { runHook.Raise(); }
+void Enemy::UStop() { stopHook.Raise(); }
 
 void Enemy::CheckAttack(float distance) {
     if (!isActiveAndEnabled() || isDead || heardRoutine_) return;
@@ -118,7 +118,7 @@ void Enemy::Dead() {
         StartRoutine(RemoveAfterDeath());
     }
     if (auto* sense = sphereCollider) sense->SetEnabled(false);
-    OnDeath.Raise();
+    deathHook.Raise();
     if (auto* current = currentBehaviour) {
         current->DeInit();
         previousBehaviour = currentBehaviour;

@@ -28,12 +28,13 @@ public:
 
     static inline hf::Event<Enemy*> onDeadZombie{"Enemy.onDeadZombie"};
 
-    // Wired in the templates to sounds and effects.
-    hf::Event<> OnDeath{"Enemy.OnDeath"};
-    hf::Event<> OnTakeDamage{"Enemy.OnTakeDamage"};
-    hf::Event<> OnRun{"Enemy.OnRun"};
-    hf::Event<> OnStop{"Enemy.OnStop"};
-    hf::Event<> OnAttack{"Enemy.OnAttack"};
+    // Scene hooks, wired in the templates to sounds and effects. Their trace names keep the capital
+    // (`Enemy.OnDeath`); the lower-case signals below are a different thing, heard by the parts.
+    hf::Event<> deathHook{"Enemy.OnDeath"};
+    hf::Event<> takeDamageHook{"Enemy.OnTakeDamage"};
+    hf::Event<> runHook{"Enemy.OnRun"};
+    hf::Event<> stopHook{"Enemy.OnStop"};
+    hf::Event<> attackHook{"Enemy.OnAttack"};
 
     // The zombie's own signals between its parts.
     hf::Event<> onDeath, onTakeDamage, onBiting, onAttack, onMoveToPlayer, onRun, onWalk, onStop, onCantAttack;

@@ -8,14 +8,6 @@
 #include "game/zombies/Enemy.h"
 #include "game/zombies/EnemyModel.h"
 
-namespace {
-bool IsPartOf(const hf::GameObject& root, const hf::GameObject& o) {
-    for (const hf::Transform* t = &o.transform(); t; t = t->parent())
-        if (&t->gameObject() == &root) return true;
-    return false;
-}
-}  // namespace
-
 void EnemyAttack::Awake() {
     enemy = gameObject().GetComponent<Enemy>();
     if (auto* e = enemy) attackSub_ = e->onAttack.Subscribe([this] { Swing(); });
@@ -36,7 +28,7 @@ hf::Routine EnemyAttack::Bite() {
     if (!bitten) co_return;
     onPlayerTakeDamage.Raise(damage);
     bitten->TakeDamage(damage);
-    OnAttack.Raise();
+    biteHook.Raise();
 }
 
 PlayerHealth* EnemyAttack::PlayerInReach() const {
@@ -47,7 +39,7 @@ PlayerHealth* EnemyAttack::PlayerInReach() const {
                                               hf::QueryTriggerInteraction::Ignore);
     for (const auto& hit : hits) {
         const hf::GameObject& o = hit.collider->gameObject();
-        if (IsPartOf(gameObject(), o)) continue;
+        if (o.transform().IsPartOf(t)) continue;
         return o.GetComponentInParent<PlayerHealth>();
     }
     return nullptr;

@@ -15,7 +15,7 @@ public:
 
     static inline hf::Event<int> onPlayerTakeDamage{"EnemyAttack.onPlayerTakeDamage"};
 
-    hf::Event<> OnAttack{"EnemyAttack.OnAttack"};  // a bite landed
+    hf::Event<> biteHook{"EnemyAttack.OnAttack"};  // scene hook: a bite landed (the zombie's onAttack is the swing)
     Enemy* enemy = nullptr;
     int damage = 0;  // of the current set-up
 

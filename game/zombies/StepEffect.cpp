@@ -15,7 +15,7 @@ void StepEffect::Follow(BossAnimationEvents& events) {
     rightSub_ = events.onStepRight.Subscribe([this] { Step(rightstep); });
 }
 
-void StepEffect::Step(ParticleBurst* dust) {
+void StepEffect::Step(DustPuff* dust) {
     std::shared_ptr<const hf::AudioClip> clip;
     if (!step.empty()) {
         clip = step[static_cast<std::size_t>(currentStepIndex)];

@@ -8,8 +8,8 @@
 
 class StepEffect final : public BossBeatEffect {
 public:
-    ParticleBurst* leftStep = nullptr;
-    ParticleBurst* rightstep = nullptr;
+    DustPuff* leftStep = nullptr;
+    DustPuff* rightstep = nullptr;
     std::vector<std::shared_ptr<const hf::AudioClip>> step;
     hf::Event<> OnStep{"StepEffect.OnStep"};
     int currentStepIndex = 0;
@@ -18,6 +18,6 @@ public:
 
 private:
     void Follow(BossAnimationEvents& events) override;
-    void Step(ParticleBurst* dust);
+    void Step(DustPuff* dust);
     hf::Subscription leftSub_, rightSub_;
 };

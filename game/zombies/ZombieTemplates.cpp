@@ -30,7 +30,7 @@
 #include "game/zombies/FindPlayerBehaviour.h"
 #include "game/zombies/FireFXDamage.h"
 #include "game/zombies/NavAgent.h"
-#include "game/zombies/ParticleBurst.h"
+#include "game/zombies/DustPuff.h"
 #include "game/zombies/PatrolBehaviour.h"
 #include "game/zombies/PlayerTrigger.h"
 #include "game/zombies/StepEffect.h"
@@ -88,7 +88,7 @@ hf::GameObject* Puff(hf::Scene& scene, const char* name, hf::Transform* parent, 
     r->mesh = hf::PrimitiveMesh::Sphere;
     r->color = kDust;
     r->castShadows = false;
-    auto* burst = host->AddComponent<ParticleBurst>();
+    auto* burst = host->AddComponent<DustPuff>();
     burst->puff = puff;
     return host;
 }
@@ -193,11 +193,11 @@ hf::GameObject* BuildZombie(hf::Scene& scene, hf::Transform* parent, const Zombi
     auto* sounds = o->AddComponent<EnemySounds>();
     sounds->audioSource = voice;
     auto* enemy = o->GetComponent<Enemy>();
-    sounds->Hook(enemy->OnTakeDamage, &EnemySounds::PlayDamage);
-    sounds->Hook(enemy->OnDeath, &EnemySounds::PlayDeath);
-    sounds->Hook(enemy->OnRun, &EnemySounds::PlayIdle);
-    sounds->Hook(enemy->OnAttack, &EnemySounds::PlayAttack);
-    sounds->Hook(attack->OnAttack, &EnemySounds::PlayHit);
+    sounds->Hook(enemy->takeDamageHook, &EnemySounds::PlayDamage);
+    sounds->Hook(enemy->deathHook, &EnemySounds::PlayDeath);
+    sounds->Hook(enemy->runHook, &EnemySounds::PlayIdle);
+    sounds->Hook(enemy->attackHook, &EnemySounds::PlayAttack);
+    sounds->Hook(attack->biteHook, &EnemySounds::PlayHit);
 
     for (std::size_t i = 0; i < look.bodies.size(); ++i) {
         const std::string name = "Model" + std::to_string(i);
@@ -278,12 +278,12 @@ hf::GameObject* BuildZombie(hf::Scene& scene, hf::Transform* parent, const Zombi
         stepAudio->maxDistance = 60.f;
         auto* steps = o->AddComponent<StepEffect>();
         steps->stepAudio = stepAudio;
-        steps->leftStep = Puff(scene, "LeftStepDust", t, {-0.12f * s, 0.05f, 0.f}, 0.5f * s)->GetComponent<ParticleBurst>();
-        steps->rightstep = Puff(scene, "RightStepDust", t, {0.12f * s, 0.05f, 0.f}, 0.5f * s)->GetComponent<ParticleBurst>();
+        steps->leftStep = Puff(scene, "LeftStepDust", t, {-0.12f * s, 0.05f, 0.f}, 0.5f * s)->GetComponent<DustPuff>();
+        steps->rightstep = Puff(scene, "RightStepDust", t, {0.12f * s, 0.05f, 0.f}, 0.5f * s)->GetComponent<DustPuff>();
         auto* fall = o->AddComponent<DieEffect>();
         fall->stepAudio = stepAudio;
-        fall->die1Step = Puff(scene, "FallDust", t, {0.f, 0.1f, -0.6f * s}, 1.2f * s)->GetComponent<ParticleBurst>();
-        fall->die2step = Puff(scene, "LandDust", t, {0.f, 0.1f, -1.2f * s}, 1.8f * s)->GetComponent<ParticleBurst>();
+        fall->die1Step = Puff(scene, "FallDust", t, {0.f, 0.1f, -0.6f * s}, 1.2f * s)->GetComponent<DustPuff>();
+        fall->die2step = Puff(scene, "LandDust", t, {0.f, 0.1f, -1.2f * s}, 1.8f * s)->GetComponent<DustPuff>();
     }
     return o;
 }

@@ -98,3 +98,26 @@ scripted battle 5
   477 430 490 465   112 113 182 25 0.60 \
   715 380 745 410   175 135  73 20 0.80
 echo "screenshot ok: $dir/battle.png"
+
+# Bitten: a red glow along every edge of the view (the left and right edges, the bottom between
+# the controls, the top beside the clock), while the middle stays as it was: sky above the
+# figure and its blue shirt.
+scripted damage
+"$check" "$dir/damage.png" \
+  0 200 12 520      139  36  32 30 0.90 \
+  1268 200 1280 360 139  36  40 30 0.90 \
+  860 708 940 720   136  37  20 30 0.90 \
+  0 0 480 8         140  40  48 30 0.90 \
+  600 200 680 240   140 188 235 20 0.90 \
+  550 425 585 470    62  95 172 40 0.80
+echo "screenshot ok: $dir/damage.png"
+
+# The house's front by day: the shadow of the straight eaves is an even band, so the wall below it
+# is lit alike in the middle and towards the corner; a window is dark glass in a pale frame.
+scripted house
+"$check" "$dir/house.png" \
+  660 355 720 390   184 153 117 20 0.90 \
+  800 355 850 390   184 153 117 20 0.90 \
+  733 332 750 348    79 109 130 20 0.80 \
+  732 326 778 329   215 215 205 25 0.70
+echo "screenshot ok: $dir/house.png"

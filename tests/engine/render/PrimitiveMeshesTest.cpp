@@ -21,6 +21,7 @@ TEST(PrimitiveMeshes, SizedWoundOutwardAndClosed) {
         {PrimitiveMesh::Cylinder, pi * 0.25f * 2.f},
         {PrimitiveMesh::Cone, pi * 0.25f / 3.f},
         {PrimitiveMesh::Plane, 0.f},
+        {PrimitiveMesh::Wedge, 0.5f},
     };
     // A faceted solid sits inside the round one: coarser means a little smaller, never larger.
     struct {

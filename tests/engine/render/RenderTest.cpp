@@ -231,3 +231,39 @@ TEST_F(RenderTest, ParticlesFlashAndTracerDrawOverTheSceneBehindNearerObjects) {
     // Above and below the strip's width, the sky.
     EXPECT_LT(glm::length(at({-1.f, -1.3f, 8.f}) - sky), 0.05f);
 }
+
+// A slanted black box on white sky: smoothed edges take in-between greys along the silhouette,
+// while the flat areas keep their exact colours, in the saved picture as on screen.
+TEST_F(RenderTest, EdgesAreSmoothedAndFlatAreasKeepTheirColour) {
+    RenderSettings::skyColor = {1.f, 1.f, 1.f, 1.f};
+    Runtime runtime;
+    Scene& scene = runtime.scenes().Persistent();
+    GameObject* camObject = scene.CreateGameObject("Main Camera");
+    camObject->tag = "MainCamera";
+    camObject->AddComponent<Camera>();
+    MeshRenderer* box = Add(scene, PrimitiveMesh::Box, {0.f, 0.f, 6.f}, glm::vec3(2.f), {0.f, 0.f, 0.f, 1.f});
+    box->unlit = true;
+    box->transform().SetEulerAngles({0.f, 0.f, 20.f});
+
+    runtime.Frame(1.f / 60.f);
+    ASSERT_TRUE(window.PumpEvents());
+    window.Render();
+    const std::string path = TempPng("render-edges");
+    ASSERT_TRUE(window.SaveScreenshot(path));
+    const Picture pic = Load(path);
+    std::filesystem::remove(path);
+    int grey = 0, other = 0;
+    for (int y = 0; y < pic.height; ++y)
+        for (int x = 0; x < pic.width; ++x) {
+            const glm::vec3 c = pic.At({x, y});
+            const bool neutral = std::abs(c.r - c.g) < 0.02f && std::abs(c.g - c.b) < 0.02f;
+            if (!neutral) ++other;
+            else if (c.r > 0.02f && c.r < 0.98f) ++grey;
+        }
+    EXPECT_EQ(other, 0);
+    // The box's outline is some 1,400 pixels long; smoothing greys one or two along it.
+    EXPECT_GT(grey, 700);
+    EXPECT_LT(grey, 6000);
+    EXPECT_LT(glm::length(pic.At({640.f, 360.f})), 0.01f) << "the box's middle stays black";
+    EXPECT_GT(pic.At({20.f, 20.f}).r, 0.99f) << "the sky stays white";
+}

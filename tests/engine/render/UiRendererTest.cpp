@@ -19,6 +19,7 @@ struct Drawn {
     ImVec2 min{1e9f, 1e9f}, max{-1e9f, -1e9f};
     ImVec4 clip{};  // of the last command that draws anything
     std::vector<ImU32> colors;
+    std::vector<ImVec2> positions;
     int vertices = 0;
 };
 
@@ -54,6 +55,7 @@ protected:
             d.min = {std::min(d.min.x, v.pos.x), std::min(d.min.y, v.pos.y)};
             d.max = {std::max(d.max.x, v.pos.x), std::max(d.max.y, v.pos.y)};
             d.colors.push_back(v.col);
+            d.positions.push_back(v.pos);
         }
         d.vertices = list.VtxBuffer.Size;
         for (const ImDrawCmd& cmd : list.CmdBuffer)
@@ -128,6 +130,40 @@ TEST_F(UiRendererTest, FillsCoverTheirShareOfTheRect) {
     }
     image->fillAmount = 0.f;
     EXPECT_EQ(Draw().vertices, 0);
+}
+
+// A flash over the whole view: opaque along the border, clear in the middle, rising smoothly in
+// between, and faded with its group like any widget.
+TEST_F(UiRendererTest, VignetteGlowsAtTheEdgesAndLeavesTheMiddleClear) {
+    auto* image = Add<Image>();
+    image->Stretch();
+    image->vignette = true;
+    image->vignetteClear = 0.5f;
+    image->color = {1.f, 0.f, 0.f, 1.f};
+    canvas->alpha = 0.5f;
+    const Drawn d = Draw();
+    ASSERT_GT(d.vertices, 0);
+    EXPECT_NEAR(d.min.x, 0.f, 0.01f);
+    EXPECT_NEAR(d.min.y, 0.f, 0.01f);
+    EXPECT_NEAR(d.max.x, 1280.f, 0.01f);
+    EXPECT_NEAR(d.max.y, 720.f, 0.01f);
+    // How far out each vertex lies: 1 on the border, 0.5 on the clear ellipse.
+    std::vector<std::pair<float, int>> byReach;
+    for (std::size_t i = 0; i < d.positions.size(); ++i) {
+        const float x = std::abs(d.positions[i].x - 640.f) / 640.f, y = std::abs(d.positions[i].y - 360.f) / 360.f;
+        const int alpha = static_cast<int>(d.colors[i] >> IM_COL32_A_SHIFT & 0xFF);
+        EXPECT_EQ(d.colors[i] & 0xFFFFFF, IM_COL32(255, 0, 0, 0)) << "the colour itself";
+        if (std::max(x, y) > 0.999f) {
+            EXPECT_EQ(alpha, 128) << "border at " << d.positions[i].x << "," << d.positions[i].y;
+        }
+        if (std::hypot(x, y) < 0.501f) {
+            EXPECT_EQ(alpha, 0) << "middle at " << d.positions[i].x << "," << d.positions[i].y;
+        }
+        if (y < 1e-3f && d.positions[i].x > 640.f) byReach.emplace_back(x, alpha);  // the ray to the right edge
+    }
+    std::sort(byReach.begin(), byReach.end());
+    ASSERT_GE(byReach.size(), 4u);
+    for (std::size_t i = 1; i < byReach.size(); ++i) EXPECT_GT(byReach[i].second, byReach[i - 1].second);
 }
 
 TEST_F(UiRendererTest, TextIsAlignedInItsRectAndWrapped) {

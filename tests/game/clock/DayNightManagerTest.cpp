@@ -1,25 +1,12 @@
-#include "game/GameHarness.h"
+#include "tests/game/Farm.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-// A farm already past the privacy window, so the clock starts a few frames in.
-struct Farm {
-    hf::MemoryPreferenceStore store;
-    std::unique_ptr<GameHarness> game;
-    explicit Farm(bool tutorialDone = false) {
-        store.SetInt("PrivacyPolicyAccept", 1);
-        if (tutorialDone) store.SetInt("educationFinish", 1);
-        game = std::make_unique<GameHarness>(&store);
-        game->Run("trace on\nframes 8");
-    }
-    nlohmann::json Clock() { return game->State()["DayNightManager"]; }
-    std::vector<nlohmann::json> Events(const std::vector<nlohmann::json>& lines, const std::string& name) {
-        std::vector<nlohmann::json> out;
-        for (auto& l : GameHarness::OfType(lines, "event"))
-            if (l["name"] == name) out.push_back(l);
-        return out;
-    }
+// The clock starts a few frames in, traced from the first.
+struct Farm : gametest::Farm {
+    explicit Farm(bool tutorialDone = false) : gametest::Farm(tutorialDone ? TutorialDone : Prepare{}, "trace on\nframes 8") {}
+    nlohmann::json Clock() { return State()["DayNightManager"]; }
 };
 }  // namespace
 
@@ -93,11 +80,14 @@ TEST(DayNightManager, DayTwoShopStopHoldsTheClockUntilTheFirstVisit) {
 }
 
 TEST(DayNightManager, AdBreakByDayFromDayThreeSoundsTheCoinsWithoutPaying) {
-    hf::MemoryPreferenceStore store;
-    for (auto [key, value] : {std::pair{"PrivacyPolicyAccept", 1}, {"educationFinish", 1}, {"progress", 1},
-                              {"numberOfDay", 3}, {"numberOfNight", 2}, {"money", 500}})
-        store.SetInt(key, value);
-    GameHarness game(&store);
+    gametest::Farm farm(
+        [](hf::MemoryPreferenceStore& store) {
+            for (auto [key, value] : {std::pair{"educationFinish", 1}, {"progress", 1}, {"numberOfDay", 3},
+                                      {"numberOfNight", 2}, {"money", 500}})
+                store.SetInt(key, value);
+        },
+        "");
+    auto& game = *farm.game;
     auto coinChanges = [](const std::vector<nlohmann::json>& lines) {
         std::vector<nlohmann::json> out;
         for (auto& l : GameHarness::OfType(lines, "event"))

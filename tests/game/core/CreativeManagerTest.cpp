@@ -1,6 +1,6 @@
 #include "engine/core/Runtime.h"
-#include "game/GameHarness.h"
 #include "game/core/CreativeManager.h"
+#include "tests/game/Farm.h"
 
 #include <gtest/gtest.h>
 
@@ -65,10 +65,8 @@ TEST(CreativeManager, AReloadStartsFromAdsAndSpatterOnAndRedBlood) {
 }
 
 TEST(CreativeManager, TheFarmShowsItsSettingsAndGetMoneyGrantsMoneyValue) {
-    hf::MemoryPreferenceStore store;
-    store.SetInt("PrivacyPolicyAccept", 1);
-    GameHarness game(&store);
-    game.Run("frames 8");
+    gametest::Farm farm({}, "frames 8");
+    auto& game = *farm.game;
     auto state = game.State();
     EXPECT_EQ(state["CreativeManager"], (nlohmann::json{{"AdEnabled", true}, {"BloodSpatterIsOn", true}, {"_isGreen", false}}));
     Managers::CreativeManager::Instance->SwitchBloodColor(true);

@@ -3,12 +3,12 @@
 #include "engine/services/AdService.h"
 #include "engine/storage/MemoryPreferenceStore.h"
 #include "engine/ui/Button.h"
-#include "game/GameHarness.h"
 #include "game/core/CreativeManager.h"
 #include "game/core/SaveData.h"
 #include "game/core/SaveManager.h"
 #include "game/economy/MoneyItem.h"
 #include "game/economy/MoneyManager.h"
+#include "tests/game/Farm.h"
 
 #include <gtest/gtest.h>
 
@@ -183,14 +183,10 @@ TEST(MoneyManager, ASecondManagerInTheSceneLeavesTheFirstInCharge) {
 }
 
 namespace {
-struct Farm {
-    hf::MemoryPreferenceStore store;
-    std::unique_ptr<GameHarness> game;
-    Farm() {
-        store.SetInt("PrivacyPolicyAccept", 1);
-        game = std::make_unique<GameHarness>(&store);
-    }
-    int Money() { return game->State()["MoneyManager"]["moneycount"]; }
+// Not a frame run yet: each test starts the farm itself, the first with its trace on.
+struct Farm : gametest::Farm {
+    Farm() : gametest::Farm({}, "") {}
+    int Money() { return State()["MoneyManager"]["moneycount"]; }
 };
 }  // namespace
 

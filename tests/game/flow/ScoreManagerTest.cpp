@@ -5,13 +5,13 @@
 #include "engine/services/EventLogService.h"
 #include "engine/storage/MemoryPreferenceStore.h"
 #include "engine/ui/Text.h"
-#include "game/GameHarness.h"
 #include "game/core/SaveData.h"
 #include "game/core/SaveManager.h"
 #include "game/flow/ScoreManager.h"
 #include "game/player/PlayerHealth.h"
 #include "game/services/AnalyticsEventsManager.h"
 #include "game/zombies/Enemy.h"
+#include "tests/game/Farm.h"
 
 #include <gtest/gtest.h>
 
@@ -117,10 +117,9 @@ TEST(ScoreManager, SavesAndLoadsTheScoreButStartingOverKeepsOnlyTheBest) {
 }
 
 TEST(ScoreManager, StartingOverInTheGameKeepsTheBestAndTheNextGameStartsAfresh) {
-    hf::MemoryPreferenceStore store;
-    store.SetInt("PrivacyPolicyAccept", 1);
-    store.SetInt("educationFinish", 1);
-    GameHarness game(&store);
+    gametest::Farm farm(gametest::Farm::TutorialDone, "");
+    auto& store = farm.store;
+    auto& game = *farm.game;
     game.Run("frames 8\ncommand MoneyManager.AdMoney");
     Scoreboard::Kill(3);
     game.Run("command SaveManager.SaveContext");
@@ -136,10 +135,7 @@ TEST(ScoreManager, StartingOverInTheGameKeepsTheBestAndTheNextGameStartsAfresh) 
 }
 
 TEST(ScoreManager, ClearEmptiesTheWholeStore) {
-    hf::MemoryPreferenceStore store;
-    store.SetInt("PrivacyPolicyAccept", 1);
-    store.SetInt("bestscore", 40);
-    GameHarness game(&store);
-    auto lines = game.Run("frames 8\ncommand ScoreManager.Clear\ndump prefs");
+    gametest::Farm farm([](hf::MemoryPreferenceStore& s) { s.SetInt("bestscore", 40); }, "");
+    auto lines = farm.game->Run("frames 8\ncommand ScoreManager.Clear\ndump prefs");
     EXPECT_TRUE(GameHarness::OfType(lines, "prefs").at(0)["keys"].empty());
 }

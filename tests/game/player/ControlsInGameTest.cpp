@@ -1,5 +1,5 @@
 #include "engine/services/AdService.h"
-#include "game/GameHarness.h"
+#include "tests/game/Farm.h"
 
 #include <gtest/gtest.h>
 
@@ -7,20 +7,13 @@
 
 namespace {
 
-// The real farm through the simulator, past the privacy window.
-struct Farm {
-    hf::MemoryPreferenceStore store;
-    std::unique_ptr<GameHarness> game;
-    Farm() {
-        store.SetInt("PrivacyPolicyAccept", 1);
-        game = std::make_unique<GameHarness>(&store);
-        game->Run("frames 8");
-    }
+struct Farm : gametest::Farm {
+    Farm() : gametest::Farm({}, "frames 8") {}
     glm::vec3 Position() {
-        const auto p = game->State()["Player"]["position"];
+        const auto p = State()["Player"]["position"];
         return {p[0].get<float>(), p[1].get<float>(), p[2].get<float>()};
     }
-    nlohmann::json Controller() { return game->State()["TPSController"]; }
+    nlohmann::json Controller() { return State()["TPSController"]; }
 };
 
 TEST(ControlsInGame, TheSimulatorsStickDragFaceAimAndJumpReachThePlayer) {

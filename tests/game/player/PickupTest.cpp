@@ -105,6 +105,37 @@ TEST(Pickup, ChoosingTheCropInHandPutsItAwayAndHidesTheEatButton) {
     EXPECT_NEAR(model->transform().localPosition.y, rest, 1e-4f);
 }
 
+// What the camera draws of the player's helpers: no marker, and no carried crop out of hand,
+// from the first frame the farm is drawn (before any manager starts) through putting away twice.
+TEST(Pickup, OnlyTheCropInHandAndNoMarkerIsDrawn) {
+    Pickups w;
+    const auto drawnNearHand = [&] {
+        std::vector<std::string> near;
+        const float hand = w.Named("RightHand")->transform().position().y;
+        for (const hf::MeshRenderer* r : hf::MeshRenderer::All()) {
+            const hf::GameObject& o = r->gameObject();
+            if (o.name == "Marker") near.push_back("Marker");
+            // Out of hand a crop rests under the ground, at least a metre below the body.
+            if (o.name == "Model" && o.transform().position().y > hand - 1.f)
+                near.push_back(o.transform().parent()->gameObject().name);
+        }
+        return near;
+    };
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(drawnNearHand(), Names{}) << "before the first frame";
+    w.Frames(1);
+    EXPECT_EQ(drawnNearHand(), Names{});
+    w.items->ChooseItem(VegetablesType::Tomato);
+    w.Run(0.2f);
+    EXPECT_EQ(drawnNearHand(), Names{"VegetableTomato"});
+    w.items->ChooseItem(VegetablesType::Tomato);
+    w.items->Deactivate(VegetablesType::Tomato);
+    EXPECT_EQ(drawnNearHand(), Names{});
+    w.items->ChooseItem(VegetablesType::Tomato);
+    w.Run(0.2f);
+    EXPECT_EQ(drawnNearHand(), Names{"VegetableTomato"}) << "a second put-away did not sink it further";
+}
+
 TEST(Pickup, TheEatButtonWaitsForTheShopLesson) {
     Pickups w;
     w.Frames(1);

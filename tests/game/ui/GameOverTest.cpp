@@ -4,13 +4,13 @@
 #include "game/flow/ScoreManager.h"
 #include "game/player/PlayerHealth.h"
 #include "game/player/PlayerStates.h"
-#include "tests/game/ui/FarmUi.h"
+#include "tests/game/Farm.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using uitest::Farm;
+using gametest::Farm;
 
 void Saved(hf::MemoryPreferenceStore& store) {
     store.SetInt("progress", 1);

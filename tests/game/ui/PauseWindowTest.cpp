@@ -7,13 +7,13 @@
 #include "game/economy/MoneyManager.h"
 #include "game/ui/PauseWindow.h"
 #include "game/ui/UiWindowsManager.h"
-#include "tests/game/ui/FarmUi.h"
+#include "tests/game/Farm.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using uitest::Farm;
+using gametest::Farm;
 
 void Saved(hf::MemoryPreferenceStore& store) {
     store.SetInt("progress", 1);

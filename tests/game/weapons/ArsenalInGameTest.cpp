@@ -1,4 +1,4 @@
-#include "game/GameHarness.h"
+#include "tests/game/Farm.h"
 
 #include <gtest/gtest.h>
 
@@ -19,9 +19,8 @@ std::string WidgetText(const std::vector<nlohmann::json>& lines, const std::stri
 
 // The real farm: a new game hands the axe, then the shotgun with 30 rounds, and the HUD follows.
 TEST(ArsenalInGame, NewGameArsenalAndItsHud) {
-    hf::MemoryPreferenceStore store;
-    store.SetInt("PrivacyPolicyAccept", 1);
-    GameHarness game(&store);
+    gametest::Farm farm({}, "");
+    auto& game = *farm.game;
     game.Run("until FarmScene 5\nframes 1");
     auto state = game.State();
     ASSERT_TRUE(state.contains("WeaponManager")) << state.dump();

@@ -11,7 +11,7 @@
 #include "game/zombies/EnemyModel.h"
 #include "game/zombies/PatrolBehaviour.h"
 #include "game/zombies/PlayerTrigger.h"
-#include "game/zombies/testzOMBIE.h"
+#include "game/zombies/PlayerChaser.h"
 #include "tests/game/zombies/ZombieWorld.h"
 
 #include <gtest/gtest.h>
@@ -233,9 +233,9 @@ TEST(EnemyBehaviour, ADeadZombieStopsItsAgentAndFallsWithOneOfItsDeaths) {
     EXPECT_TRUE(known) << state.clipName;
 }
 
-TEST(EnemyBehaviour, TheTestChaserSetsOffAfterAMomentAndHeadsForThePlayer) {
+TEST(EnemyBehaviour, ThePlayerChaserSetsOffAfterAMomentAndHeadsForThePlayer) {
     ZombieWorld w({}, {8.f, 0.f, 8.f});
-    auto* o = w.scene->CreateGameObject("TestZombie");
+    auto* o = w.scene->CreateGameObject("Chaser");
     o->transform().localPosition = {-10.f, 0.f, -10.f};
     auto* agent = o->AddComponent<hf::NavMeshAgent>();
     auto controller = std::make_shared<hf::AnimatorController>();
@@ -243,8 +243,8 @@ TEST(EnemyBehaviour, TheTestChaserSetsOffAfterAMomentAndHeadsForThePlayer) {
     controller->AddLayer("Base").AddState({.name = "Idle", .clip = {.name = "Idle"}});
     auto* anim = o->AddComponent<hf::Animator>();
     anim->SetController(controller);
-    o->AddComponent<testzOMBIE>();
-    const float longest = 2.f * testzOMBIE::MaxWaitSeconds + 0.5f;
+    o->AddComponent<PlayerChaser>();
+    const float longest = 2.f * PlayerChaser::MaxWaitSeconds + 0.5f;
     ASSERT_TRUE(w.RunUntil([&] { return agent->hasPath(); }, longest));
     EXPECT_TRUE(anim->GetBool("Walk"));
     EXPECT_LT(glm::distance(agent->destination(), w.player->transform().position()), 0.5f);

@@ -102,7 +102,7 @@ TEST(EnemyHealth, HitsBelowTheLastOneWoundAndSendItAfterThePlayer) {
     w.Run(3.f);
     ASSERT_EQ(ZombieWorld::Behaviour(*e), "patrol");
     int wounds = 0;
-    auto sub = e->OnTakeDamage.Subscribe([&] { ++wounds; });
+    auto sub = e->takeDamageHook.Subscribe([&] { ++wounds; });
     for (int i = 0; i < 3; ++i) e->health()->TakeDamage(25);
     EXPECT_EQ(wounds, 3);
     EXPECT_EQ(e->health()->heath, 25.f);

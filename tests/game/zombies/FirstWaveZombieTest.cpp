@@ -1,28 +1,20 @@
 #include "engine/animation/Animator.h"
 #include "engine/ui/Text.h"
-#include "game/GameHarness.h"
 #include "game/weapons/Weapon.h"
 #include "game/weapons/WeaponManager.h"
 #include "game/zombies/Enemy.h"
 #include "game/zombies/EnemyHealth.h"
 #include "game/zombies/EnemyModel.h"
 #include "game/zombies/FirstWaveZombie.h"
+#include "tests/game/Farm.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 // The real farm of a new game, a few frames in.
-struct NewFarm {
-    hf::MemoryPreferenceStore store;
-    std::unique_ptr<GameHarness> game;
-    explicit NewFarm(bool saved = false) {
-        store.SetInt("PrivacyPolicyAccept", 1);
-        if (saved) store.SetInt("progress", 1);
-        game = std::make_unique<GameHarness>(&store);
-        game->Run("frames 8");
-    }
-    hf::Scene& Scene() { return *game->app().runtime().scenes().ActiveScene(); }
+struct NewFarm : gametest::Farm {
+    explicit NewFarm(bool saved = false) : gametest::Farm(saved ? SavedGame : Prepare{}, "frames 8") {}
     FirstWaveZombie* Battle() { return Scene().FindObjectOfType<FirstWaveZombie>(); }
     bool AkmOwned() {
         const Weapon* akm = WeaponManager::Instance ? WeaponManager::Instance->Find(WeaponName::AKM) : nullptr;

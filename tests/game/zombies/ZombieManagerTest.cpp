@@ -1,9 +1,9 @@
 #include "engine/core/Time.h"
-#include "game/GameHarness.h"
 #include "game/teammates/TeamMatesManager.h"
 #include "game/zombies/BossDie.h"
 #include "game/zombies/EnemyModel.h"
 #include "game/zombies/ZombieManager.h"
+#include "tests/game/Farm.h"
 #include "tests/game/zombies/ZombieWorld.h"
 
 #include <gtest/gtest.h>
@@ -200,10 +200,8 @@ TEST(ZombieManager, SeveralBossesComeTenSecondsApartTakingTheTemplatesInTurn) {
 }
 
 TEST(ZombieManager, TheFarmsFirstNightComesOutOfItsSouthPoint) {
-    hf::MemoryPreferenceStore store;
-    store.SetInt("PrivacyPolicyAccept", 1);
-    store.SetInt("progress", 1);
-    GameHarness game(&store);
+    gametest::Farm farm(gametest::Farm::SavedGame, "");
+    auto& game = *farm.game;
     const auto lines = game.Run("frames 8\ncommand ZombieManager.StartWave 1\nrun 12");
     EXPECT_TRUE(GameHarness::HasLog(lines, "1   wave"));
     const auto state = game.State();

@@ -1,37 +1,48 @@
 #pragma once
-// The real farm, run headless on a memory store, with lookups for the HUD's windows.
+// The real game run headless through the simulator on a memory store, past the privacy window:
+// the one farm the clock, money, controls, first battle and window tests play on.
 #include "engine/core/Runtime.h"
-#include "game/GameHarness.h"
-#include "game/ui/UIManager.h"
+#include "engine/storage/MemoryPreferenceStore.h"
+#include "tests/game/GameHarness.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
-namespace uitest {
+namespace gametest {
 
 struct Farm {
+    using Prepare = std::function<void(hf::MemoryPreferenceStore&)>;
+
     hf::MemoryPreferenceStore store;
     std::unique_ptr<GameHarness> game;
     std::vector<nlohmann::json> lines;  // everything the last Run printed
 
-    // `prepare` edits the store before the game starts (a saved game, a best score).
-    explicit Farm(const std::function<void(hf::MemoryPreferenceStore&)>& prepare = {}) {
+    // `prepare` edits the store before the game starts (a saved game, a best score); `start` runs
+    // first, by default long enough for the farm and a saved game, loaded one frame after it starts.
+    explicit Farm(const Prepare& prepare = {}, const std::string& start = "frames 10") {
         store.SetInt("PrivacyPolicyAccept", 1);
         if (prepare) prepare(store);
         game = std::make_unique<GameHarness>(&store);
-        Run("frames 10");  // the farm, and a saved game loaded one frame after it starts
-        EXPECT_EQ(game->app().runtime().scenes().ActiveScene()->name(), "FarmScene");
+        if (start.empty()) return;
+        Run(start);
+        EXPECT_EQ(Scene().name(), "FarmScene");
     }
 
+    static void SavedGame(hf::MemoryPreferenceStore& s) { s.SetInt("progress", 1); }
+    static void TutorialDone(hf::MemoryPreferenceStore& s) { s.SetInt("educationFinish", 1); }
+
+    // Runs script lines that must all be carried out.
     const std::vector<nlohmann::json>& Run(const std::string& script) {
         lines = game->Run(script);
         EXPECT_EQ(game->errors, "");
         for (auto& l : GameHarness::OfType(lines, "error")) ADD_FAILURE() << l.dump();
         return lines;
     }
+    nlohmann::json State() { return game->State(); }
     hf::Scene& Scene() { return *game->app().runtime().scenes().ActiveScene(); }
     template <typename T>
     T* Find() {
@@ -55,6 +66,13 @@ struct Farm {
         return w.is_null() ? "<missing " + id + ">" : w["text"].get<std::string>();
     }
 
+    // The `event` lines of `from` raised as `name`.
+    static std::vector<nlohmann::json> Events(const std::vector<nlohmann::json>& from, const std::string& name) {
+        std::vector<nlohmann::json> out;
+        for (auto& l : GameHarness::OfType(from, "event"))
+            if (l["name"] == name) out.push_back(l);
+        return out;
+    }
     bool Printed(const std::string& type, const std::string& key, const std::string& value) const {
         for (auto& l : lines)
             if (l["type"] == type && l[key] == value) return true;
@@ -69,4 +87,4 @@ struct Farm {
     }
 };
 
-}  // namespace uitest
+}  // namespace gametest

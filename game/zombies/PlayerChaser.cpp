@@ -1,4 +1,4 @@
-#include "game/zombies/testzOMBIE.h"
+#include "game/zombies/PlayerChaser.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
@@ -6,18 +6,18 @@
 #include "engine/navigation/NavMeshAgent.h"
 #include "game/player/PlayerInstance.h"
 
-void testzOMBIE::Start() {
+void PlayerChaser::Start() {
     if (!agent) agent = gameObject().GetComponent<hf::NavMeshAgent>();
     if (!anim) anim = gameObject().GetComponentInChildren<hf::Animator>();
     Go();
 }
 
-void testzOMBIE::Go() {
+void PlayerChaser::Go() {
     if (routine_) StopRoutine(routine_);
     routine_ = StartRoutine(Chase());
 }
 
-hf::Routine testzOMBIE::Chase() {
+hf::Routine PlayerChaser::Chase() {
     if (auto* a = anim) a->SetBool("Walk", false);
     co_await hf::WaitSeconds(static_cast<float>(hf::Random::Range(0, MaxWaitSeconds + 1)));
     if (auto* a = anim) a->SetBool("Walk", true);

@@ -6,7 +6,7 @@ namespace hf {
 class GameObject;
 }
 
-class ParticleBurst final : public hf::Component {
+class DustPuff final : public hf::Component {
 public:
     hf::GameObject* puff = nullptr;  // hidden between bursts
     float duration = 0.4f;            // s

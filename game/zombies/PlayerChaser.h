@@ -8,7 +8,7 @@ class Animator;
 class NavMeshAgent;
 }  // namespace hf
 
-class testzOMBIE final : public hf::Component {
+class PlayerChaser final : public hf::Component {
 public:
     static constexpr int MaxWaitSeconds = 4;
 
