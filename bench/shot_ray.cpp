@@ -3,8 +3,9 @@
 // or head), against the same ray cast through the engine for all hits, and a bare closest-hit ray
 // cast made on Bullet directly, in the same world. The camera is aimed at the chest or the head
 // of a different zombie for each of 64 shots in turn, from 10 m, as the view follows the mouse;
-// all three turn it before each cast, so they differ only in what comes after. The rays go on
-// through whatever stands behind. Frames do not run while shots are timed: the world stands still.
+// all three turn it (and the crosshair takes the new view) before each cast, so they differ only
+// in what comes after. The rays go on through whatever stands behind. Frames do not run while
+// shots are timed: the world stands still.
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
@@ -17,9 +18,9 @@
 #include "engine/physics/PhysicsBackend.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/Canvas.h"
-#include "game/scenes/GameContent.h"
+#include "game/core/CrosshairProbe.h"
 #include "game/core/pool/ObjectPool.h"
+#include "game/scenes/GameContent.h"
 #include "game/level/FarmLevel.h"
 #include "game/weapons/Weapon.h"
 #include "game/weapons/WeaponAttacker.h"
@@ -68,10 +69,9 @@ public:
     void Point(std::size_t i) {
         camera_->transform().SetPosition(aims_[i].eye);
         camera_->transform().LookAt(aims_[i].target);
+        crosshair_->Take();
     }
-    hf::Ray CentreRay() const {
-        return camera_->ScreenPointToRay({hf::Canvas::kReferenceWidth * 0.5f, hf::Canvas::kReferenceHeight * 0.5f});
-    }
+    hf::Ray CentreRay() { return crosshair_->View()->ray; }
     int Dead() const {
         int dead = 0;
         for (const Enemy* e : horde_) dead += e->isDead;
@@ -123,6 +123,7 @@ private:
         s.services().BindInstance(pool_);
 
         auto* player = zombietest::BuildStandInPlayer(s, {0.f, 0.f, 55.f});
+        crosshair_ = player->AddComponent<CrosshairProbe>();
 
         auto* gun = s.CreateGameObject("AKM", &player->transform());
         model_ = gun->AddComponent<WeaponModel>();
@@ -145,6 +146,7 @@ private:
     WeaponModel* model_ = nullptr;
     WeaponAttacker* attacker_ = nullptr;
     hf::Camera* camera_ = nullptr;
+    CrosshairProbe* crosshair_ = nullptr;
     std::vector<Enemy*> horde_;
     std::vector<Aim> aims_;
     std::vector<hf::Subscription> subscriptions_;

@@ -2,11 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
-#include "engine/render/Camera.h"
+#include "game/core/CrosshairProbe.h"
 #include "game/player/AimRay.h"
 #include "game/player/IRaycastTarget.h"
-
-#include <glm/glm.hpp>
 
 namespace {
 hf::Component* TargetOn(const hf::GameObject& o) {
@@ -21,9 +19,11 @@ void Tell(const hf::Handle<hf::Component>& h, bool isHit) {
 
 void InteractionrayCaster::Update() {
     if (!isActiveCaster) return;
-    const hf::Camera* camera = hf::Camera::main();
-    if (!camera) return;
-    const hf::Ray ray{camera->transform().position(), glm::normalize(camera->transform().forward())};
+    if (!probe_) probe_ = gameObject().GetComponent<CrosshairProbe>();
+    const CrosshairView* view = probe_ ? probe_->View() : nullptr;
+    if (!view) return;
+    // Through the crosshair but from the eye: the reach is counted from the camera itself.
+    const hf::Ray ray{view->eye, view->ray.direction};
     hf::RaycastHit hit;
     if (!AimRaycast(ray, raycastDistance, interactLayer, gameObject(), nullptr, rayHits_, hit)) {
         Tell(lastInteractible, false);

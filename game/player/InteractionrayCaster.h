@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <vector>
 
+class CrosshairProbe;
+
 class InteractionrayCaster final : public hf::Component {
 public:
     static inline hf::Event<> onNoInteractible{"InteractionrayCaster.onNoInteractible"};
@@ -26,5 +28,6 @@ public:
     void Update() override;
 
 private:
+    hf::Handle<CrosshairProbe> probe_;     // on the player
     std::vector<hf::RaycastHit> rayHits_;  // kept from frame to frame
 };

@@ -3,9 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
-#include "engine/render/Camera.h"
-#include "engine/ui/Canvas.h"
-#include "game/core/Crosshair.h"
+#include "game/core/CrosshairProbe.h"
 #include "game/player/AimRay.h"
 #include "game/player/PlayerHealth.h"
 #include "game/player/TPSController.h"
@@ -47,12 +45,13 @@ void PlayerController::Update() {
     }
 }
 
-bool PlayerController::EnemyInCrosshair() const {
-    const hf::Camera* camera = hf::Camera::main();
-    if (!camera) return false;
-    const hf::Ray ray = CrosshairRay(*camera);
+bool PlayerController::EnemyInCrosshair() {
+    if (!probe_) probe_ = gameObject().GetComponent<CrosshairProbe>();
+    CrosshairProbe* probe = probe_.Get();
+    const CrosshairView* view = probe ? probe->View() : nullptr;
+    if (!view) return false;
     hf::RaycastHit hit;
-    if (!AimRaycast(ray, currentWeaponDistance, hf::kAllLayers, gameObject(), IsZombie, rayHits_, hit)) return false;
+    if (!AimRaycast(view->ray, currentWeaponDistance, hf::kAllLayers, gameObject(), IsZombie, rayHits_, hit)) return false;
     return IsZombie(*hit.collider);
 }
 

@@ -4,11 +4,13 @@
 // use key (F) and the desktop cursor lock (Q).
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/Handle.h"
 #include "engine/physics/Physics.h"
 #include "game/weapons/WeaponTypes.h"
 
 #include <vector>
 
+class CrosshairProbe;
 class WeaponModel;
 
 class PlayerController final : public hf::Component {
@@ -37,12 +39,13 @@ public:
     void Update() override;
 
 private:
-    bool EnemyInCrosshair() const;
+    bool EnemyInCrosshair();
     void StartAttack(float delay);
     void CancelAttack();
     hf::Routine AttackAfterDelay(float delay);
 
     hf::RoutineId attackRoutine_ = 0;
-    mutable std::vector<hf::RaycastHit> rayHits_;  // the crosshair ray's, kept from frame to frame
+    hf::Handle<CrosshairProbe> probe_;  // on the player
+    std::vector<hf::RaycastHit> rayHits_;  // the crosshair ray's, kept from frame to frame
     hf::Subscription deathSub_, weaponSub_, aimSub_;
 };

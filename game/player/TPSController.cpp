@@ -12,7 +12,6 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
-#include "engine/ui/Canvas.h"
 #include "game/player/AimRay.h"
 #include "game/audio/GameSounds.h"
 #include "game/player/PlayerAnimation.h"
@@ -20,7 +19,7 @@
 #include "game/player/PlayerInput.h"
 #include "game/player/PlayerModel.h"
 #include "game/weapons/Weapon.h"
-#include "game/core/Crosshair.h"
+#include "game/core/CrosshairProbe.h"
 #include "game/weapons/WeaponManager.h"
 #include "game/weapons/WeaponModel.h"
 
@@ -310,12 +309,12 @@ void TPSController::Move() {
 }
 
 void TPSController::TurnToCrosshair() {
-    const hf::Camera* camera = hf::Camera::main();
-    if (!camera) return;
-    const hf::Ray ray = CrosshairRay(*camera);
+    if (!probe_) probe_ = gameObject().GetComponent<CrosshairProbe>();
+    const CrosshairView* view = probe_ ? probe_->View() : nullptr;
+    if (!view) return;
     hf::RaycastHit hit;
     // Into the empty sky the body turns to the world's origin.
-    glm::vec3 point = AimRaycast(ray, AimRayDistance, aimcolledirMask, gameObject(), nullptr, rayHits_, hit) ? hit.point : glm::vec3(0.f);
+    glm::vec3 point = AimRaycast(view->ray, AimRayDistance, aimcolledirMask, gameObject(), nullptr, rayHits_, hit) ? hit.point : glm::vec3(0.f);
     const glm::vec3 position = transform().position();
     point.y = position.y;
     const glm::vec3 to = point - position;

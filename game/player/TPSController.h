@@ -28,6 +28,7 @@ class GameObject;
 class Services;
 class VirtualCamera;
 }  // namespace hf
+class CrosshairProbe;
 class PlayerInput;
 class PlayerModel;
 class Weapon;
@@ -112,6 +113,7 @@ private:
     // Kept from frame to frame: the ground check and the crosshair ray run in every one.
     std::vector<hf::Collider*> ground_;
     std::vector<hf::RaycastHit> rayHits_;
+    hf::Handle<CrosshairProbe> probe_;  // on the player
     bool Aiming() const;
     void UpdateState();
     void JumpAndGravity();

@@ -14,6 +14,7 @@
 #include "game/core/PrimitivePart.h"
 #include "game/player/ControlsHud.h"
 #include "game/player/DamagePanel.h"
+#include "game/core/CrosshairProbe.h"
 #include "game/player/InteractionrayCaster.h"
 #include "game/player/InventoryManager.h"
 #include "game/player/ItemManager.h"
@@ -81,6 +82,7 @@ hf::GameObject* BuildPlayer(hf::Scene& scene, const GameContent& content, glm::v
     player->AddComponent<PlayerHealth>();
     player->AddComponent<PlayerStates>();
     player->AddComponent<PlayerInstance>();
+    player->AddComponent<CrosshairProbe>();
     player->AddComponent<PlayerController>();
     player->AddComponent<InteractionrayCaster>()->raycastDistance = data.interactDistance;
 

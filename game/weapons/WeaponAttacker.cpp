@@ -6,9 +6,8 @@
 #include "engine/core/Services.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
-#include "engine/render/Camera.h"
 #include "game/core/pool/ObjectPool.h"
-#include "game/core/Crosshair.h"
+#include "game/core/CrosshairProbe.h"
 #include "game/core/IDamageable.h"
 #include "game/weapons/PointOfShoot.h"
 #include "game/weapons/ShootHitPoolElement.h"
@@ -36,6 +35,11 @@ const hf::GameObject& WeaponAttacker::Owner() const {
     return t->gameObject();
 }
 
+const CrosshairView* WeaponAttacker::Crosshair(const hf::GameObject& owner) {
+    CrosshairProbe* probe = owner.GetComponent<CrosshairProbe>();
+    return probe ? probe->View() : nullptr;
+}
+
 glm::vec3 WeaponAttacker::Muzzle() const {
     const hf::GameObject* point = pointofShoot.Get();
     return point ? point->transform().position() : transform().position();
@@ -50,16 +54,15 @@ void WeaponAttacker::Shoot(int) {
 }
 
 void WeaponAttacker::ShootRanged(int damage, float distance) {
-    const hf::Camera* camera = hf::Camera::main();
-    if (!camera) return;
-    const hf::Ray aim = CrosshairRay(*camera);
-    const hf::Transform& view = camera->transform();
     const hf::GameObject& owner = Owner();
+    const CrosshairView* view = Crosshair(owner);
+    if (!view) return;
+    const hf::Ray& aim = view->ray;
     for (int i = 0; i < shootLine; ++i) {
         const float spread = SpreadStep * static_cast<float>(i);
         const float a = hf::Random::Range(-spread, spread);
         const float b = hf::Random::Range(-spread, spread);
-        const glm::vec3 direction = glm::normalize(aim.direction + view.right() * a + view.up() * b);
+        const glm::vec3 direction = glm::normalize(aim.direction + view->right * a + view->up * b);
         for (const hf::RaycastHit& hit :
              hf::Physics::RaycastAll(aim.origin, direction, distance, hf::kAllLayers, hf::QueryTriggerInteraction::Ignore)) {
             if (!hit.collider || hit.collider->transform().IsPartOf(owner.transform())) continue;
@@ -78,10 +81,10 @@ void WeaponAttacker::ShootRanged(int damage, float distance) {
 }
 
 void WeaponAttacker::Strike(int damage) {
-    const hf::Camera* camera = hf::Camera::main();
-    if (!camera) return;
-    const hf::Ray aim = CrosshairRay(*camera);
     const hf::GameObject& owner = Owner();
+    const CrosshairView* view = Crosshair(owner);
+    if (!view) return;
+    const hf::Ray& aim = view->ray;
     for (const hf::RaycastHit& hit :
          hf::Physics::RaycastAll(aim.origin, aim.direction, MeleeDistance, hf::kAllLayers, hf::QueryTriggerInteraction::Ignore)) {
         if (!hit.collider || hit.collider->transform().IsPartOf(owner.transform())) continue;

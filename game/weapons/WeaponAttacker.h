@@ -20,6 +20,7 @@ namespace hf {
 class GameObject;
 struct RaycastHit;
 }  // namespace hf
+struct CrosshairView;
 class Weapon;
 
 class WeaponAttacker final : public hf::Component {
@@ -52,6 +53,8 @@ private:
     glm::vec3 Muzzle() const;
     // The player the weapon hangs on: the rays pass through its own body.
     const hf::GameObject& Owner() const;
+    // The owner's crosshair, which the rays go through.
+    static const CrosshairView* Crosshair(const hf::GameObject& owner);
 
     hf::Subscription shootSub_;
 };

@@ -2,8 +2,7 @@
 // The live farm of PlayerWorld driven through the player's real input: sticks, keys, look drags,
 // touches and the on-screen buttons, as the desktop and the simulator set them.
 #include "engine/input/Input.h"
-#include "engine/render/Camera.h"
-#include "engine/ui/Canvas.h"
+#include "game/core/CrosshairProbe.h"
 #include "game/player/PlayerInput.h"
 #include "game/player/PlayerModel.h"
 #include "game/player/TPSController.h"
@@ -35,9 +34,7 @@ struct ControlledPlayer : PlayerWorld {
         hf::Input::AddLookDelta(drag);
         Frames(1);
     }
-    hf::Ray CentreRay() const {
-        return hf::Camera::main()->ScreenPointToRay({hf::Canvas::kReferenceWidth / 2.f, hf::Canvas::kReferenceHeight / 2.f});
-    }
+    hf::Ray CentreRay() const { return Find<CrosshairProbe>()->View()->ray; }
 };
 
 }  // namespace playertest

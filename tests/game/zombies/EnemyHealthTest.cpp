@@ -1,5 +1,10 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "game/core/CrosshairProbe.h"
+#include "game/weapons/Weapon.h"
+#include "game/weapons/WeaponAttacker.h"
+#include "game/weapons/WeaponModel.h"
 #include "game/zombies/EnemyLayers.h"
 #include "game/zombies/EnemyModel.h"
 #include "game/zombies/EnemyOutLine.h"
@@ -16,17 +21,34 @@ using zombietest::ZombieWorld;
 
 constexpr glm::vec3 kFar{20.f, 0.f, 20.f};  // out of the player's reach and sight
 
-// What a weapon does with its rays: every zombie collider hit, nearest first, takes the damage,
-// three times on the head.
-void Shoot(glm::vec3 from, glm::vec3 to, int damage) {
-    const auto hits = hf::Physics::RaycastAll(from, to - from, glm::distance(from, to));
-    for (const auto& hit : hits) {
-        auto* health = hit.collider->gameObject().GetComponentInParent<EnemyHealth>();
-        if (!health) continue;
-        if (hit.collider->CompareTag("EnemyHead")) health->TakeDamage(3 * damage);
-        else if (hit.collider->CompareTag("Enemy")) health->TakeDamage(damage);
+// A ranged weapon's own attacker in the stand-in player's hands, shooting through the crosshair
+// of a camera put where each shot comes from.
+struct Gun {
+    hf::Camera* camera = nullptr;
+    CrosshairProbe* crosshair = nullptr;
+    WeaponModel* model = nullptr;
+    WeaponAttacker* attacker = nullptr;
+
+    explicit Gun(ZombieWorld& w) {
+        auto* view = w.scene->CreateGameObject("MainCamera");
+        view->tag = "MainCamera";
+        camera = view->AddComponent<hf::Camera>();
+        crosshair = w.player->AddComponent<CrosshairProbe>();
+        auto* gun = w.scene->CreateGameObject("Gun", &w.player->transform());
+        model = gun->AddComponent<WeaponModel>();
+        gun->AddComponent<Weapon>()->weaponModel = model;
+        attacker = gun->AddComponent<WeaponAttacker>();
     }
-}
+    // One shot of `damage` from `from` towards `to`, reaching just that far.
+    void Shoot(glm::vec3 from, glm::vec3 to, int damage) {
+        camera->transform().SetPosition(from);
+        camera->transform().LookAt(to);
+        crosshair->Take();
+        model->damage = damage;
+        model->shootDistance = glm::distance(from, to);
+        attacker->Shoot(model->CurrentCapacity());
+    }
+};
 
 TEST(EnemyHealth, SetUpScalesTheKindByTheWaveTruncatingEachProduct) {
     ZombieWorld w;
@@ -74,7 +96,7 @@ TEST(EnemyHealth, TheFirstSecondInPlayTakesNoDamageAndRaysPassThrough) {
     EXPECT_EQ(hit.collider->gameObject().layer, EnemyLayers::Body);
 }
 
-TEST(EnemyHealth, ARayThroughBodyThenHeadCountsOneDeath) {
+TEST(EnemyHealth, ARayThroughHeadAndBodyCountsOneDeath) {
     ZombieWorld w;
     std::vector<Enemy*> dead;
     auto sub = Enemy::onDeadZombie.Subscribe([&](Enemy* e) { dead.push_back(e); });
@@ -83,10 +105,10 @@ TEST(EnemyHealth, ARayThroughBodyThenHeadCountsOneDeath) {
     int deathSignals = 0;
     auto signal = e->onDeath.Subscribe([&] { ++deathSignals; });
     const glm::vec3 head = e->health()->headCollider->transform().position();
-    // From behind and below the head, so the body comes first and the head after it.
+    // From behind and a little below the head: the ray crosses the skull, then the body.
     const glm::vec3 from = head + glm::vec3(0.f, -0.3f, -3.f);
-    Shoot(from, head + (head - from) * 0.5f, 25);
-    EXPECT_EQ(deathSignals, 2) << "the head hit reaches the dead zombie too";
+    Gun(w).Shoot(from, head + (head - from) * 0.5f, 25);
+    EXPECT_EQ(deathSignals, 2) << "the body hit reaches the dead zombie too";
     EXPECT_EQ(dead.size(), 1u);
     EXPECT_EQ(e->health()->heath, 0.f);
     EXPECT_TRUE(e->IsDead());

@@ -1,0 +1,26 @@
+#include "game/core/CrosshairProbe.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+
+const CrosshairView* CrosshairProbe::View() {
+    if (!taken_ || frame_ != hf::Time::frameCount) Take();
+    return seen_ ? &view_ : nullptr;
+}
+
+void CrosshairProbe::Take() {
+    taken_ = true;
+    frame_ = hf::Time::frameCount;
+    const hf::Camera* camera = hf::Camera::main();
+    seen_ = camera != nullptr;
+    if (!camera) return;
+    const hf::Transform& t = camera->transform();
+    view_.ray = camera->ScreenPointToRay({hf::Canvas::kReferenceWidth * 0.5f, hf::Canvas::kReferenceHeight * 0.5f});
+    view_.eye = t.position();
+    view_.right = t.right();
+    view_.up = t.up();
+}
+
+void CrosshairProbe::LateUpdate() { taken_ = false; }
