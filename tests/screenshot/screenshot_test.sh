@@ -92,16 +92,16 @@ scripted battle 5
   617 159 621 166   255 255 255 60 0.60 \
   450 315 504 320   196  33  30 30 0.80 \
   705 313 765 318   197  32  28 30 0.80 \
-  466 359 484 369   124 139 110 20 0.80 \
-  467 355 483 358   173  38  30 30 0.80 \
-  462 378 492 412    99 110  71 20 0.70 \
+  466 359 484 369   147 164 127 20 0.80 \
+  467 355 483 358   206  44  33 30 0.80 \
+  462 378 492 412   123 135  84 20 0.70 \
   477 430 490 465   112 113 182 25 0.60 \
   715 380 745 410   175 135  73 20 0.80
 echo "screenshot ok: $dir/battle.png"
 
 # Bitten: a red glow along every edge of the view (the left and right edges, the bottom between
 # the controls, the top beside the clock), while the middle stays as it was: sky above the
-# figure and its blue shirt.
+# figure and its blue shirt, in the shade of the zombie beside it.
 scripted damage
 "$check" "$dir/damage.png" \
   0 200 12 520      139  36  32 30 0.90 \
@@ -109,7 +109,7 @@ scripted damage
   860 708 940 720   136  37  20 30 0.90 \
   0 0 480 8         140  40  48 30 0.90 \
   600 200 680 240   140 188 235 20 0.90 \
-  550 425 585 470    62  95 172 40 0.80
+  550 425 585 470    26  40  80 25 0.80
 echo "screenshot ok: $dir/damage.png"
 
 # The house's front by day: the shadow of the straight eaves is an even band, so the wall below it
