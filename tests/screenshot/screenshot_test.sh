@@ -43,9 +43,10 @@ echo "screenshot ok: $dir/player.png"
 # same script, seed and store, with --after as one more `run`, and no command may have failed.
 scripted() {
   local name="$1" after="${2:-0}"
+  local script="${3:-$here/$name.sim}"
   run "$bin" --seed 1 --prefs "$dir/prefs-$name.sqlite3" --screenshot "$dir/$name.png" \
-    --script "$here/$name.sim" --after "$after" >"$dir/$name.jsonl"
-  { cat "$here/$name.sim"; echo "run $after"; } |
+    --script "$script" --after "$after" >"$dir/$name.jsonl"
+  { cat "$script"; echo "run $after"; } |
     "$bin" sim --seed 1 --prefs "$dir/prefs-$name-sim.sqlite3" - >"$dir/$name-sim.jsonl"
   if ! cmp -s "$dir/$name-sim.jsonl" "$dir/$name.jsonl"; then
     echo "the window run of $name.sim printed other lines than the simulator:"
@@ -53,7 +54,7 @@ scripted() {
     exit 1
   fi
   if grep '"type":"error"' "$dir/$name.jsonl"; then
-    echo "$name.sim: a command could not be carried out"
+    echo "$script: a command could not be carried out"
     exit 1
   fi
 }
@@ -121,3 +122,39 @@ scripted house
   733 332 750 348    79 109 130 20 0.80 \
   732 326 778 329   215 215 205 25 0.70
 echo "screenshot ok: $dir/house.png"
+
+# The farm at four hours from one place by the chicken yard, in a new game and in a loaded one
+# (which resumes at dawn and is then set to the hour): the sky over the trees on the left and the
+# sunlit grass right of the player. Bright blue noon over bright grass, a pale dawn, a warm orange
+# dusk over dimmer grass, a dark-blue night whose grass still shows green.
+sky_shot() {
+  local name="$1" hour="$2" loaded="$3"
+  {
+    printf 'run 1\nclick LicenseAgreementWindow._playBtn\nrun 1\n'
+    if [ "$loaded" = loaded ]; then
+      printf 'prefs set %s int %s\n' educationFinish 1 progress 1 numberOfDay 3 numberOfNight 2
+      printf 'relaunch\nrun 2\n'
+    fi
+    printf 'teleport 35 0 -14 0\nface 45 1.6 -5\ncommand DayNightManager.SetTime %s\nframes 2\n' "$hour"
+  } >"$dir/$name.sim"
+  scripted "$name" 0 "$dir/$name.sim"
+}
+for loaded in new loaded; do
+  sky_shot "sky-0700-$loaded" 7 "$loaded"
+  "$check" "$dir/sky-0700-$loaded.png" \
+    100 200 350 260   167 181 204 20 0.90 \
+    700 600 900 700    51  74  41 20 0.80
+  sky_shot "sky-1200-$loaded" 12 "$loaded"
+  "$check" "$dir/sky-1200-$loaded.png" \
+    100 200 350 260   140 189 235 20 0.90 \
+    700 600 900 700   117 178  82 25 0.80
+  sky_shot "sky-1930-$loaded" 19.5 "$loaded"
+  "$check" "$dir/sky-1930-$loaded.png" \
+    100 200 350 260   222 141  91 20 0.90 \
+    700 600 900 700    52  59  26 20 0.80
+  sky_shot "sky-2300-$loaded" 23 "$loaded"
+  "$check" "$dir/sky-2300-$loaded.png" \
+    100 200 350 260     5   8  23 12 0.90 \
+    700 600 900 700    23  41  30 12 0.80
+  echo "screenshots ok: the sky at 07:00, 12:00, 19:30 and 23:00 ($loaded game)"
+done
