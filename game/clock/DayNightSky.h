@@ -23,6 +23,7 @@ public:
     hf::Handle<DayNightManager> timeController;
     hf::Handle<hf::Light> sunLight, moonLight;
     void Configure(const SkyData& data) { look_ = data; }
+    const SkyData& look() const { return look_; }
 
     // State.
     float timeofDay = 0.f;  // days the sky has moved since the scene started, not wrapped

@@ -27,6 +27,12 @@ SkyData SkyData::FromContent(const ContentFile& f) {
     d.pathYaw = static_cast<float>(path.Number("yaw", -360.0, 360.0));
     d.pathTilt = static_cast<float>(path.Number("tilt", -80.0, 80.0));
 
+    const ContentNode flare(f, "flare");
+    d.flareFullIntensity = static_cast<float>(flare.Positive("fullIntensity"));
+    for (const ContentNode& glow : flare.List("glows").Items(1)) {
+        d.flare.push_back({static_cast<float>(glow.Number("along", -1.0, 3.0)), static_cast<float>(glow.Positive("size")), glow.Color("color")});
+    }
+
     const ContentNode ambience(f, "ambience");
     d.dayAmbienceVolume = static_cast<float>(ambience.Number("dayVolume", 0.0, 1.0));
     d.nightAmbienceVolume = static_cast<float>(ambience.Number("nightVolume", 0.0, 1.0));

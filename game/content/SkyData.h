@@ -3,6 +3,8 @@
 #include "engine/render/Color.h"
 #include "game/content/HourCurve.h"
 
+#include <vector>
+
 class ContentFile;
 
 struct SkyData {
@@ -22,6 +24,15 @@ struct SkyData {
     float sunset = 20.5f;
     float pathYaw = 60.f;    // degrees about the vertical: where the sun stands at noon
     float pathTilt = -40.f;  // degrees the path leans from the zenith; the noon sun stands 90 - |tilt| high
+
+    // The sun's lens flare: glows along the line from the sun (0) through the middle of the view (1).
+    struct FlareGlow {
+        float along = 0.f;
+        float size = 60.f;  // canvas units
+        hf::Color color;
+    };
+    std::vector<FlareGlow> flare;
+    float flareFullIntensity = 1.f;  // the sun's intensity that shows the flare at full colour
 
     float dayAmbienceVolume = 1.f;    // at a suncurve of 1
     float nightAmbienceVolume = 0.5f; // at a mooncurve of 1

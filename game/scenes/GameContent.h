@@ -1,5 +1,6 @@
 #pragma once
 // Every content file the game reads, loaded and checked once at start-up.
+#include "game/animals/AnimalsData.h"
 #include "game/content/AppData.h"
 #include "game/content/ClockData.h"
 #include "game/content/SkyData.h"
@@ -20,6 +21,7 @@ struct GameContent {
     CropsData crops;
     WeaponsData weapons;
     ZombiesData zombies;
+    AnimalsData animals;
 
     // Throws ContentError naming the file and field of the first fault.
     static GameContent Load();
