@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "game/animation/CharacterMotions.h"
 
 #include <benchmark/benchmark.h>
 
@@ -37,7 +38,7 @@ void AnimateCrowd(benchmark::State& state) {
         for (int i = 0; i < count; ++i) {
             auto* root = s.CreateGameObject("Zombie");
             root->AddComponent<hf::Animator>()->SetController(controller);
-            root->AddComponent<hf::ProceduralPose>();
+            AddCharacterMotions(*root->AddComponent<hf::ProceduralPose>());
             auto* body = s.CreateGameObject("Body", &root->transform());
             body->transform().localPosition = {0.f, 1.f, 0.f};
             for (const char* part : {"Head", "LeftArm", "RightArm", "LeftLeg", "RightLeg"})

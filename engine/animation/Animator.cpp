@@ -38,11 +38,18 @@ void ForEachCrossing(double at, double before, double now, bool loop, F&& f) {
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
     controller_ = std::move(controller);
+    if (controller_)
+        for (const auto& fault : controller_->Validate())
+            Log::Error(Format("Animator on {0}: {1}", gameObject().name, fault));
+    Rebind();
+}
+
+void Animator::Rebind() {
     values_.clear();
     layers_.clear();
+    lookAtWeight_ = 0.f;
+    ikWeights_ = {};
     if (!controller_) return;
-    for (const auto& fault : controller_->Validate())
-        Log::Error(Format("Animator on {0}: {1}", gameObject().name, fault));
     for (const auto& p : controller_->parameters) {
         Value v;
         v.f = p.defaultValue;

@@ -54,6 +54,9 @@ public:
     // fault the controller's Validate reports.
     void SetController(std::shared_ptr<const AnimatorController> controller);
     const AnimatorController* controller() const { return controller_.get(); }
+    // Back to the entry state of every layer with default parameters, layer weights and no IK or
+    // look-at weight, as a fresh copy starts; clip overrides stay.
+    void Rebind();
 
     // A name the controller does not declare with that type is logged once and ignored.
     void SetBool(std::string_view name, bool value);

@@ -40,20 +40,26 @@ void TurnToward(Transform& part, const glm::vec3& axis, const glm::vec3& target,
 
 }  // namespace
 
-ProceduralPose::ProceduralPose() {
-    for (int i = 0; i < kPoseMotionCount; ++i) motions.emplace(PoseMotionName(static_cast<PoseMotion>(i)), static_cast<PoseMotion>(i));
-}
-
 void ProceduralPose::Start() { Rebind(); }
 
 void ProceduralPose::Rebind() {
     for (int i = 0; i < kBoneCount; ++i) {
         GameObject* part = FindDescendant(gameObject(), boneNames[i]);
         bones_[i].Reset(part);
+        found_[i] = part != nullptr;
         if (!part) continue;
         restPosition_[i] = part->transform().localPosition;
         restRotation_[i] = part->transform().localRotation;
     }
+}
+
+void ProceduralPose::FindLostParts() {
+    for (int i = 0; i < kBoneCount; ++i)
+        if (found_[i] && !bones_[i]) {
+            GameObject* part = FindDescendant(gameObject(), boneNames[i]);
+            bones_[i].Reset(part);
+            found_[i] = part != nullptr;  // destroyed, not handed out again
+        }
 }
 
 Transform* ProceduralPose::bone(Bone b) const {
@@ -67,9 +73,9 @@ Pose ProceduralPose::LayerPose(const Animator& animator, int layer, float& aimSh
     auto evaluate = [&](const AnimationClip* clip, float time, float share) {
         if (!clip) return Pose{};
         auto it = motions.find(clip->name);
-        if (it == motions.end()) return Pose{};
-        if (it->second == PoseMotion::Aim) aimShare += share;
-        return EvaluateMotion(it->second, Phase(*clip, time), shape);
+        if (it == motions.end() || !it->second.evaluate) return Pose{};
+        if (it->second.aims) aimShare += share;
+        return it->second.evaluate(std::clamp(Phase(*clip, time), 0.f, 1.f), shape);
     };
     aimShare = 0.f;
     Pose current = evaluate(playback.clip, playback.normalizedTime, playback.blend);
@@ -102,14 +108,17 @@ void ProceduralPose::Apply(const Pose& pose) {
 void ProceduralPose::LateUpdate() {
     const auto* animator = gameObject().GetComponent<Animator>();
     if (!animator) return;
+    FindLostParts();
     Pose pose;
     float aim = 0.f;
     for (int layer = 0; layer < animator->layerCount(); ++layer) {
         const float weight = animator->GetLayerWeight(layer);
         if (weight <= 0.f) continue;
         float aimShare = 0.f;
-        Overlay(pose, LayerPose(*animator, layer, aimShare), weight);
-        aim = aim * (1.f - weight) + aimShare * weight;
+        const Pose layerPose = LayerPose(*animator, layer, aimShare);
+        Overlay(pose, layerPose, weight);
+        // A layer that leaves the arms alone (an idle action layer) leaves their aim too.
+        if (layerPose.Has(Bone::LeftArm) || layerPose.Has(Bone::RightArm)) aim = aim * (1.f - weight) + aimShare * weight;
     }
     Apply(pose);
 

@@ -1,6 +1,7 @@
 #include "engine/camera/VirtualCamera.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Screen.h"
 
@@ -9,11 +10,6 @@
 
 namespace hf {
 namespace {
-
-std::vector<VirtualCamera*>& Registry() {
-    static std::vector<VirtualCamera*> cameras;
-    return cameras;
-}
 
 std::uint64_t& OrderCounter() {
     static std::uint64_t counter = 0;
@@ -36,21 +32,21 @@ bool InHierarchy(const Transform& t, const GameObject& root) {
 
 }  // namespace
 
-const std::vector<VirtualCamera*>& VirtualCamera::Enabled() { return Registry(); }
+const std::vector<VirtualCamera*>& VirtualCamera::Enabled() { return EnabledOfRun<VirtualCamera>(); }
 
 void VirtualCamera::OnEnable() {
-    Registry().push_back(this);
+    Enlist(*this);
     order_ = ++OrderCounter();
     valid_ = false;
 }
 
-void VirtualCamera::OnDisable() { std::erase(Registry(), this); }
+void VirtualCamera::OnDisable() { Delist(*this); }
 
 void VirtualCamera::Prioritize() { order_ = ++OrderCounter(); }
 
 VirtualCamera* VirtualCamera::Live() {
     VirtualCamera* best = nullptr;
-    for (auto* c : Registry())
+    for (auto* c : Enabled())
         if (!best || c->priority > best->priority || (c->priority == best->priority && c->order_ > best->order_)) best = c;
     return best;
 }

@@ -1,6 +1,7 @@
 #include "engine/core/Component.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/HookGuard.h"
 #include "engine/core/Scene.h"
 
 namespace hf {
@@ -17,18 +18,36 @@ bool Component::isActiveAndEnabled() const { return enabled_ && owner_ && owner_
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
-    if (!owner_ || !owner_->scene().isLive() || !owner_->activeInHierarchy() || destroyed_) return;
-    if (enabled && !enabledCalled_) {
-        if (!awoken_) {
-            awoken_ = true;
-            Awake();
-        }
-        enabledCalled_ = true;
-        OnEnable();
-    } else if (!enabled && enabledCalled_) {
-        enabledCalled_ = false;
-        OnDisable();
+    if (!owner_ || !owner_->scene().isLive() || !owner_->activeInHierarchy() || destroyed_ || awaitingConstruction_) return;
+    if (enabled) Wake();
+    else Sleep(Rest::kDisabled);
+}
+
+void Component::InjectFrom(Services& services) {
+    Guarded(*this, "Inject", [&] { Inject(services); });
+}
+
+void Component::Wake() {
+    if (!awoken_) {
+        awoken_ = true;
+        Guarded(*this, "Awake", [this] { Awake(); });
     }
+    // Awake may have disabled it or deactivated its object.
+    if (enabled_ && !enabledCalled_ && !destroyed_ && owner_->activeInHierarchy()) {
+        enabledCalled_ = true;
+        Guarded(*this, "OnEnable", [this] { OnEnable(); });
+    }
+}
+
+void Component::Sleep(Rest rest) {
+    if (rest != Rest::kDisabled) StopAllRoutines();
+    if (enabledCalled_) {
+        enabledCalled_ = false;
+        Guarded(*this, "OnDisable", [this] { OnDisable(); });
+    }
+    if (rest != Rest::kDestroyed || destroyed_) return;
+    if (awoken_) Guarded(*this, "OnDestroy", [this] { OnDestroy(); });
+    destroyed_ = true;
 }
 
 RoutineId Component::StartRoutine(Routine routine, CancellationToken token) {

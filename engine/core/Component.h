@@ -50,6 +50,13 @@ protected:
 private:
     friend class GameObject;
     friend class Scene;
+    // The one way into and out of the hooks; each hook is guarded, so one that throws is logged
+    // and the rest of the lifecycle still runs. The callers know the object is live and active.
+    enum class Rest { kDisabled, kDeactivated, kDestroyed };
+    void InjectFrom(Services& services);
+    void Wake();            // Awake once, then OnEnable while enabled in an active object
+    void Sleep(Rest rest);  // OnDisable if OnEnable ran; routines stop unless only disabled;
+                            // on destruction, OnDestroy if it woke
     // The per-frame hooks. Their defaults tell the scene that this component has no such hook,
     // so its passes leave the component out from then on. They are private so that an override
     // cannot call them, which would drop it from the pass.
@@ -65,6 +72,7 @@ private:
     bool started_ = false;
     bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not
     bool destroyed_ = false;
+    bool awaitingConstruction_ = false;  // made while its scene constructs: wakes at EndConstruction
     std::uint8_t noHooks_ = 0;
 };
 

@@ -17,18 +17,13 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     c->owner_ = this;
     components_.push_back(std::move(component));
     if (scene_->constructing_ > 0) {
+        c->awaitingConstruction_ = true;
         scene_->constructed_.emplace_back(c);
         return;
     }
     if (!scene_->isLive()) return;
-    c->Inject(scene_->services());
-    if (!activeInHierarchy_) return;
-    c->awoken_ = true;
-    c->Awake();
-    if (c->enabled_ && !c->destroyed_ && activeInHierarchy_) {
-        c->enabledCalled_ = true;
-        c->OnEnable();
-    }
+    c->InjectFrom(scene_->services());
+    if (activeInHierarchy_) c->Wake();
 }
 
 void GameObject::SetActive(bool active) {
@@ -46,23 +41,8 @@ void GameObject::UpdateActiveInHierarchy(bool parentActive) {
             for (std::size_t i = 0; i < components_.size(); ++i) {
                 Component* c = components_[i].get();
                 if (c->destroyed_) continue;
-                if (now) {
-                    if (scene_->constructing_ > 0) continue;
-                    if (!c->awoken_) {
-                        c->awoken_ = true;
-                        c->Awake();
-                    }
-                    if (c->enabled_ && !c->enabledCalled_ && activeInHierarchy_) {
-                        c->enabledCalled_ = true;
-                        c->OnEnable();
-                    }
-                } else {
-                    c->StopAllRoutines();
-                    if (c->enabledCalled_) {
-                        c->enabledCalled_ = false;
-                        c->OnDisable();
-                    }
-                }
+                if (!now) c->Sleep(Component::Rest::kDeactivated);
+                else if (!c->awaitingConstruction_) c->Wake();
             }
         }
     }

@@ -9,7 +9,7 @@ namespace {
 Runtime* g_runtime = nullptr;
 }
 
-Runtime::Runtime() : scenes_(services_), previous_(g_runtime) {
+Runtime::Runtime() : scenes_(services_, lists_), previous_(g_runtime) {
     Time::Reset();
     g_runtime = this;
 }

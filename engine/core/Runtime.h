@@ -29,6 +29,7 @@ public:
     Services& services() { return services_; }
     SceneManager& scenes() { return scenes_; }
     RoutineRunner& routines() { return routines_; }
+    ComponentLists& lists() { return lists_; }
 
     void AddSystem(EngineSystem* system) { systems_.push_back(system); }
     void RemoveSystem(EngineSystem* system);
@@ -42,6 +43,7 @@ private:
     void ForEachSystem(void (EngineSystem::*step)());
     RoutineRunner routines_;
     Services services_;
+    ComponentLists lists_;  // outlives the scenes, whose components leave it as they go
     SceneManager scenes_;
     std::vector<EngineSystem*> systems_;
     double fixedAccumulator_ = 0.0;
@@ -52,5 +54,23 @@ private:
 void Destroy(GameObject* object);
 void Destroy(Component* component);
 void DontDestroyOnLoad(GameObject& object);
+
+// The current run's enabled components of kind T, in the order they were enabled; none outside a run.
+template <typename T>
+const std::vector<T*>& EnabledOfRun() {
+    static const std::vector<T*> none;
+    auto* run = Runtime::Current();
+    return run ? run->lists().Of<T>() : none;
+}
+// A component joins the lists of its scene's run in OnEnable and leaves them in OnDisable and
+// when destroyed.
+template <typename T>
+void Enlist(T& component) {
+    component.gameObject().scene().lists().template Of<T>().push_back(&component);
+}
+template <typename T>
+void Delist(T& component) {
+    std::erase(component.gameObject().scene().lists().template Of<T>(), &component);
+}
 
 }  // namespace hf

@@ -1,24 +1,13 @@
 #include "engine/core/Scene.h"
 
-#include "engine/core/Log.h"
+#include "engine/core/HookGuard.h"
 
 #include <algorithm>
-#include <exception>
 
 namespace hf {
-namespace {
-// A failing hook is reported and the frame goes on, as one broken component must not stop the game.
-template <typename F>
-void Guarded(Component& c, const char* hook, F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        Log::Error(std::string(hook) + " of " + c.TraceName() + ": " + e.what());
-    }
-}
-}  // namespace
 
-Scene::Scene(std::string name, Services* appServices) : name_(std::move(name)), services_(appServices) {}
+Scene::Scene(std::string name, Services* appServices, ComponentLists* lists)
+    : name_(std::move(name)), services_(appServices), runLists_(lists ? lists : &ownLists_) {}
 
 Scene::~Scene() { DestroyAll(); }
 
@@ -39,9 +28,10 @@ std::size_t Scene::ObjectCount() const {
 }
 
 namespace {
-void MarkDestroyed(GameObject& o, std::vector<GameObject*>& out) {
+// The object and everything under it, parents before their children.
+void CollectSubtree(GameObject& o, std::vector<GameObject*>& out) {
     out.push_back(&o);
-    for (auto* child : o.transform().children()) MarkDestroyed(child->gameObject(), out);
+    for (auto* child : o.transform().children()) CollectSubtree(child->gameObject(), out);
 }
 }  // namespace
 
@@ -174,14 +164,8 @@ void Scene::Activate() {
         for (std::size_t k = 0; alive && k < o->components_.size(); ++k) {
             Component* c = o->components_[k].get();
             if (c->awoken_) continue;
-            Guarded(*c, "Inject", [&] { c->Inject(services_); });
-            if (!o->activeInHierarchy_) continue;
-            c->awoken_ = true;
-            Guarded(*c, "Awake", [&] { c->Awake(); });
-            if (c->enabled_ && !c->enabledCalled_ && !c->destroyed_ && o->activeInHierarchy_) {
-                c->enabledCalled_ = true;
-                Guarded(*c, "OnEnable", [&] { c->OnEnable(); });
-            }
+            c->InjectFrom(services_);
+            if (o->activeInHierarchy_) c->Wake();
         }
     }
 }
@@ -190,19 +174,14 @@ void Scene::EndConstruction() {
     if (constructing_ == 0 || --constructing_ > 0) return;
     auto pending = std::move(constructed_);
     constructed_.clear();
+    for (auto& h : pending)
+        if (Component* c = h.Get()) c->awaitingConstruction_ = false;
     if (!live_) return;  // Activate will see them
     for (auto& h : pending) {
         Component* c = h.Get();
         if (!c || c->destroyed_ || c->awoken_) continue;
-        Guarded(*c, "Inject", [&] { c->Inject(services_); });
-        GameObject& o = c->gameObject();
-        if (!o.activeInHierarchy_) continue;
-        c->awoken_ = true;
-        Guarded(*c, "Awake", [&] { c->Awake(); });
-        if (c->enabled_ && !c->enabledCalled_ && !c->destroyed_ && o.activeInHierarchy_) {
-            c->enabledCalled_ = true;
-            Guarded(*c, "OnEnable", [&] { c->OnEnable(); });
-        }
+        c->InjectFrom(services_);
+        if (c->gameObject().activeInHierarchy_) c->Wake();
     }
 }
 
@@ -230,16 +209,7 @@ void Scene::RunLateUpdate() {
 }
 
 void Scene::TearDown(GameObject& o) {
-    for (std::size_t k = 0; k < o.components_.size(); ++k) {
-        Component* c = o.components_[k].get();
-        c->StopAllRoutines();
-        if (c->enabledCalled_) {
-            c->enabledCalled_ = false;
-            c->OnDisable();
-        }
-        if (c->awoken_ && !c->destroyed_) c->OnDestroy();
-        c->destroyed_ = true;
-    }
+    for (std::size_t k = 0; k < o.components_.size(); ++k) o.components_[k]->Sleep(Component::Rest::kDestroyed);
 }
 
 void Scene::FlushDestroyed() {
@@ -252,13 +222,7 @@ void Scene::FlushDestroyed() {
             Component* c = h.Get();
             if (!c || c->destroyed_) continue;
             GameObject& o = c->gameObject();
-            c->StopAllRoutines();
-            if (c->enabledCalled_) {
-                c->enabledCalled_ = false;
-                c->OnDisable();
-            }
-            if (c->awoken_) c->OnDestroy();
-            c->destroyed_ = true;
+            c->Sleep(Component::Rest::kDestroyed);
             std::erase_if(o.components_, [c](auto& p) { return p.get() == c; });
         }
         auto objects = std::move(pendingObjects_);
@@ -267,7 +231,7 @@ void Scene::FlushDestroyed() {
             GameObject* root = h.Get();
             if (!root || root->destroyed_) continue;
             std::vector<GameObject*> doomed;
-            MarkDestroyed(*root, doomed);
+            CollectSubtree(*root, doomed);
             for (auto* o : doomed) {
                 if (o->destroyed_) continue;
                 TearDown(*o);
@@ -321,7 +285,7 @@ void Scene::Adopt(GameObject& root) {
         root.transform_.parent_ = nullptr;
     }
     std::vector<GameObject*> moving;
-    MarkDestroyed(root, moving);  // collects the subtree
+    CollectSubtree(root, moving);
     for (auto* o : moving) {
         auto owned = from.Extract(*o);
         if (!owned) continue;

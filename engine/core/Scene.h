@@ -1,6 +1,7 @@
 #pragma once
 // A scene owns its objects. Objects built before the scene goes live (an asynchronous load) get
 // their Awake and OnEnable when it is activated; afterwards, as soon as they are created.
+#include "engine/core/ComponentLists.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Services.h"
 
@@ -15,13 +16,15 @@ namespace hf {
 
 class Scene {
 public:
-    Scene(std::string name, Services* appServices);
+    // `lists` are those of the run the scene belongs to; a scene of its own keeps its own.
+    Scene(std::string name, Services* appServices, ComponentLists* lists = nullptr);
     ~Scene();
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
 
     const std::string& name() const { return name_; }
     Services& services() { return services_; }
+    ComponentLists& lists() { return *runLists_; }
     bool isLive() const { return live_; }
 
     GameObject* CreateGameObject(std::string name, Transform* parent = nullptr);
@@ -90,6 +93,8 @@ private:
 
     std::string name_;
     Services services_;
+    ComponentLists ownLists_;
+    ComponentLists* runLists_;
     std::vector<std::unique_ptr<GameObject>> objects_;  // creation order; null where an object left
     std::vector<Handle<GameObject>> pendingObjects_;
     std::vector<Handle<Component>> pendingComponents_;

@@ -4,8 +4,8 @@
 
 namespace hf {
 
-SceneManager::SceneManager(Services& appServices)
-    : appServices_(appServices), persistent_(std::make_unique<Scene>("DontDestroyOnLoad", &appServices)) {
+SceneManager::SceneManager(Services& appServices, ComponentLists& lists)
+    : appServices_(appServices), lists_(lists), persistent_(std::make_unique<Scene>("DontDestroyOnLoad", &appServices, &lists)) {
     persistent_->Activate();
     RefreshScenes();
 }
@@ -51,7 +51,7 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
         return op;
     }
     pendingAsync_ = std::make_unique<AsyncLoad>();
-    pendingAsync_->scene = std::make_unique<Scene>(name, &appServices_);
+    pendingAsync_->scene = std::make_unique<Scene>(name, &appServices_, &lists_);
     pendingAsync_->op = op;
     pendingAsync_->name = name;
     return op;
@@ -93,7 +93,7 @@ void SceneManager::EndOfFrame() {
             pendingAsync_->op->isDone = true;
             pendingAsync_.reset();
         }
-        auto scene = std::make_unique<Scene>(name, &appServices_);
+        auto scene = std::make_unique<Scene>(name, &appServices_, &lists_);
         for (auto& step : recipes_[name]) step(*scene);
         Replace(std::move(scene));
         return;

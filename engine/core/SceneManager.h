@@ -22,7 +22,7 @@ class SceneManager {
 public:
     using BuildStep = std::function<void(Scene&)>;
 
-    explicit SceneManager(Services& appServices);
+    SceneManager(Services& appServices, ComponentLists& lists);
     ~SceneManager();
 
     // Each step runs in its own frame when the scene loads asynchronously.
@@ -57,6 +57,7 @@ private:
     void Replace(std::unique_ptr<Scene> next);
     void RefreshScenes();
     Services& appServices_;
+    ComponentLists& lists_;
     std::map<std::string, std::vector<BuildStep>> recipes_;
     std::unique_ptr<Scene> persistent_;
     std::vector<std::unique_ptr<Scene>> loaded_;

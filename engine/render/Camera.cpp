@@ -1,6 +1,7 @@
 #include "engine/render/Camera.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
 #include "engine/render/Screen.h"
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -11,12 +12,6 @@
 
 namespace hf {
 namespace {
-// In the order they were enabled, so "the first enabled one" is stable.
-std::vector<Camera*>& Enabled() {
-    static std::vector<Camera*> cameras;
-    return cameras;
-}
-
 glm::vec2 CanvasToNdc(glm::vec2 canvasPoint) {
     const glm::vec2 px = Screen::CanvasToPixel(canvasPoint);
     return {px.x / static_cast<float>(Screen::width()) * 2.f - 1.f,
@@ -24,13 +19,14 @@ glm::vec2 CanvasToNdc(glm::vec2 canvasPoint) {
 }
 }  // namespace
 
-Camera::~Camera() { std::erase(Enabled(), this); }
+Camera::~Camera() { Delist(*this); }
 
-void Camera::OnEnable() { Enabled().push_back(this); }
-void Camera::OnDisable() { std::erase(Enabled(), this); }
+void Camera::OnEnable() { Enlist(*this); }
+void Camera::OnDisable() { Delist(*this); }
 
 Camera* Camera::main() {
-    const auto& cameras = Enabled();
+    // In the order they were enabled, so "the first enabled one" is stable.
+    const auto& cameras = EnabledOfRun<Camera>();
     for (auto* c : cameras)
         if (c->gameObject().CompareTag("MainCamera")) return c;
     return cameras.empty() ? nullptr : cameras.front();

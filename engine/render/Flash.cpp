@@ -1,27 +1,22 @@
 #include "engine/render/Flash.h"
 
+#include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 
 #include <algorithm>
 
 namespace hf {
-namespace {
-std::vector<Flash*>& Registry() {
-    static std::vector<Flash*> flashes;
-    return flashes;
-}
-}  // namespace
 
-Flash::~Flash() { std::erase(Registry(), this); }
+Flash::~Flash() { Delist(*this); }
 
-void Flash::OnEnable() { Registry().push_back(this); }
+void Flash::OnEnable() { Enlist(*this); }
 
 void Flash::OnDisable() {
-    std::erase(Registry(), this);
+    Delist(*this);
     playing_ = false;
 }
 
-const std::vector<Flash*>& Flash::All() { return Registry(); }
+const std::vector<Flash*>& Flash::All() { return EnabledOfRun<Flash>(); }
 
 void Flash::Update() {
     if (!playing_) return;

@@ -1,24 +1,19 @@
 #include "engine/render/Light.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
 
 #include <algorithm>
 
 namespace hf {
-namespace {
-std::vector<Light*>& Registry() {
-    static std::vector<Light*> lights;
-    return lights;
-}
-}  // namespace
 
-Light::~Light() { std::erase(Registry(), this); }
+Light::~Light() { Delist(*this); }
 
-void Light::OnEnable() { Registry().push_back(this); }
-void Light::OnDisable() { std::erase(Registry(), this); }
+void Light::OnEnable() { Enlist(*this); }
+void Light::OnDisable() { Delist(*this); }
 
 glm::vec3 Light::direction() const { return transform().forward(); }
 
-const std::vector<Light*>& Light::All() { return Registry(); }
+const std::vector<Light*>& Light::All() { return EnabledOfRun<Light>(); }
 
 }  // namespace hf

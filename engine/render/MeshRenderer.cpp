@@ -1,14 +1,10 @@
 #include "engine/render/MeshRenderer.h"
 
+#include "engine/core/Runtime.h"
+
 #include <algorithm>
 
 namespace hf {
-namespace {
-std::vector<MeshRenderer*>& Registry() {
-    static std::vector<MeshRenderer*> renderers;
-    return renderers;
-}
-}  // namespace
 
 glm::vec3 PrimitiveSize(PrimitiveMesh mesh) {
     switch (mesh) {
@@ -23,11 +19,11 @@ glm::vec3 PrimitiveSize(PrimitiveMesh mesh) {
     return {1.f, 1.f, 1.f};
 }
 
-MeshRenderer::~MeshRenderer() { std::erase(Registry(), this); }
+MeshRenderer::~MeshRenderer() { Delist(*this); }
 
-void MeshRenderer::OnEnable() { Registry().push_back(this); }
-void MeshRenderer::OnDisable() { std::erase(Registry(), this); }
+void MeshRenderer::OnEnable() { Enlist(*this); }
+void MeshRenderer::OnDisable() { Delist(*this); }
 
-const std::vector<MeshRenderer*>& MeshRenderer::All() { return Registry(); }
+const std::vector<MeshRenderer*>& MeshRenderer::All() { return EnabledOfRun<MeshRenderer>(); }
 
 }  // namespace hf

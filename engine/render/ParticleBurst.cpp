@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 
 #include <glm/gtc/constants.hpp>
@@ -11,11 +12,6 @@
 
 namespace hf {
 namespace {
-std::vector<ParticleBurst*>& Registry() {
-    static std::vector<ParticleBurst*> bursts;
-    return bursts;
-}
-
 // Uniform over the cap of the unit sphere within `maxAngle` of +Z.
 glm::vec3 DirectionInCap(float maxAngleDegrees) {
     const float cosMax = std::cos(glm::radians(std::clamp(maxAngleDegrees, 0.f, 180.f)));
@@ -26,20 +22,20 @@ glm::vec3 DirectionInCap(float maxAngleDegrees) {
 }
 }  // namespace
 
-ParticleBurst::~ParticleBurst() { std::erase(Registry(), this); }
+ParticleBurst::~ParticleBurst() { Delist(*this); }
 
 void ParticleBurst::OnEnable() {
-    Registry().push_back(this);
+    Enlist(*this);
     if (playOnEnable) Play();
 }
 
 // A pooled effect put away mid-burst comes back clean.
 void ParticleBurst::OnDisable() {
-    std::erase(Registry(), this);
+    Delist(*this);
     Stop();
 }
 
-const std::vector<ParticleBurst*>& ParticleBurst::All() { return Registry(); }
+const std::vector<ParticleBurst*>& ParticleBurst::All() { return EnabledOfRun<ParticleBurst>(); }
 
 void ParticleBurst::Play() {
     const glm::vec3 origin = transform().position();

@@ -1,27 +1,22 @@
 #include "engine/render/TrailRenderer.h"
 
+#include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 
 #include <algorithm>
 
 namespace hf {
-namespace {
-std::vector<TrailRenderer*>& Registry() {
-    static std::vector<TrailRenderer*> trails;
-    return trails;
-}
-}  // namespace
 
-TrailRenderer::~TrailRenderer() { std::erase(Registry(), this); }
+TrailRenderer::~TrailRenderer() { Delist(*this); }
 
-void TrailRenderer::OnEnable() { Registry().push_back(this); }
+void TrailRenderer::OnEnable() { Enlist(*this); }
 
 void TrailRenderer::OnDisable() {
-    std::erase(Registry(), this);
+    Delist(*this);
     Hide();
 }
 
-const std::vector<TrailRenderer*>& TrailRenderer::All() { return Registry(); }
+const std::vector<TrailRenderer*>& TrailRenderer::All() { return EnabledOfRun<TrailRenderer>(); }
 
 void TrailRenderer::Show(const glm::vec3& from, const glm::vec3& to) {
     start = from;

@@ -1,25 +1,20 @@
 #include "engine/ui/WorldAnchor.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Widget.h"
 
 #include <algorithm>
 
 namespace hf {
-namespace {
-std::vector<WorldAnchor*>& Registry() {
-    static std::vector<WorldAnchor*> anchors;
-    return anchors;
-}
-}  // namespace
 
-WorldAnchor::~WorldAnchor() { std::erase(Registry(), this); }
+WorldAnchor::~WorldAnchor() { Delist(*this); }
 
-void WorldAnchor::OnEnable() { Registry().push_back(this); }
-void WorldAnchor::OnDisable() { std::erase(Registry(), this); }
+void WorldAnchor::OnEnable() { Enlist(*this); }
+void WorldAnchor::OnDisable() { Delist(*this); }
 
-const std::vector<WorldAnchor*>& WorldAnchor::All() { return Registry(); }
+const std::vector<WorldAnchor*>& WorldAnchor::All() { return EnabledOfRun<WorldAnchor>(); }
 
 void WorldAnchor::Refresh() {
     shown_ = false;

@@ -114,7 +114,7 @@ hf::Routine ChuckenScripts::Nest() {
 
 void ChuckenScripts::OnTriggerEnter(hf::Collider& other) {
     if (isAngry || !other.CompareTag("Player")) return;
-    if (auto* analytics = AnalyticsEventsManager::Instance) analytics->onScareChiken.Raise();
+    if (auto* analytics = AnalyticsEventsManager::Instance()) analytics->onScareChiken.Raise();
     if (routine_) StopRoutine(routine_);
     routine_ = StartRoutine(Panic());
 }

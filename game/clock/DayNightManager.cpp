@@ -121,7 +121,7 @@ void DayNightManager::ChangeNightTime() {
 }
 
 void DayNightManager::Death() {
-    if (auto* hub = AnalyticsEventsManager::Instance) hub->onDieDay.Raise(fullDay);
+    if (auto* hub = AnalyticsEventsManager::Instance()) hub->onDieDay.Raise(fullDay);
 }
 
 void DayNightManager::ChangeDay() {
@@ -189,8 +189,8 @@ void DayNightManager::CheckDayNight() {
         issave = false;
         if (SaveData::Has("educationFinish")) {
             SaveManager::Save();
-            if (auto* hub = AnalyticsEventsManager::Instance) hub->onEndDay.Raise();
-            auto* creative = Managers::CreativeManager::Instance;
+            if (auto* hub = AnalyticsEventsManager::Instance()) hub->onEndDay.Raise();
+            auto* creative = Managers::CreativeManager::Instance();
             if (numberOfNight >= FirstCoffeeBreakNight && creative && creative->AdEnabled) coffeeBreak.Raise();
         }
     }

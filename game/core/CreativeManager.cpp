@@ -5,11 +5,10 @@
 namespace Managers {
 
 void CreativeManager::Awake() {
-    if (Instance && Instance != this) {
+    if (!Claim(this)) {
         hf::Destroy(this);
         return;
     }
-    Instance = this;
     AdEnabled = true;
     BloodSpatterIsOn = true;
     state_ = hf::DebugState("CreativeManager", [this] {
@@ -23,7 +22,7 @@ void CreativeManager::GetMoney() {
 }
 
 void CreativeManager::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
+    Release(this);
 }
 
 }  // namespace Managers

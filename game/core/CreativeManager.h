@@ -5,13 +5,13 @@
 #include "engine/core/DebugRegistry.h"
 #include "engine/core/Event.h"
 #include "engine/ui/Widget.h"
+#include "game/core/pool/Singleton.h"
 
 namespace Managers {
 
-class CreativeManager final : public hf::Component {
+class CreativeManager final : public hf::Component, public SingleInstance<CreativeManager> {
 public:
     static constexpr int MoneyValue = 1000;
-    static inline CreativeManager* Instance = nullptr;
 
     hf::Color _redBloodColor{0.55f, 0.02f, 0.02f, 1.f};
     bool AdEnabled = true;

@@ -37,7 +37,7 @@ void MoneyManager::TakeMoney(glm::vec3 position, int amount) {
 }
 
 void MoneyManager::ShowAd() {
-    auto* creative = Managers::CreativeManager::Instance;
+    auto* creative = Managers::CreativeManager::Instance();
     if (!creative || !creative->AdEnabled) return;
     if (hf::AdService::IsReady(hf::AdKind::Rewarded)) AddMoney(AdReward);
     hf::AdService::ShowRewarded();
@@ -53,12 +53,11 @@ void MoneyManager::Load() {
 void MoneyManager::DeleteSave() { SaveData::Delete("money"); }
 
 void MoneyManager::Start() {
-    if (Instance && Instance != this) {
+    if (!Claim(this)) {
         hf::Destroy(this);
         return;
     }
     takeMoneySub_ = MoneyItem::onTakeMoney.Subscribe([this](glm::vec3 position, int amount) { TakeMoney(position, amount); });
-    Instance = this;
     moneycount = StartMoney;
     onMoneyChange.Raise(moneycount, 0);
     if (auto* button = getMoneyAdsButton.Get()) adButtonSub_ = button->onClick.Subscribe([this] { ShowAd(); });
@@ -69,5 +68,5 @@ void MoneyManager::Start() {
 void MoneyManager::OnDestroyed() {
     takeMoneySub_.Reset();
     adButtonSub_.Reset();
-    if (Instance == this) Instance = nullptr;
+    Release(this);
 }

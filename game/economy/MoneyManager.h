@@ -5,6 +5,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "game/core/Saver.h"
+#include "game/core/pool/Singleton.h"
 
 #include <glm/glm.hpp>
 
@@ -15,9 +16,8 @@ class Button;
 class GameObject;
 }  // namespace hf
 
-class MoneyManager final : public Saver {
+class MoneyManager final : public Saver, public SingleInstance<MoneyManager> {
 public:
-    static inline MoneyManager* Instance = nullptr;
     static inline hf::Event<int, int> onMoneyChange{"MoneyManager.onMoneyChange"};  // (balance, change)
     hf::Event<int> onEarnMoney{"MoneyManager.onEarnMoney"};
 

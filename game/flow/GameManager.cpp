@@ -13,6 +13,13 @@ void GameManager::Start() {
     deathSub_ = PlayerHealth::onDeath.Subscribe([this] { GameOver(); });
 }
 
+void GameManager::GameOver() { StartRoutine(GameOverAfterDelay()); }
+
+hf::Routine GameManager::GameOverAfterDelay() {
+    co_await hf::WaitSeconds(GameOverDelay);
+    onGameOver.Raise();
+}
+
 void GameManager::OnListener() {
     hf::AudioListener::SetVolume(0.f);
     hf::AudioListener::SetPause(false);

@@ -1,5 +1,6 @@
 #pragma once
-// Fades the sound in when the farm opens, and relays the player's death as the game-over event.
+// Fades the sound in when the farm opens, and relays the player's death as the game-over event a
+// moment later.
 #include "engine/core/Component.h"
 #include "engine/core/DebugRegistry.h"
 #include "engine/core/Event.h"
@@ -7,8 +8,10 @@
 class GameManager final : public hf::Component {
 public:
     static inline hf::Event<> onGameOver{"GameManager.onGameOver"};
+    static constexpr float GameOverDelay = 2.f;  // s from the death to the game-over window
 
-    void GameOver() { onGameOver.Raise(); }
+    // The death is given a moment (the HUD fades meanwhile) before the game is over.
+    void GameOver();
     void OnListener();
 
     void Awake() override;
@@ -16,6 +19,7 @@ public:
 
 private:
     hf::Routine FadeIn();
+    hf::Routine GameOverAfterDelay();
     hf::Subscription deathSub_;
     hf::DevCommand listenerCommand_;
 };

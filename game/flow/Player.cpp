@@ -1,7 +1,6 @@
 #include "game/flow/Player.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/physics/Rigidbody.h"
 #include "game/core/SaveData.h"
 #include "game/player/PlayerHealth.h"
 
@@ -48,6 +47,4 @@ void Player::Start() {
 
 void Player::OnDeath() {
     if (auto* m = marker.Get()) m->SetActive(false);
-    if (auto* c = cameraCollider.Get()) c->SetEnabled(true);
-    if (auto* body = cameraRigidbody.Get()) body->isKinematic = false;
 }

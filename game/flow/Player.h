@@ -1,11 +1,10 @@
 #pragma once
-// Stores the player's transform; on death it turns the camera rig into a free physical body.
+// Stores the player's transform; on death it hides the player's marker.
 #include "engine/core/Handle.h"
 #include "game/core/Saver.h"
 
 namespace hf {
 class GameObject;
-class Rigidbody;
 }  // namespace hf
 
 class Player final : public Saver {
@@ -14,8 +13,6 @@ public:
     void Load() override;
     void DeleteSave() override;
 
-    hf::Handle<hf::Component> cameraCollider;
-    hf::Handle<hf::Rigidbody> cameraRigidbody;
     hf::Handle<hf::GameObject> marker;
 
     void Start() override;

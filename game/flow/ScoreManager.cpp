@@ -32,7 +32,7 @@ void ScoreManager::Death() {
     if (score <= bestScore) return;
     Show(endbestScore, score);
     SaveData::SetInt("bestscore", score);
-    if (auto* hub = AnalyticsEventsManager::Instance) hub->onBestScore.Raise(score);
+    if (auto* hub = AnalyticsEventsManager::Instance()) hub->onBestScore.Raise(score);
 }
 
 void ScoreManager::Clear() { SaveData::Store().DeleteAll(); }

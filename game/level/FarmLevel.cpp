@@ -279,10 +279,10 @@ bool FarmLevel::BuildNavMesh() const {
 }
 
 void FarmLevel::Awake() {
-    Instance = this;
+    Take(this);
     BuildNavMesh();
 }
 
 void FarmLevel::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
+    Release(this);
 }

@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/navigation/NavMeshSourceGeometry.h"
+#include "game/core/pool/Singleton.h"
 #include "game/level/LevelData.h"
 
 #include <vector>
@@ -14,10 +15,8 @@ class GameObject;
 class Scene;
 }  // namespace hf
 
-class FarmLevel final : public hf::Component {
+class FarmLevel final : public hf::Component, public SingleInstance<FarmLevel> {
 public:
-    static inline FarmLevel* Instance = nullptr;
-
     std::vector<hf::Handle<hf::GameObject>> zombieSpawnPoints;
     std::vector<hf::Handle<hf::GameObject>> bossPoints;
     std::vector<hf::Handle<hf::GameObject>> gardenBedSites;  // in crop order

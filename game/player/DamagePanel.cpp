@@ -13,7 +13,7 @@ void DamagePanel::Awake() {
 }
 
 void DamagePanel::ShowDamage() {
-    auto* creative = Managers::CreativeManager::Instance;
+    auto* creative = Managers::CreativeManager::Instance();
     if (creative && !creative->BloodSpatterIsOn) return;
     // Without the settings the images keep the colour they were made with.
     if (creative)

@@ -24,15 +24,14 @@ IItem* ItemOf(hf::Collider& collider) {
 }  // namespace
 
 void InventoryManager::Awake() {
-    if (Instance && Instance != this) {
+    if (!Claim(this)) {
         hf::Destroy(&gameObject());
         return;
     }
-    Instance = this;
 }
 
 void InventoryManager::Start() {
-    if (Instance != this) return;
+    if (Instance() != this) return;
     weaponItemSub_ = WeaponItem::onTakeWeapon.Subscribe(
         [this](WeaponName w, int ammo, hf::GameObject* o) { TakeWeapon(w, ammo, o); });
     ammoItemSub_ = AmmoItem::onTakeAmmo.Subscribe([this](WeaponName w, int ammo, hf::GameObject* o) { TakeAmmo(w, ammo, o); });
@@ -42,7 +41,7 @@ void InventoryManager::Start() {
 }
 
 void InventoryManager::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
+    Release(this);
 }
 
 void InventoryManager::Touch(hf::Collider& other) {
@@ -61,7 +60,7 @@ void InventoryManager::OnTriggerExit(hf::Collider& other) {
 
 void InventoryManager::TakeWeapon(WeaponName weapon, int ammo, hf::GameObject* itemObject) {
     if (std::find(weapons.begin(), weapons.end(), weapon) != weapons.end()) return;
-    if (auto* hub = AnalyticsEventsManager::Instance) hub->onTakeWeapon.Raise(std::string(EnumName(weapon)));
+    if (auto* hub = AnalyticsEventsManager::Instance()) hub->onTakeWeapon.Raise(std::string(EnumName(weapon)));
     weapons.push_back(weapon);
     onTakeWeapon.Raise(weapon, ammo);
     RemoveLater(itemObject);

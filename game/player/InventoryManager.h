@@ -3,6 +3,7 @@
 // vegetables to the carried stock. It also remembers which weapons this scene has handed out.
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "game/core/pool/Singleton.h"
 #include "game/weapons/WeaponGrants.h"
 #include "game/weapons/WeaponTypes.h"
 
@@ -13,12 +14,11 @@ class GameObject;
 }
 class VegetablesItem;
 
-class InventoryManager final : public hf::Component {
+class InventoryManager final : public hf::Component, public SingleInstance<InventoryManager> {
 public:
     static constexpr float PickupRemoveDelay = 0.1f;  // s before a taken weapon or ammunition item goes
     static constexpr int EducationAkmAmmo = 60;
 
-    static inline InventoryManager* Instance = nullptr;
     static inline hf::Event<WeaponName, int>& onTakeWeapon = WeaponGrants::onTakeWeapon;
     static inline hf::Event<WeaponName, int>& onTakeAmmo = WeaponGrants::onTakeAmmo;
     static inline hf::Event<VegetablesItem*, bool> onTakeItem{"InventoryManager.onTakeItem"};

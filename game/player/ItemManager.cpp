@@ -11,15 +11,14 @@
 #include "game/services/AnalyticsEventsManager.h"
 
 void ItemManager::Awake() {
-    if (Instance && Instance != this) {
+    if (!Claim(this)) {
         hf::Destroy(&gameObject());
         return;
     }
-    Instance = this;
 }
 
 void ItemManager::Start() {
-    if (Instance != this) return;
+    if (Instance() != this) return;
     takeSub_ = InventoryManager::onTakeItem.Subscribe([this](VegetablesItem* item, bool isSound) { TakeItem(item, isSound); });
     useSub_ = PlayerController::onUse.Subscribe([this] { UseItem(); });
     for (auto& v : vegetables)
@@ -34,7 +33,7 @@ void ItemManager::Start() {
 }
 
 void ItemManager::OnDestroyed() {
-    if (Instance == this) Instance = nullptr;
+    Release(this);
 }
 
 Vegetable* ItemManager::Find(VegetablesType type) const {
@@ -45,7 +44,7 @@ Vegetable* ItemManager::Find(VegetablesType type) const {
 
 void ItemManager::TakeItem(VegetablesItem* item, bool isSound) {
     if (!item) return;
-    if (auto* hub = AnalyticsEventsManager::Instance) hub->onTakeVegetables.Raise();
+    if (auto* hub = AnalyticsEventsManager::Instance()) hub->onTakeVegetables.Raise();
     StartRoutine(AddAfterFrame(item->type, isSound));
 }
 
@@ -74,7 +73,7 @@ void ItemManager::UseItem() {
     if (currentVegetable == VegetablesType::Non) return;
     Vegetable* veg = Find(currentVegetable);
     if (!veg) return;
-    if (auto* hub = AnalyticsEventsManager::Instance) hub->onEatVegetables.Raise();
+    if (auto* hub = AnalyticsEventsManager::Instance()) hub->onEatVegetables.Raise();
     veg->Use();
     Deactivate(currentVegetable);
     if (veg->count > 0) {

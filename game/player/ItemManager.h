@@ -6,6 +6,7 @@
 #include "engine/core/Handle.h"
 #include "game/core/Saver.h"
 #include "game/core/VegetablesType.h"
+#include "game/core/pool/Singleton.h"
 
 #include <string>
 #include <vector>
@@ -16,9 +17,8 @@ class Button;
 class Vegetable;
 class VegetablesItem;
 
-class ItemManager final : public Saver {
+class ItemManager final : public Saver, public SingleInstance<ItemManager> {
 public:
-    static inline ItemManager* Instance = nullptr;
     static inline hf::Event<VegetablesType> onEndEmptyItem{"ItemManager.onEndEmptyItem"};
 
     std::vector<hf::Handle<Vegetable>> vegetables;  // one per crop

@@ -77,7 +77,7 @@ hf::Routine PlayerController::AttackAfterDelay(float delay) {
 void PlayerController::Attack() {
     if (!isActive) return;
     onAttack.Raise();
-    if (auto* arsenal = WeaponManager::Instance) arsenal->Attack();
+    if (auto* arsenal = WeaponManager::Instance()) arsenal->Attack();
     onAttackSound.Raise(currentWeaponDistance + HearingMargin);
 }
 

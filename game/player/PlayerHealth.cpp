@@ -26,7 +26,7 @@ void PlayerHealth::TakeDamage(int damage) {
     StopAllRoutines();
     if (heath <= 0.f) {
         onTakeIntDamage.Raise(heath);
-        if (auto* arsenal = WeaponManager::Instance) arsenal->Death();
+        if (auto* arsenal = WeaponManager::Instance()) arsenal->Death();
         onDeath.Raise();
         takeDamageHook.Raise();
         deadHook.Raise();

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/animation/CharacterMotions.h"
 #include "game/core/PrimitivePart.h"
 #include "game/player/PlayerAnimation.h"
 #include "game/player/PlayerData.h"
@@ -95,7 +96,7 @@ void AddMovement(hf::Scene& scene, hf::GameObject& player, const PlayerData& dat
     auto* animator = player.AddComponent<hf::Animator>();
     animator->SetController(PlayerAnimation::Controller(0.5f * (data.moveSpeed + data.sprintSpeed)));
     // Posed after the controller has set this frame's aim point and hand target.
-    player.AddComponent<hf::ProceduralPose>();
+    AddCharacterMotions(*player.AddComponent<hf::ProceduralPose>());
     player.AddComponent<hf::AudioSource>();
 }
 

@@ -122,8 +122,8 @@ void TPSController::Start() {
     _fallTimeoutDelta = FallTimeout;
     currentCam = _normcam;
 
-    // The views drive a rig that carries the main camera, so the camera's own shake (and its fall
-    // at death) still show on top of them.
+    // The views drive a rig that carries the main camera, so the camera's own shake still shows
+    // on top of them.
     if (hf::Camera* camera = hf::Camera::main(); camera && !camera->gameObject().GetComponentInParent<hf::CameraBrain>()) {
         hf::Transform& cam = camera->transform();
         auto* rig = cam.gameObject().scene().CreateGameObject("CameraRig");
@@ -184,6 +184,7 @@ void TPSController::Update() {
 
 void TPSController::LateUpdate() {
     if (!isDead) CameraRotation();
+    else DeathOrbit();
     PoseUpperBody();
 }
 
@@ -219,12 +220,12 @@ void TPSController::RaiseCanShoot(bool can) {
     if (canShoot_ == can) return;
     canShoot_ = can;
     onCanShoot.Raise(can);
-    if (auto* arsenal = WeaponManager::Instance) arsenal->ReadyToShoot(can);
+    if (auto* arsenal = WeaponManager::Instance()) arsenal->ReadyToShoot(can);
 }
 
 void TPSController::SetCanChange(bool can) {
     onCanChange.Raise(can);
-    if (auto* arsenal = WeaponManager::Instance) arsenal->CanChange(can);
+    if (auto* arsenal = WeaponManager::Instance()) arsenal->CanChange(can);
 }
 
 void TPSController::RaiseAim(bool aim) {
@@ -336,6 +337,18 @@ void TPSController::CameraRotation() {
         _cameraTargetPitch += look.y * dt * sensitivity - 2.f * YRecoil;
         XRecoil = YRecoil = 0.f;
     }
+    ApplyView();
+}
+
+// The view circles the body slowly, looking down on it, instead of leaving it.
+void TPSController::DeathOrbit() {
+    const float dt = hf::Time::deltaTime;
+    _cameraTargetYaw += DeathOrbitSpeed * dt;
+    _cameraTargetPitch += (DeathPitch - _cameraTargetPitch) * std::clamp(dt, 0.f, 1.f);
+    ApplyView();
+}
+
+void TPSController::ApplyView() {
     _cameraTargetYaw = WrapOnce(_cameraTargetYaw);
     _cameraTargetPitch = std::clamp(WrapOnce(_cameraTargetPitch), BottomClamp, TopClamp);
     if (auto* target = CameraTarget.Get())
@@ -443,6 +456,9 @@ hf::Routine TPSController::ReturnRecoil() {
 
 void TPSController::Death() {
     isDead = true;
+    // The wide view shows the fall; the aiming one would sit on the shoulder of the body.
+    if (auto* aimView = _aimcam.Get()) aimView->priority = 0;
+    currentCam = _normcam;
     hf::Animator* anim = animator.Get();
     if (!anim) return;
     anim->SetTrigger("Death");

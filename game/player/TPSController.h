@@ -47,6 +47,8 @@ public:
     static constexpr float AimRayDistance = 999.f; // m
     static constexpr float AimTurnRate = 10.f;     // share of the turn to the crosshair per second
     static constexpr float TerminalVelocity = 53.f;
+    static constexpr float DeathOrbitSpeed = 12.f;  // degrees/s the view circles the body after death
+    static constexpr float DeathPitch = 40.f;       // degrees the view comes to look down on it
 
     hf::Handle<hf::VirtualCamera> _aimcam, _normcam, currentCam;
     hf::Handle<PlayerModel> playerModel;
@@ -121,6 +123,8 @@ private:
     void Move();
     void TurnToCrosshair();
     void CameraRotation();
+    void DeathOrbit();
+    void ApplyView();
     void PoseUpperBody();
     void RaiseCanShoot(bool can);
     // The arsenal follows directly; the event stays for its other listeners.

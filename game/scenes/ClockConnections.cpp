@@ -18,7 +18,7 @@ void ClockConnections::Connect(DayNightManager& clock, UIManager* uiManager, Cof
     adBreakSub_ = clock.adBreak.Subscribe([this] {
         if (auto* ui = uiManager_.Get()) ui->ShowCoffeeBreakWindow();
         // Adding nothing still plays the coin sound that announces the break.
-        if (auto* money = MoneyManager::Instance) money->AddMoney(0);
+        if (auto* money = MoneyManager::Instance()) money->AddMoney(0);
     });
     coffeeBreakSub_ = clock.coffeeBreak.Subscribe([this] {
         if (auto* w = coffeeBreakWindow_.Get()) w->Initialize();

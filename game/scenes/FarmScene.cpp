@@ -1,6 +1,7 @@
 #include "engine/core/Services.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Text.h"
 #include "game/clock/DayNightManager.h"
@@ -40,7 +41,7 @@ void BuildManagers(hf::Scene& scene) {
     scene.CreateGameObject("GameManager")->AddComponent<GameManager>();
     auto* creative = scene.CreateGameObject("CreativeManager")->AddComponent<Managers::CreativeManager>();
     creative->gameObject().AddComponent<SceneLinks>()->Add(creative->onGetMoney.Subscribe([](int amount) {
-        if (auto* money = MoneyManager::Instance) money->AddMoney(amount);
+        if (auto* money = MoneyManager::Instance()) money->AddMoney(amount);
     }));
     auto* analytics = scene.CreateGameObject("AnalyticsEventsManager");
     analytics->AddComponent<EventLogInit>();
@@ -78,6 +79,12 @@ void BuildHud(hf::Scene& scene) {
     ui->gameOverWindow = gameOver.window;
     ui->restartButton = gameOver.restartButton;
     ui->restartFromLastSave = gameOver.restartFromLastSave;
+    for (const char* name : {"Joystick", "AimButton", "JumpButton", "CrouchButton", "Crosshair", "ItemButtonHook", "BulletCounter",
+                             "FirstBattleBanner", "WaveBanner", "UIManager.pauseButton"})
+        if (hf::GameObject* o = scene.Find(name, true)) ui->hideOnDeath.emplace_back(o);
+    auto* fade = Widgets::MakePanel(scene, hud, "DeathFade", {0.f, 0.f, 0.f, 1.f});
+    ui->deathFade = fade->gameObject().AddComponent<hf::CanvasGroup>();
+    fade->gameObject().SetActive(false);
     if (auto* score = scene.FindObjectOfType<ScoreManager>(true)) {
         score->endScoreText = gameOver.endScoreText;
         score->endbestScore = gameOver.endbestScore;

@@ -3,8 +3,6 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "engine/physics/BoxCollider.h"
-#include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderSettings.h"
@@ -17,7 +15,6 @@
 #include "game/clock/DayNightSky.h"
 #include "game/clock/LensFlareController.h"
 #include "game/economy/ShopManager.h"
-#include "game/flow/Player.h"
 #include "game/level/FarmLevel.h"
 #include "game/player/CameraShake.h"
 #include "game/scenes/PlayerBuilder.h"
@@ -55,15 +52,6 @@ void Build(hf::Scene& scene) {
     cameraObject->transform().LookAt(level.playerStart + facing * level.cameraLookAt);
     cameraObject->AddComponent<hf::Camera>();
     cameraObject->AddComponent<CameraShake>()->Configure(content.player.cameraShake);
-    // At death the camera falls as a free body.
-    auto* body = cameraObject->AddComponent<hf::Rigidbody>();
-    body->isKinematic = true;
-    auto* box = cameraObject->AddComponent<hf::BoxCollider>();
-    box->size = glm::vec3(0.4f);
-    box->SetEnabled(false);
-    auto* p = player->GetComponent<Player>();
-    p->cameraCollider = box;
-    p->cameraRigidbody = body;
 }
 
 void BuildHud(hf::Scene& scene, hf::Transform& hud) { PlayerBuilder::BuildHud(scene, hud, GameContent::Get()); }

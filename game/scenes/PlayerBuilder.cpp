@@ -154,12 +154,12 @@ void BuildHud(hf::Scene& scene, hf::Transform& hud, const GameContent& content) 
         icon->count = count;
         icon->Init("Veg" + name, false, true);
         relay->Bind(button, [type] {
-            if (auto* manager = ItemManager::Instance) manager->ChooseItem(type);
+            if (auto* manager = ItemManager::Instance()) manager->ChooseItem(type);
         });
     }
     auto* eat = Widgets::MakeButton(scene, hook->transform(), "ItemManager.eatButton", "Eat", {0.5f, 0.f}, {0.f, 150.f}, {150.f, 60.f});
     relay->Bind(eat, [] {
-        if (auto* manager = ItemManager::Instance) manager->UseItem();
+        if (auto* manager = ItemManager::Instance()) manager->UseItem();
     });
     eat->gameObject().SetActive(false);
     if (items) items->eatButton = eat;

@@ -11,6 +11,7 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/Text.h"
 #include "game/scenes/GameContent.h"
+#include "game/ui/Hider.h"
 #include "game/level/FarmLevel.h"
 #include "game/level/LevelMarkers.h"
 #include "game/ui/WidgetBuilders.h"
@@ -27,6 +28,7 @@
 namespace {
 
 constexpr int kBannerSortOrder = 11;  // over the HUD
+constexpr float kWelldoneShows = 8.f;  // s the first battle's closing message stays
 
 const hf::Template* TemplateOf(const ZombiesData& data, const std::string& kindName) {
     const ZombieKind* kind = data.Kind(kindName);
@@ -47,6 +49,16 @@ void BuildWaves(hf::Scene& scene, const ZombiesData& data) {
     manager->waves = data.waves;
     for (const auto& name : data.enemyTemplates) manager->enemyTemplates.push_back(TemplateOf(data, name));
     for (const auto& name : data.bossTemplates) manager->bossTemplates.push_back(TemplateOf(data, name));
+    auto* canvas = Widgets::MakeCanvas(scene, "WaveBanner", kBannerSortOrder);
+    auto* banner = scene.CreateGameObject("WaveMessage", &canvas->transform())->AddComponent<hf::Panel>();
+    banner->Place({0.5f, 1.f}, {0.f, -140.f}, {420.f, 56.f});
+    banner->color = {0.35f, 0.05f, 0.05f, 0.6f};
+    auto* left = Widgets::MakeText(scene, banner->transform(), "WaveText", hf::Format(ZombieManager::LeftPattern, 0), {0.5f, 0.5f}, {0.f, 0.f},
+                                   {400.f, 40.f}, 26.f);
+    left->id = "ZombieManager.waveText";
+    banner->gameObject().SetActive(false);
+    manager->waveMessage = &banner->gameObject();
+    manager->waveText = left;
     const FarmLevel* level = scene.FindObjectOfType<FarmLevel>(true);
     if (!level) {
         hf::Log::Warning("ZombieManager: the scene has no level, so no spawn points");
@@ -92,6 +104,7 @@ void BuildFirstBattle(hf::Scene& scene, const ZombiesData& data) {
     auto* done = Widgets::MakeText(scene, welldone->transform(), "WelldoneText", "Well done! The farm is safe.", {0.5f, 0.5f}, {0.f, 0.f},
                                   {400.f, 40.f}, 26.f);
     done->id = "FirstWaveZombie.welldoneMessage";
+    welldone->gameObject().AddComponent<Hider>()->timer = kWelldoneShows;
     welldone->gameObject().SetActive(false);
     battle->protectMessage = &protect->gameObject();
     battle->welldoneMessage = &welldone->gameObject();

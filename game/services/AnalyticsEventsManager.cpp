@@ -17,20 +17,19 @@ void AnalyticsEventsManager::Inject(hf::Services& services) {
 }
 
 void AnalyticsEventsManager::Awake() {
-    if (Instance && Instance != this) {
+    if (!Claim(this)) {
         hf::Destroy(&gameObject());
         return;
     }
-    Instance = this;
     hf::DontDestroyOnLoad(gameObject());
     state_ = hf::DebugState("AnalyticsEventsManager", [this] { return nlohmann::json{{"countVegetables", countVegetables}}; });
     Init();
 }
 
 void AnalyticsEventsManager::OnDestroy() {
-    if (Instance != this) return;
+    if (Instance() != this) return;
     ReInit();
-    Instance = nullptr;
+    Release(this);
 }
 
 template <typename... Args>

@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/DebugRegistry.h"
 #include "engine/core/Event.h"
+#include "game/core/pool/Singleton.h"
 
 #include <nlohmann/json.hpp>
 
@@ -19,10 +20,9 @@ class EventLogService;
 class OnlineServices;
 }  // namespace hf
 
-class AnalyticsEventsManager final : public hf::Component {
+class AnalyticsEventsManager final : public hf::Component, public SingleInstance<AnalyticsEventsManager> {
 public:
     static constexpr const char* ServiceErrorPattern = "Ошибка сервиса{0}";
-    static inline AnalyticsEventsManager* Instance = nullptr;
 
     hf::Event<const std::string&> onBuyObject{"AnalyticsEventsManager.onBuyObject"};
     hf::Event<> onDropObject{"AnalyticsEventsManager.onDropObject"};

@@ -8,7 +8,7 @@
 #include "game/core/CreativeManager.h"
 
 void CoffeeBreakWindow::Initialize() {
-    auto* creative = Managers::CreativeManager::Instance;
+    auto* creative = Managers::CreativeManager::Instance();
     if (!creative || !creative->AdEnabled) return;
     _timer = StartTime;
     if (auto* w = window.Get()) w->SetActive(true);

@@ -29,7 +29,7 @@ void SetText(const hf::Handle<hf::Text>& label, const char* text) {
 }
 
 void ShowInterstitialIfAllowed() {
-    if (auto* creative = Managers::CreativeManager::Instance; creative && creative->AdEnabled) hf::AdService::ShowInterstitial();
+    if (auto* creative = Managers::CreativeManager::Instance(); creative && creative->AdEnabled) hf::AdService::ShowInterstitial();
 }
 }  // namespace
 
@@ -49,7 +49,7 @@ void PauseWindow::Awake() {
         if (auto* tg = t.Get()) subs_.push_back(tg->onValueChanged.Subscribe(action));
     };
     click(_getMoneyButton, [] {
-        if (auto* money = MoneyManager::Instance) money->AddMoney(Managers::CreativeManager::MoneyValue);
+        if (auto* money = MoneyManager::Instance()) money->AddMoney(Managers::CreativeManager::MoneyValue);
     });
     toggle(_switchCreativeButtons, [this](bool on) {
         if (auto* panel = _creativeButtons.Get()) panel->SetActive(on);
@@ -73,16 +73,16 @@ void PauseWindow::OnShow() {
 
 void PauseWindow::SwitchBloodColor(bool isGreen) {
     if (auto* t = _colorBloodText.Get()) t->color = isGreen ? kGreen : _color;
-    if (auto* creative = Managers::CreativeManager::Instance) creative->SwitchBloodColor(isGreen);
+    if (auto* creative = Managers::CreativeManager::Instance()) creative->SwitchBloodColor(isGreen);
 }
 
 void PauseWindow::SwitchAds(bool isOff) {
-    if (auto* creative = Managers::CreativeManager::Instance) creative->HandleAdState(!isOff);
+    if (auto* creative = Managers::CreativeManager::Instance()) creative->HandleAdState(!isOff);
     SetText(_adStateText, isOff ? "Off" : "On");
 }
 
 void PauseWindow::SwitchBloodSpatter(bool isOff) {
-    if (auto* creative = Managers::CreativeManager::Instance) creative->BloodSpatterState(!isOff);
+    if (auto* creative = Managers::CreativeManager::Instance()) creative->BloodSpatterState(!isOff);
     SetText(_bloodSpatterStateText, isOff ? "Off" : "On");
 }
 
@@ -97,14 +97,14 @@ void PauseWindow::StartNewGame() {
     if (_pauseManager) _pauseManager->Pause(false);
     SaveManager::DeleteAllForNewGame();
     if (_sceneLoader) _sceneLoader->LoadScene(Scenes::Farm);
-    if (auto* hub = AnalyticsEventsManager::Instance) hub->onRestartGame.Raise();
+    if (auto* hub = AnalyticsEventsManager::Instance()) hub->onRestartGame.Raise();
     ShowInterstitialIfAllowed();
 }
 
 void PauseWindow::LoadLastSave() {
     if (_pauseManager) _pauseManager->Pause(false);
     if (_sceneLoader) _sceneLoader->LoadScene(Scenes::Farm);
-    if (auto* hub = AnalyticsEventsManager::Instance) hub->onContinueGame.Raise();
+    if (auto* hub = AnalyticsEventsManager::Instance()) hub->onContinueGame.Raise();
     ShowInterstitialIfAllowed();
 }
 

@@ -3,8 +3,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Services.h"
 #include "engine/input/Input.h"
+#include "engine/core/Time.h"
 #include "engine/services/AdService.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/core/CreativeManager.h"
 #include "game/flow/GameManager.h"
 #include "game/core/PauseManager.h"
@@ -12,16 +14,18 @@
 #include "game/core/SaveManager.h"
 #include "game/core/SceneLoader.h"
 #include "game/core/SceneNames.h"
+#include "game/player/PlayerHealth.h"
 #include "game/services/AnalyticsEventsManager.h"
 #include "game/ui/CoffeeBreakWindow.h"
 #include "game/ui/PauseWindow.h"
 #include "game/ui/UiWindowsManager.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace {
 bool AdsAllowed() {
-    const auto* creative = Managers::CreativeManager::Instance;
+    const auto* creative = Managers::CreativeManager::Instance();
     return creative && creative->AdEnabled;
 }
 
@@ -43,6 +47,7 @@ void UIManager::Inject(hf::Services& services) {
 
 void UIManager::Start() {
     gameOverSub_ = GameManager::onGameOver.Subscribe([this] { ShowGameOverWindow(); });
+    deathSub_ = PlayerHealth::onDeath.Subscribe([this] { HideSome(); });
     adSub_ = hf::AdService::onAdEvent.Subscribe([this](hf::AdKind kind, hf::AdEvent event) {
         if (kind == hf::AdKind::Rewarded && event == hf::AdEvent::Completed) ProgressLoad();
     });
@@ -61,7 +66,7 @@ void UIManager::ShowCoffeeBreakWindow() {
 
 bool UIManager::IsGameOver() const {
     const auto* w = gameOverWindow.Get();
-    return w && w->activeSelf();
+    return dead_ || (w && w->activeSelf());
 }
 
 void UIManager::ShowGameOverWindow() {
@@ -72,18 +77,37 @@ void UIManager::ShowGameOverWindow() {
     hf::Input::SetCursorLocked(false);
 }
 
+void UIManager::HideSome() {
+    dead_ = true;
+    for (auto& h : hideOnDeath)
+        if (auto* o = h.Get()) o->SetActive(false);
+    if (auto* fade = deathFade.Get()) {
+        fade->alpha = 0.f;
+        fade->gameObject().SetActive(true);
+        StartRoutine(FadeOut());
+    }
+}
+
+hf::Routine UIManager::FadeOut() {
+    hf::CanvasGroup* fade = deathFade.Get();
+    while (fade && fade->alpha < DeathFadeAlpha) {
+        co_await hf::NextFrame();
+        fade->alpha = std::min(DeathFadeAlpha, fade->alpha + DeathFadeAlpha * hf::Time::deltaTime / GameManager::GameOverDelay);
+    }
+}
+
 void UIManager::Restart() {
     if (_pauseManager) _pauseManager->Pause(false);
     SaveManager::DeleteAllForNewGame();
     if (_sceneLoader) _sceneLoader->LoadScene(Scenes::Farm);
-    if (auto* hub = AnalyticsEventsManager::Instance) hub->onRestartGame.Raise();
+    if (auto* hub = AnalyticsEventsManager::Instance()) hub->onRestartGame.Raise();
     if (AdsAllowed()) hf::AdService::ShowInterstitial();
 }
 
 void UIManager::RestartWithProgress() {
     if (_pauseManager) _pauseManager->Pause(false);
     if (_sceneLoader) _sceneLoader->LoadScene(Scenes::Farm);
-    if (auto* hub = AnalyticsEventsManager::Instance) hub->onContinueGame.Raise();
+    if (auto* hub = AnalyticsEventsManager::Instance()) hub->onContinueGame.Raise();
     if (AdsAllowed()) hf::AdService::ShowRewarded();
 }
 

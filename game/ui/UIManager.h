@@ -6,8 +6,11 @@
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 
+#include <vector>
+
 namespace hf {
 class Button;
+class CanvasGroup;
 class GameObject;
 }  // namespace hf
 class CoffeeBreakWindow;
@@ -22,17 +25,24 @@ public:
     hf::Handle<CoffeeBreakWindow> coffeeBreakWindow;
     hf::Handle<hf::GameObject> gameOverWindow;
     hf::Handle<hf::Button> restartButton, restartFromLastSave, pauseButton;
+    // The controls and banners a dead player has no use for.
+    std::vector<hf::Handle<hf::GameObject>> hideOnDeath;
+    // Darkens the view between the death and the game-over window.
+    hf::Handle<hf::CanvasGroup> deathFade;
+    static constexpr float DeathFadeAlpha = 0.6f;
 
     void Construct(PauseManager* pauseManager, SceneLoader* sceneLoader);
 
     void ShowCoffeeBreakWindow();
     void ShowGameOverWindow();
+    // The player died: the controls and banners go, and the view fades.
+    void HideSome();
     // Start over: the saved game and the tutorial flag go, and a fresh farm loads.
     void Restart();
     // Reload the farm, which then loads the morning's save.
     void RestartWithProgress();
     void ProgressLoad();
-    // Does nothing while the game is over or something else holds the game paused (the shop, a
+    // Does nothing once the player has died or something else holds the game paused (the shop, a
     // menu, the start-of-day panel, an ad): its own close would resume under them.
     void Pause();
     // The top window takes it; with none open the game pauses, unless it is over.
@@ -47,5 +57,7 @@ private:
     PauseManager* _pauseManager = nullptr;
     SceneLoader* _sceneLoader = nullptr;
     hf::Handle<UiWindowsManager> windows_;
-    hf::Subscription gameOverSub_, adSub_, restartSub_, continueSub_, pauseSub_;
+    hf::Routine FadeOut();
+    bool dead_ = false;  // the game is over from the death on, before its window shows
+    hf::Subscription gameOverSub_, deathSub_, adSub_, restartSub_, continueSub_, pauseSub_;
 };

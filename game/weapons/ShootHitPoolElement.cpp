@@ -10,7 +10,7 @@ using Develop::Utils::Pool::ObjectPool;
 void ShootHitPoolElement::Inject(hf::Services& services) { _pool = services.Resolve<ObjectPool>(); }
 
 void ShootHitPoolElement::OnEnable() {
-    const auto* creative = Managers::CreativeManager::Instance;
+    const auto* creative = Managers::CreativeManager::Instance();
     for (auto& handle : _particleSystemList) {
         hf::ParticleBurst* burst = handle.Get();
         if (!burst) continue;

@@ -10,11 +10,10 @@
 #include "game/weapons/WeaponModel.h"
 
 void WeaponManager::Awake() {
-    if (Instance && Instance != this) {
+    if (!Claim(this)) {
         hf::Destroy(&gameObject());
         return;
     }
-    Instance = this;
     subs_.push_back(WeaponGrants::onTakeWeapon.Subscribe([this](WeaponName n, int ammo) { ActivateWeapon(n, ammo); }));
     subs_.push_back(WeaponGrants::onTakeAmmo.Subscribe([this](WeaponName n, int ammo) { TakeAmmo(n, ammo); }));
     subs_.push_back(Weapon::onChangeToAxe.Subscribe([this] { ActivaAxe(); }));
@@ -22,11 +21,11 @@ void WeaponManager::Awake() {
 
 void WeaponManager::OnDestroyed() {
     subs_.clear();
-    if (Instance == this) Instance = nullptr;
+    Release(this);
 }
 
 void WeaponManager::Start() {
-    if (Instance != this) return;
+    if (Instance() != this) return;
     for (auto& w : weapons)
         if (auto* weapon = w.Get()) weapon->Deactivate();
     currentWeapon.Reset();

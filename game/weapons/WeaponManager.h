@@ -7,6 +7,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "game/core/Saver.h"
+#include "game/core/pool/Singleton.h"
 #include "game/weapons/WeaponTypes.h"
 
 #include <glm/glm.hpp>
@@ -20,7 +21,7 @@ class GameObject;
 class Weapon;
 class WeaponModel;
 
-class WeaponManager final : public Saver {
+class WeaponManager final : public Saver, public SingleInstance<WeaponManager> {
 public:
     static constexpr float NewGameStep = 0.2f;   // s before each of the two start-up weapons
     static constexpr float LoadDelay = 0.05f;    // s before the saved weapons come back
@@ -28,7 +29,6 @@ public:
     static constexpr int NewGameShotgunAmmo = 30;
     static constexpr std::size_t EducationAkmIndex = 4;
 
-    static inline WeaponManager* Instance = nullptr;
     static inline hf::Event<hf::GameObject*, Weapon*, glm::vec2, glm::vec2> onSetLeftHand{"WeaponManager.onSetLeftHand"};
     static inline hf::Event<WeaponName> onChange{"WeaponManager.onChange"};
     static inline hf::Event<WeaponName, WeaponModel*> onChangeWeapon{"WeaponManager.onChangeWeapon"};

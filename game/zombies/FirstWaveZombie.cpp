@@ -19,7 +19,7 @@ void FirstWaveZombie::Start() {
     onClearZombie.Raise();
     wavenumber = 0;
     if (auto* m = protectMessage.Get()) m->SetActive(true);
-    if (auto* hub = AnalyticsEventsManager::Instance) hub->onWaveStart.Raise(0);
+    if (auto* hub = AnalyticsEventsManager::Instance()) hub->onWaveStart.Raise(0);
     StartGroup(0);
 }
 
@@ -41,7 +41,7 @@ void FirstWaveZombie::KillZombie(Enemy* enemy) {
     if (auto* t = protectText.Get()) t->text = hf::Format(CounterPattern, maxCount);
     std::erase_if(curwave, [enemy](const hf::Handle<Enemy>& h) { return h.Get() == enemy; });
     if (maxCount == 0)
-        if (auto* weapons = WeaponManager::Instance) weapons->RemoveEducationAKM();
+        if (auto* weapons = WeaponManager::Instance()) weapons->RemoveEducationAKM();
     CheckGroup();
 }
 
@@ -51,10 +51,10 @@ void FirstWaveZombie::CheckGroup() {
     if (wavenumber < static_cast<int>(waveObjects.size())) {
         StartGroup(wavenumber);
         if (wavenumber == 1)
-            if (auto* inventory = InventoryManager::Instance) inventory->AddAkmForEducation();
+            if (auto* inventory = InventoryManager::Instance()) inventory->AddAkmForEducation();
         return;
     }
-    if (auto* hub = AnalyticsEventsManager::Instance) hub->onWaveFinish.Raise(0);
+    if (auto* hub = AnalyticsEventsManager::Instance()) hub->onWaveFinish.Raise(0);
     onFinishFirstWave.Raise();
     if (auto* m = protectMessage.Get()) m->SetActive(false);
     if (auto* m = welldoneMessage.Get()) m->SetActive(true);

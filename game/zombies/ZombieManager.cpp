@@ -6,6 +6,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
+#include "engine/ui/Text.h"
 #include "game/clock/DayNightManager.h"
 #include "game/core/pool/ObjectPool.h"
 #include "game/services/AnalyticsEventsManager.h"
@@ -24,23 +25,22 @@ nlohmann::json Vec(const glm::vec3& v) { return {v.x, v.y, v.z}; }
 void ZombieManager::Inject(hf::Services& services) { _pool = services.Resolve<Develop::Utils::Pool::ObjectPool>(); }
 
 void ZombieManager::Awake() {
-    if (Instance && Instance != this) {
+    if (!Claim(this)) {
         hf::Destroy(&gameObject());
         return;
     }
-    Instance = this;
 }
 
 void ZombieManager::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
+    Release(this);
 }
 
 void ZombieManager::Start() {
-    if (Instance != this) return;
+    if (Instance() != this) return;
     nightSub_ = DayNightManager::onNightIsComing.Subscribe([this](int night) { StartWave(night); });
     deadSub_ = Enemy::onDeadZombie.Subscribe([this](Enemy* enemy) { DeadEnemy(enemy); });
     state_ = hf::DebugState("ZombieManager", [this] {
-        return nlohmann::json{{"curNumberWave", curNumberWave},     {"curnumberOfWave", curnumberOfWave},
+        return nlohmann::json{{"curNumberWave", curNumberWave},     {"curnumberOfWave", curNumberWave},
                               {"currentcount", currentcount},       {"fullcount", fullcount},
                               {"countOnField", countOnField},       {"live", LiveCount()},
                               {"curNumberDeadZombie", curNumberDeadZombie}};
@@ -99,12 +99,11 @@ void ZombieManager::StartWave(int numberOfWave) {
     // Night 0 is the first battle's, or passes quietly in a game saved before it.
     if (numberOfWave == 0) return;
     curNumberWave = numberOfWave;
-    curnumberOfWave = numberOfWave;
-    if (auto* hub = AnalyticsEventsManager::Instance) hub->onWaveStart.Raise(numberOfWave);
+    if (auto* hub = AnalyticsEventsManager::Instance()) hub->onWaveStart.Raise(numberOfWave);
     currentcount = 0;
     const WaveData w = waves.ForNight(numberOfWave);
     countOnField = w.countOnField;
-    const bool guarded = TeamMatesManager::Instance && TeamMatesManager::Instance->IsHasBodyGuard();
+    const bool guarded = TeamMatesManager::Instance() && TeamMatesManager::Instance()->IsHasBodyGuard();
     fullcount = w.fullcountOfWave + (guarded ? BodyGuardExtra : 0);
     Xhealth = w.Xhealth;
     Xdamage = w.Xdamage;
@@ -112,12 +111,20 @@ void ZombieManager::StartWave(int numberOfWave) {
     maxTime = w.timeBetweenSpawn.y;
     firstAngrytime = w.timeofFirstAgry;
     curNumberDeadZombie = fullcount;
+    bossesToCome_ = !w.isHasBoss ? 0 : w.countofBoos == 1 ? 1 : std::max(0, w.countofBoos);
+    if (auto* m = waveMessage.Get()) m->SetActive(true);
+    ShowLeft();
     StartRoutine(Spawn());
     hf::Log::Info(std::to_string(numberOfWave) + "   wave");
 }
 
 void ZombieManager::DeadEnemy(Enemy* enemy) {
-    std::erase_if(enemyes, [enemy](const hf::Handle<Enemy>& h) { return h.Get() == enemy; });
+    if (std::erase_if(enemyes, [enemy](const hf::Handle<Enemy>& h) { return h.Get() == enemy; }) > 0) ShowLeft();
+}
+
+void ZombieManager::ShowLeft() {
+    const int left = std::max(0, fullcount - currentcount) + std::max(0, bossesToCome_) + LiveCount();
+    if (auto* t = waveText.Get()) t->text = hf::Format(LeftPattern, left);
 }
 
 int ZombieManager::LiveCount() {
@@ -141,7 +148,7 @@ hf::Routine ZombieManager::Spawn() {
         }
         if (LiveCount() < countOnField && !enemyTemplates.empty()) {
             ++currentcount;
-            const int night = curnumberOfWave;
+            const int night = curNumberWave;
             const auto* prototype = enemyTemplates[static_cast<std::size_t>(hf::Random::Range(0, TemplateCount(night)))];
             if (Enemy* e = Take(*prototype, hf::Random::Range(0, OpenSpawnPoints(night)))) {
                 e->Setup(Xhealth, Xdamage, firstAngrytime);
@@ -165,7 +172,7 @@ hf::Routine ZombieManager::WaitForClearField() {
 
 hf::Routine ZombieManager::WaveEnd() {
     co_await WaitForClearField();
-    const int night = curnumberOfWave;
+    const int night = curNumberWave;
     const WaveData w = waves.ForNight(night);
     if (w.isHasBoss && !bossTemplates.empty() && !spawnPoint.empty()) {
         const int count = static_cast<int>(bossTemplates.size());
@@ -176,6 +183,8 @@ hf::Routine ZombieManager::WaveEnd() {
                 boss->Setup(night < LateNight ? EarlyBossHealth : 1.f, 1.f, BossAngryTime);
                 enemyes.emplace_back(boss);
             }
+            --bossesToCome_;
+            ShowLeft();
         } else {
             for (int i = 0; i < w.countofBoos; ++i) {
                 co_await hf::WaitSeconds(BossDelay);
@@ -184,6 +193,8 @@ hf::Routine ZombieManager::WaveEnd() {
                     boss->Setup(1.f, 1.f, BossAngryTime);
                     enemyes.emplace_back(boss);
                 }
+                --bossesToCome_;
+                ShowLeft();
             }
         }
         co_await WaitForClearField();
@@ -192,6 +203,8 @@ hf::Routine ZombieManager::WaveEnd() {
 }
 
 void ZombieManager::Finish() {
+    bossesToCome_ = 0;
+    if (auto* m = waveMessage.Get()) m->SetActive(false);
     onWaveIsDestroyd.Raise();
-    if (auto* hub = AnalyticsEventsManager::Instance) hub->onWaveFinish.Raise(curNumberWave);
+    if (auto* hub = AnalyticsEventsManager::Instance()) hub->onWaveFinish.Raise(curNumberWave);
 }

@@ -6,6 +6,7 @@
 #include "engine/core/DebugRegistry.h"
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
+#include "game/core/pool/Singleton.h"
 #include "game/zombies/ZombieContent.h"
 
 #include <vector>
@@ -15,11 +16,12 @@ class ObjectPool;
 }
 namespace hf {
 class GameObject;
+class Text;
 struct Template;
 }  // namespace hf
 class Enemy;
 
-class ZombieManager final : public hf::Component {
+class ZombieManager final : public hf::Component, public SingleInstance<ZombieManager> {
 public:
     static constexpr int BodyGuardExtra = 5;        // zombies more while a bodyguard is hired
     static constexpr float ClearCheckInterval = 2.f; // s between looks at the live list
@@ -30,10 +32,9 @@ public:
     // A lone boss comes out at spawn point i from night BossPointFromNight[i] on.
     static constexpr int BossPointFromNight[] = {0, 5, 11, 16};
 
-    static inline ZombieManager* Instance = nullptr;
-    static inline int curNumberWave = 0;
     static inline int curNumberDeadZombie = 0;
     static inline hf::Event<> onWaveIsDestroyd{"ZombieManager.onWaveIsDestroyd"};
+    static constexpr const char* LeftPattern = "Zombies left: {0}";
 
     struct SpawnPlace {
         hf::Handle<hf::GameObject> point;
@@ -44,6 +45,9 @@ public:
     std::vector<const hf::Template*> enemyTemplates;
     std::vector<const hf::Template*> bossTemplates;
     WavesData waves;
+    // The night's banner: how many of the wave and its bosses are still to kill.
+    hf::Handle<hf::GameObject> waveMessage;
+    hf::Handle<hf::Text> waveText;
 
     int countOnField = 0;
     int fullcount = 0;
@@ -53,7 +57,7 @@ public:
     float maxTime = 0.f;
     float firstAngrytime = 0.f;
     int currentcount = 0;
-    int curnumberOfWave = 0;
+    int curNumberWave = 0;  // the night whose wave runs or ran last; night 0 leaves it
 
     void StartWave(int numberOfWave);
     void DeadEnemy(Enemy* enemy);
@@ -76,9 +80,11 @@ private:
     hf::Routine WaitForClearField();
     Enemy* Take(const hf::Template& prototype, int pointIndex);
     int LiveCount();
+    void ShowLeft();
     void Finish();
 
     hf::Handle<Develop::Utils::Pool::ObjectPool> _pool;
+    int bossesToCome_ = 0;
     hf::Subscription nightSub_, deadSub_;
     hf::DebugState state_, zombiesState_;
     std::vector<hf::DevCommand> commands_;

@@ -9,6 +9,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/animation/CharacterMotions.h"
 #include "game/zombies/AngryBehaiviour.h"
 #include "game/zombies/AnimatorOverrider.h"
 #include "game/zombies/AttackBehaviour.h"
@@ -139,10 +140,11 @@ hf::GameObject* BuildBody(hf::Scene& scene, hf::Transform* parent, const char* n
     animator->SetController(std::move(controller));
     auto* pose = root->AddComponent<hf::ProceduralPose>();
     pose->lyingHeight = 0.22f * s;
+    AddCharacterMotions(*pose);
     if (look.crawls)
-        for (const char* clip : {"Idle", "Walk", "Run"}) pose->motions[clip] = hf::PoseMotion::Crawl;
-    for (const auto& clip : deathClips) pose->motions[clip.name] = hf::PoseMotion::Death;
-    pose->motions["Attack"] = hf::PoseMotion::Bite;
+        for (const char* clip : {"Idle", "Walk", "Run"}) pose->motions[clip] = MotionOf(CharacterMotion::Crawl);
+    for (const auto& clip : deathClips) pose->motions[clip.name] = MotionOf(CharacterMotion::Death);
+    pose->motions["Attack"] = MotionOf(CharacterMotion::Bite);
     auto* outline = root->AddComponent<ModelOutline>();
     outline->renderers = std::move(parts.renderers);
     if (kind.boss) root->AddComponent<BossAnimationEvents>();

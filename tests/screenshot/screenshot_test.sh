@@ -27,12 +27,13 @@ run "$bin" --prefs "$dir/prefs.sqlite3" --screenshot "$dir/farm.png" --after 3
   500 20 620 76     255 255 255 40 0.05
 echo "screenshots ok: $dir/privacy.png $dir/farm.png"
 
-# The farm by day from behind the player: the figure below the crosshair, the on-screen controls.
+# The farm by day from behind the player, who faces the first battle with the sun ahead: the
+# figure, in its own shade, below the crosshair, the on-screen controls.
 printf 'run 1\nclick LicenseAgreementWindow._playBtn\nrun 1\n' | "$bin" sim --prefs "$dir/prefs-player.sqlite3" - >/dev/null
 run "$bin" --prefs "$dir/prefs-player.sqlite3" --screenshot "$dir/player.png" --after 3
 "$check" "$dir/player.png" \
-  560 420 620 480    62  95 172 40 0.80 \
-  560 540 575 620    82  67  54 30 0.80 \
+  560 420 620 480    24  38  77 20 0.80 \
+  560 540 575 620    31  28  26 20 0.80 \
   637 357 643 363   255 255 255 20 0.90 \
   1157 405 1163 455 255 255 255 20 0.90 \
   1108 380 1120 480   0   0   0 20 0.90 \
@@ -59,27 +60,39 @@ scripted() {
   fi
 }
 
-# Aiming: the over-the-shoulder view brings the figure close and to the left (its shirt and head
-# fill what is grass in player.png, and grass shows where player.png has the figure), the
-# crosshair stays, and the aim button turns red. The barn's front wall stands where the drag to
-# the right brought it.
+# Aiming: the over-the-shoulder view brings the figure closer and to the left, clear of the
+# crosshair (its shirt and head fill what is grass in player.png, and grass shows where
+# player.png has the figure), the crosshair stays, and the aim button turns red. The shed's grey
+# wall stands on the left, where the drag to the right brought it.
 scripted aim
 "$check" "$dir/aim.png" \
-  360 420 500 540    62  95 172 40 0.80 \
-  400 280 450 320    88  79  71 25 0.70 \
-  620 460 650 500    99 149  74 30 0.80 \
+  365 420 470 540    23  37  75 20 0.80 \
+  395 350 435 385    82  74  68 25 0.70 \
+  560 440 620 490   120 181  89 30 0.80 \
   637 357 643 363   255 255 255 20 0.90 \
   1157 405 1163 455 255   0   0 20 0.90 \
-  965 295 1035 345  151  84  87 20 0.80
+  40 330 220 390     88  98 100 20 0.80
 echo "screenshot ok: $dir/aim.png"
 
-# A shot into a zombie: the blood-coloured burst where the crosshair meets its chest, the pale
-# streaks of the rays that went on to the ground, and the counter down to "Kill 10 zombies"
-# (the left stroke of the 0, where the 1 of player.png leaves the banner bare).
+# Aiming after the view has turned a quarter: the body has turned with it, the gun's barrel shows
+# past the head, held out along the view towards the crosshair; the ground in front of the
+# crosshair lies clear.
+scripted aim_turn
+"$check" "$dir/aim_turn.png" \
+  454 383 472 388    24  27  34 25 0.60 \
+  365 430 470 520    23  37  75 25 0.80 \
+  560 400 720 500   120 181  90 30 0.90 \
+  637 357 643 363   255 255 255 20 0.90
+echo "screenshot ok: $dir/aim_turn.png"
+
+# A shot into a zombie: the blood-coloured burst where the crosshair meets its reaching arm (seen
+# from over the shoulder, just left of the crosshair), the pale streak of the ray beside it, and
+# the counter down to "Kill 10 zombies" (the left stroke of the 0, where the 1 of player.png
+# leaves the banner bare).
 scripted hit
 "$check" "$dir/hit.png" \
-  640 341 656 357   135  20  15 35 0.40 \
-  625 425 655 495   192 212 122 25 0.04 \
+  592 346 628 372   135  20  15 35 0.40 \
+  570 378 586 390   192 212 122 25 0.08 \
   612 159 616 166   255 255 255 60 0.70
 echo "screenshot ok: $dir/hit.png"
 

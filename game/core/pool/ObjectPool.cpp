@@ -1,5 +1,6 @@
 #include "game/core/pool/ObjectPool.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
@@ -10,10 +11,15 @@
 
 namespace Develop::Utils::Pool {
 namespace {
-// Every object and component of the subtree, so handles to a child collider end too.
+// Every object and component of the subtree, so handles to a child collider end too. Animators
+// start over from their entry state: a body must not come back in the pose it left in (lying
+// dead, mid-swing). The components' own per-appearance state is reset in their OnEnable.
 void StartNewAppearance(hf::GameObject& object) {
     object.NewAppearance();
-    for (auto& c : object.components()) c->NewAppearance();
+    for (auto& c : object.components()) {
+        c->NewAppearance();
+        if (auto* animator = dynamic_cast<hf::Animator*>(c.get())) animator->Rebind();
+    }
     for (auto* child : object.transform().children()) StartNewAppearance(child->gameObject());
 }
 }  // namespace

@@ -1,8 +1,9 @@
 #pragma once
 // The shared pool of the farm scene. Idle objects wait inactive and detached on stacks named
 // after their object, so zombies, seedlings, vegetables, hit effects and pointer icons are
-// handed out again instead of being built anew. Reuse only re-parents and re-activates, and
-// starts a new appearance: handles taken before the object was handed out again read empty.
+// handed out again instead of being built anew. Reuse re-parents, restarts the animators,
+// re-activates, and starts a new appearance: handles taken before the object was handed out
+// again read empty.
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"

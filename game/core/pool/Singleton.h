@@ -1,21 +1,43 @@
 #pragma once
-// A component of which one exists at a time: a second copy destroys its own object and leaves
-// the first in place. T is the deriving class.
+// The classes of which one copy lives at a time. SingleInstance holds that copy for any class
+// (held as a handle, so it reads empty once the copy is destroyed); what a second copy does is
+// the class's own business. Singleton is the component that destroys a second copy's object
+// with a warning. T is the deriving class.
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "game/core/pool/TypeName.h"
 
 template <typename T>
-class Singleton : public hf::Component {
+class SingleInstance {
+public:
+    static T* Instance() { return instance_.Get(); }
+    static bool Exists() { return instance_.Get() != nullptr; }
+
+protected:
+    // Takes the place unless another copy holds it.
+    static bool Claim(T* self) {
+        if (Exists() && Instance() != self) return false;
+        instance_.Reset(self);
+        return true;
+    }
+    // Takes the place whoever held it: the newest copy wins.
+    static void Take(T* self) { instance_.Reset(self); }
+    static void Release(T* self) {
+        if (Instance() == self) instance_.Reset();
+    }
+
+private:
+    static inline hf::Handle<T> instance_;
+};
+
+template <typename T>
+class Singleton : public hf::Component, public SingleInstance<T> {
 public:
     static constexpr const char* DuplicatePattern = "[Singleton] Instance {0} already exists. Destroying {1}...";
 
     bool autoInitializeOnStart = false;
     bool dontDestroyOnLoad = false;
-
-    static T* Instance() { return instance_.Get(); }
-    static bool Exists() { return instance_.Get() != nullptr; }
 
     virtual void Initialize() {}
 
@@ -25,15 +47,11 @@ protected:
     }
 
     void Awake() override {
-        if (Exists()) {
+        if (!SingleInstance<T>::Claim(static_cast<T*>(this))) {
             hf::Log::Warning(hf::Format(DuplicatePattern, ShortTypeName(typeid(T)), gameObject().name));
             hf::Destroy(&gameObject());
             return;
         }
-        instance_.Reset(static_cast<T*>(this));
         if (dontDestroyOnLoad) hf::DontDestroyOnLoad(gameObject());
     }
-
-private:
-    static inline hf::Handle<T> instance_;
 };

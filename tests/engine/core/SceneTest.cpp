@@ -1,3 +1,4 @@
+#include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
@@ -5,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -308,4 +310,156 @@ TEST(Scene, EachPassCallsTheHooksThatAreOverridden) {
         rt.Frame(Time::fixedDeltaTime);
         EXPECT_EQ(Joined(log), "F.fixed U.update UL.update L.late UL.late") << "frame " << frame;
     }
+}
+
+namespace {
+// Every hook is logged as "name.Hook" in g_calls, then throws.
+struct Faulty final : Component {
+    [[noreturn]] void Fail(const char* hook) {
+        g_calls.push_back(std::string("f.") + hook);
+        throw std::runtime_error("boom");
+    }
+    void Awake() override { Fail("Awake"); }
+    void OnEnable() override { Fail("OnEnable"); }
+    void Start() override { Fail("Start"); }
+    void Update() override { Fail("Update"); }
+    void OnDisable() override { Fail("OnDisable"); }
+    void OnDestroy() override { Fail("OnDestroy"); }
+};
+
+// A live scene "A"; `build` runs inside its load.
+struct LiveScene {
+    Runtime rt;
+    explicit LiveScene(std::function<void(Scene&)> build = [](Scene&) {}) {
+        rt.scenes().Register("A", {std::move(build)});
+        rt.scenes().LoadScene("A");
+        rt.scenes().EndOfFrame();
+    }
+    Scene& scene() { return *rt.scenes().ActiveScene(); }
+};
+
+// Its hooks are logged as "h.Hook"; it sits after a Faulty on the same object.
+struct Neighbour final : Component {
+    void Awake() override { g_calls.push_back("h.Awake"); }
+    void OnEnable() override { g_calls.push_back("h.OnEnable"); }
+    void Start() override { g_calls.push_back("h.Start"); }
+    void Update() override { g_calls.push_back("h.Update"); }
+    void LateUpdate() override { g_calls.push_back("h.LateUpdate"); }
+    void OnDisable() override { g_calls.push_back("h.OnDisable"); }
+    void OnDestroy() override { g_calls.push_back("h.OnDestroy"); }
+};
+
+void AddPair(GameObject& o) {
+    o.AddComponent<Faulty>();
+    o.AddComponent<Neighbour>();
+}
+}  // namespace
+
+// However a component wakes, a hook that throws is logged and the rest of the lifecycle goes on:
+// its neighbour wakes, both take part in the frame, and the exception never reaches the loop.
+TEST(Scene, HooksThatThrowWhileWakingAreLoggedAndTheFrameGoesOn) {
+    struct Case {
+        const char* route;
+        std::function<void(LiveScene&)> wake;
+    };
+    const Case cases[] = {
+        {"scene load", [](LiveScene&) {}},
+        {"AddComponent in a live scene", [](LiveScene& w) { AddPair(*w.scene().CreateGameObject("o")); }},
+        {"template", [](LiveScene& w) {
+             Resources::RegisterTemplate("test/Faulty", {"o", [](Scene& s, Transform* parent) {
+                                                             auto* o = s.CreateGameObject("o", parent);
+                                                             AddPair(*o);
+                                                             return o;
+                                                         }});
+             Resources::Instantiate(*Resources::FindTemplate("test/Faulty"), w.scene());
+         }},
+        {"SetActive", [](LiveScene& w) {
+             auto* o = w.scene().CreateGameObject("o");
+             o->SetActive(false);
+             AddPair(*o);
+             o->SetActive(true);
+         }},
+        {"SetEnabled", [](LiveScene& w) {
+             auto* o = w.scene().CreateGameObject("o");
+             o->SetActive(false);
+             AddPair(*o);
+             o->GetComponent<Faulty>()->SetEnabled(false);
+             o->SetActive(true);
+             o->GetComponent<Faulty>()->SetEnabled(true);
+         }},
+    };
+    for (const Case& c : cases) {
+        g_calls.clear();
+        CaptureLogSink log;
+        const bool atLoad = std::string(c.route) == "scene load";
+        LiveScene w(atLoad ? std::function<void(Scene&)>([](Scene& s) { AddPair(*s.CreateGameObject("o")); })
+                           : std::function<void(Scene&)>([](Scene&) {}));
+        ASSERT_NO_THROW(c.wake(w)) << c.route;
+        ASSERT_NO_THROW(w.rt.Frame(1.f / 60.f)) << c.route;
+        std::vector<std::string> want{"f.Awake", "f.OnEnable", "h.Awake", "h.OnEnable", "f.Start", "h.Start",
+                                      "f.Update", "h.Update", "h.LateUpdate"};
+        if (std::string(c.route) == "SetEnabled")  // a disabled component wakes with its object, enables later
+            want = {"f.Awake", "h.Awake", "h.OnEnable", "f.OnEnable", "f.Start", "h.Start", "f.Update", "h.Update",
+                    "h.LateUpdate"};
+        EXPECT_EQ(g_calls, want) << c.route;
+        for (const char* hook : {"Awake", "OnEnable", "Start", "Update"})
+            EXPECT_EQ(log.Count(std::string(hook) + " of o: boom"), 1) << c.route << " " << hook;
+    }
+}
+
+// Going to sleep is guarded too: a throwing OnDisable or OnDestroy leaves the neighbours' hooks
+// and the rest of the teardown to run.
+TEST(Scene, HooksThatThrowWhileSleepingAreLoggedAndTeardownGoesOn) {
+    struct Case {
+        const char* route;
+        std::function<void(LiveScene&, GameObject&)> sleep;
+        std::vector<std::string> want;
+        std::vector<const char*> logged;
+    };
+    const Case cases[] = {
+        {"SetEnabled", [](LiveScene&, GameObject& o) { o.GetComponent<Faulty>()->SetEnabled(false); },
+         {"f.OnDisable"}, {"OnDisable"}},
+        {"SetActive", [](LiveScene&, GameObject& o) { o.SetActive(false); }, {"f.OnDisable", "h.OnDisable"},
+         {"OnDisable"}},
+        {"Destroy component", [](LiveScene& w, GameObject& o) { w.scene().Destroy(o.GetComponent<Faulty>()); },
+         {"f.OnDisable", "f.OnDestroy"}, {"OnDisable", "OnDestroy"}},
+        {"Destroy object", [](LiveScene& w, GameObject& o) { w.scene().Destroy(&o); },
+         {"f.OnDisable", "f.OnDestroy", "h.OnDisable", "h.OnDestroy"}, {"OnDisable", "OnDestroy"}},
+        {"scene unload", [](LiveScene& w, GameObject&) { w.rt.scenes().UnloadAll(); },
+         {"f.OnDisable", "f.OnDestroy", "h.OnDisable", "h.OnDestroy"}, {"OnDisable", "OnDestroy"}},
+    };
+    for (const Case& c : cases) {
+        CaptureLogSink log;
+        LiveScene w;
+        auto* o = w.scene().CreateGameObject("o");
+        AddPair(*o);
+        g_calls.clear();
+        log.lines.clear();
+        ASSERT_NO_THROW(c.sleep(w, *o)) << c.route;
+        ASSERT_NO_THROW(w.rt.scenes().EndOfFrame()) << c.route;
+        EXPECT_EQ(g_calls, c.want) << c.route;
+        for (const char* hook : c.logged) EXPECT_EQ(log.Count(std::string(hook) + " of o: boom"), 1) << c.route << " " << hook;
+    }
+}
+
+// Only the components a template is made of wait for its construction to end; an object that
+// becomes active meanwhile (a pooled one handed out by the builder) wakes at once.
+TEST(Scene, AnObjectActivatedWhileATemplateIsBuiltWakesAtOnce) {
+    LiveScene w;
+    Scene& s = w.scene();
+    auto* pooled = s.CreateGameObject("pooled");
+    pooled->AddComponent<Hooks>()->tag = "pooled";
+    pooled->SetActive(false);
+    auto* fresh = s.CreateGameObject("fresh");
+    fresh->SetActive(false);
+    fresh->AddComponent<Hooks>()->tag = "fresh";  // never woken yet
+    g_calls.clear();
+    s.BeginConstruction();
+    s.CreateGameObject("made")->AddComponent<Hooks>()->tag = "made";
+    pooled->SetActive(true);
+    fresh->SetActive(true);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"pooled.OnEnable", "fresh.Awake", "fresh.OnEnable"}));
+    s.EndConstruction();
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"pooled.OnEnable", "fresh.Awake", "fresh.OnEnable", "made.Awake",
+                                                 "made.OnEnable"}));
 }

@@ -19,7 +19,7 @@ bool Listed(const T* c) {
 // The renderer draws exactly what these lists hold, so they must follow the object lifecycle.
 TEST(RenderComponents, ListedOnlyWhileEnabledInALiveScene) {
     Runtime runtime;
-    Scene loading("Loading", &runtime.services());  // built ahead, not yet live
+    Scene loading("Loading", &runtime.services(), &runtime.lists());  // built ahead, not yet live
     GameObject* early = loading.CreateGameObject("early");
     auto* earlyMesh = early->AddComponent<MeshRenderer>();
     auto* earlyLight = early->AddComponent<Light>();

@@ -30,7 +30,7 @@ struct Holders {
 
 TEST(CreativeManager, BloodIsRedUntilGreenIsChosenWhateverTheRedIs) {
     Holders h(false);
-    auto& c = *Managers::CreativeManager::Instance;
+    auto& c = *Managers::CreativeManager::Instance();
     EXPECT_EQ(Rgba(c.ColorBlood()), Rgba(hf::Color{0.4f, 0.f, 0.1f, 1.f}));
     c.SwitchBloodColor(true);
     EXPECT_EQ(Rgba(c.ColorBlood()), Rgba(hf::Color{0.f, 1.f, 0.f, 1.f}));
@@ -42,7 +42,7 @@ TEST(CreativeManager, BloodIsRedUntilGreenIsChosenWhateverTheRedIs) {
 
 TEST(CreativeManager, ASecondHolderDestroysItselfAndLeavesTheFirstsSettings) {
     Holders h(true);
-    EXPECT_EQ(Managers::CreativeManager::Instance, h.first);
+    EXPECT_EQ(Managers::CreativeManager::Instance(), h.first);
     EXPECT_EQ(h.rt.scenes().ActiveScene()->FindObjectOfType<Managers::CreativeManager>(), h.first);
     std::vector<Managers::CreativeManager*> all;
     h.rt.scenes().ActiveScene()->FindObjectsOfType(all, true);
@@ -52,12 +52,12 @@ TEST(CreativeManager, ASecondHolderDestroysItselfAndLeavesTheFirstsSettings) {
 
 TEST(CreativeManager, AReloadStartsFromAdsAndSpatterOnAndRedBlood) {
     Holders h(false);
-    auto* c = Managers::CreativeManager::Instance;
+    auto* c = Managers::CreativeManager::Instance();
     c->HandleAdState(false);
     c->BloodSpatterState(false);
     c->SwitchBloodColor(true);
     h.Reload();
-    c = Managers::CreativeManager::Instance;
+    c = Managers::CreativeManager::Instance();
     ASSERT_NE(c, nullptr);
     EXPECT_TRUE(c->AdEnabled);
     EXPECT_TRUE(c->BloodSpatterIsOn);
@@ -69,7 +69,7 @@ TEST(CreativeManager, TheFarmShowsItsSettingsAndGetMoneyGrantsMoneyValue) {
     auto& game = *farm.game;
     auto state = game.State();
     EXPECT_EQ(state["CreativeManager"], (nlohmann::json{{"AdEnabled", true}, {"BloodSpatterIsOn", true}, {"_isGreen", false}}));
-    Managers::CreativeManager::Instance->SwitchBloodColor(true);
+    Managers::CreativeManager::Instance()->SwitchBloodColor(true);
     game.Run("command Managers.CreativeManager.GetMoney");
     state = game.State();
     EXPECT_TRUE(state["CreativeManager"]["_isGreen"]);

@@ -50,7 +50,7 @@ struct Bank {
     void Frames(int n) {
         for (int i = 0; i < n; ++i) rt.Frame(1.f / 60.f);
     }
-    MoneyManager& Money() { return *MoneyManager::Instance; }
+    MoneyManager& Money() { return *MoneyManager::Instance(); }
     MoneyItem* Coin(int amount, glm::vec3 at) {
         auto* o = rt.scenes().ActiveScene()->CreateGameObject("Coin");
         o->transform().localPosition = at;
@@ -140,7 +140,7 @@ TEST(MoneyManager, TheAdButtonPaysAtOnceOnlyWhenAnAdIsReadyAndAdsAreAllowed) {
         hf::Subscription s = hf::AdService::onAdEvent.Subscribe([&](hf::AdKind kind, hf::AdEvent e) {
             shown += kind == hf::AdKind::Rewarded && e == hf::AdEvent::Shown;
         });
-        Managers::CreativeManager::Instance->HandleAdState(c.adsAllowed);
+        Managers::CreativeManager::Instance()->HandleAdState(c.adsAllowed);
         hf::AdService::SetReady(c.ready);
         hf::CaptureLogSink log;
         EXPECT_TRUE(bank.adButton->Click());
@@ -168,13 +168,13 @@ TEST(MoneyManager, SavesLoadsAndDeletesMoney) {
 
 TEST(MoneyManager, ASecondManagerInTheSceneLeavesTheFirstInCharge) {
     Bank bank;
-    MoneyManager* first = MoneyManager::Instance;
+    MoneyManager* first = MoneyManager::Instance();
     first->AddMoney(1);
     auto* second = bank.rt.scenes().ActiveScene()->CreateGameObject("Another")->AddComponent<MoneyManager>();
     hf::Handle<MoneyManager> secondHandle(second);
     bank.changes.clear();
     bank.Frames(2);
-    EXPECT_EQ(MoneyManager::Instance, first);
+    EXPECT_EQ(MoneyManager::Instance(), first);
     EXPECT_EQ(first->moneycount, 2001);
     EXPECT_FALSE(secondHandle);
     EXPECT_TRUE(bank.changes.empty()) << "the copy announced nothing";

@@ -21,7 +21,7 @@ namespace {
 struct Farm : leveltest::LiveFarm {
     const LevelData& data = gametest::Content().level;
 
-    FarmLevel& Level() { return *FarmLevel::Instance; }
+    FarmLevel& Level() { return *FarmLevel::Instance(); }
     bool Walkable(glm::vec3 p, float within = 0.5f) const {
         hf::NavMeshHit hit;
         return nav.mesh().SamplePosition(p, within, hit);

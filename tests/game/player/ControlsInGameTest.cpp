@@ -19,10 +19,12 @@ struct Farm : gametest::Farm {
 TEST(ControlsInGame, TheSimulatorsStickDragFaceAimAndJumpReachThePlayer) {
     Farm farm;
     const glm::vec3 start = farm.Position();
+    const float yaw = farm.Controller()["yaw"].get<float>();
+    const glm::vec3 ahead{std::sin(glm::radians(yaw)), 0.f, std::cos(glm::radians(yaw))};
     farm.game->Run("joystick 0 1\nrun 1\njoystick 0 0\nrun 0.5");
-    EXPECT_GT(farm.Position().z - start.z, 3.f) << "north, the way the view faces";
+    EXPECT_GT(glm::dot(farm.Position() - start, ahead), 3.f) << "the way the view faces";
     farm.game->Run("look 150 0\nframes 1");
-    EXPECT_NEAR(farm.Controller()["yaw"].get<float>(), 15.f, 1e-3f);
+    EXPECT_NEAR(farm.Controller()["yaw"].get<float>(), yaw + 15.f, 1e-3f);
     const glm::vec3 p = farm.Position();
     farm.game->Run("face " + std::to_string(p.x + 10.f) + " " + std::to_string(p.y + 1.45f) + " " + std::to_string(p.z));
     EXPECT_NEAR(farm.Controller()["yaw"].get<float>(), 90.f, 3.f) << "east, give or take the shoulder";

@@ -169,6 +169,43 @@ TEST(Movement, FacingAPointPutsItUnderTheCrosshairInEitherView) {
     }
 }
 
+// Where parts of the figure fall on screen, in canvas units.
+struct ScreenBox {
+    glm::vec2 min{1e9f}, max{-1e9f};
+    void Add(glm::vec2 p) {
+        min = glm::min(min, p);
+        max = glm::max(max, p);
+    }
+    bool Holds(glm::vec2 p) const { return glm::all(glm::greaterThanEqual(p, min)) && glm::all(glm::lessThanEqual(p, max)); }
+};
+
+TEST(Movement, TheAimViewLooksOverTheRightShoulderPastTheFigure) {
+    ControlledPlayer w;
+    w.Hold("aim", true);
+    w.Run(1.f);  // past the blend between the views
+    const hf::Camera* camera = hf::Camera::main();
+    // A zombie biting at 1.3 m, its face and chest.
+    const glm::vec3 ahead = w.Position() + w.player->transform().forward() * 1.3f;
+    const glm::vec2 biter[] = {glm::vec2(camera->WorldToScreenPoint(ahead + glm::vec3(0.f, 1.6f, 0.f))),
+                               glm::vec2(camera->WorldToScreenPoint(ahead + glm::vec3(0.f, 1.1f, 0.f)))};
+    ScreenBox figure;
+    for (const char* name : {"Torso", "Face", "HatBrim"}) {
+        const hf::Transform& t = w.Named(name)->transform();
+        ScreenBox part;
+        // The parts are round: their widest points lie on their axes.
+        for (float y : {-0.5f, 0.5f})
+            for (glm::vec2 side : {glm::vec2(-0.5f, 0.f), glm::vec2(0.5f, 0.f), glm::vec2(0.f, -0.5f), glm::vec2(0.f, 0.5f)})
+                part.Add(glm::vec2(camera->WorldToScreenPoint(t.TransformPoint({side.x, y, side.y}))));
+        for (glm::vec2 p : biter) EXPECT_FALSE(part.Holds(p)) << "the " << name << " hides the zombie at " << p.x << "," << p.y;
+        figure.Add(part.min);
+        figure.Add(part.max);
+    }
+    const float width = hf::Canvas::kReferenceWidth;
+    EXPECT_LT(figure.max.x, 0.4f * width) << "the body stands left of the crosshair, clear of it";
+    EXPECT_LT((figure.max.x - figure.min.x) * (figure.max.y - figure.min.y), 0.15f * width * hf::Canvas::kReferenceHeight)
+        << "and covers little of the view";
+}
+
 TEST(Movement, OnlyTouchesThatBeginOffTheWidgetsSteer) {
     struct {
         bool overWidget;
@@ -369,16 +406,18 @@ TEST(Movement, SensitivityComesFromTheStoreOrIsSixAndWrittenThere) {
     }
 }
 
-TEST(Movement, DeathStopsTheViewAndTheLegsAndLooksAtTheHead) {
+TEST(Movement, DeathStopsTheLegsAndTheViewCirclesTheHead) {
     ControlledPlayer w;
     hf::Input::SetJoystick({0.f, 1.f});
     w.Run(0.5f);
     PlayerHealth::onSetDamage.Raise(1000);
     const glm::vec3 at = w.Position();
+    const float yaw = w.tps->_cameraTargetYaw;
     w.Look({300.f, 0.f});
     w.Run(0.5f);
     EXPECT_TRUE(w.tps->isDead);
-    EXPECT_EQ(w.tps->_cameraTargetYaw, 0.f);
+    EXPECT_NEAR(w.tps->_cameraTargetYaw - yaw, TPSController::DeathOrbitSpeed * 31.f / 60.f, 0.1f)
+        << "the drag is ignored; the view only circles the body slowly";
     EXPECT_NEAR(glm::distance(w.Position(), at), 0.f, 0.05f);
     EXPECT_EQ(w.tps->currentCam->lookAt, w.tps->head);
     EXPECT_TRUE(w.Find<hf::Animator>()->GetCurrentAnimatorStateInfo(0).IsName("Death"));

@@ -110,7 +110,7 @@ TEST(PlayerHealth, HitsFlashAndShakeFlashRestartsShakeDoesNot) {
 
 TEST(PlayerHealth, WithBloodSpatterOffAHitShakesButDoesNotFlash) {
     Health w;
-    Managers::CreativeManager::Instance->BloodSpatterState(false);
+    Managers::CreativeManager::Instance()->BloodSpatterState(false);
     PlayerHealth::onSetDamage.Raise(10);
     EXPECT_EQ(w.flash->canvasGroup->alpha, 0.f);
     EXPECT_TRUE(w.shake->isShaking);
@@ -118,7 +118,7 @@ TEST(PlayerHealth, WithBloodSpatterOffAHitShakesButDoesNotFlash) {
 
 TEST(PlayerHealth, GreenBloodColoursTheFlash) {
     Health w;
-    Managers::CreativeManager::Instance->SwitchBloodColor(true);
+    Managers::CreativeManager::Instance()->SwitchBloodColor(true);
     PlayerHealth::onSetDamage.Raise(10);
     for (auto& h : w.flash->_bloodImages) {
         EXPECT_EQ(h->color.g, 1.f);

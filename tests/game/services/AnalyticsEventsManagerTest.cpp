@@ -60,7 +60,7 @@ struct AppRun {
     void Frames(int n) {
         for (int i = 0; i < n; ++i) rt->Frame(1.f / 60.f);
     }
-    AnalyticsEventsManager& Hub() { return *AnalyticsEventsManager::Instance; }
+    AnalyticsEventsManager& Hub() { return *AnalyticsEventsManager::Instance(); }
     std::vector<nlohmann::json> Take() { return std::exchange(reported, {}); }
 };
 
@@ -165,10 +165,10 @@ TEST(AnalyticsEventsManager, OneHubPerRunCountsAcrossFarmReloadsAndANewRunStarts
     int firstRun = 0;
     {
         AppRun app;
-        AnalyticsEventsManager* hub = AnalyticsEventsManager::Instance;
+        AnalyticsEventsManager* hub = AnalyticsEventsManager::Instance();
         for (int i = 0; i < 15; ++i) hub->onTakeVegetables.Raise();
         app.LoadFarm();
-        EXPECT_EQ(AnalyticsEventsManager::Instance, hub) << "the copy that came with the reload went";
+        EXPECT_EQ(AnalyticsEventsManager::Instance(), hub) << "the copy that came with the reload went";
         std::vector<AnalyticsEventsManager*> hubs;
         for (auto* scene : app.rt->scenes().Scenes()) scene->FindObjectsOfType(hubs, true);
         EXPECT_EQ(hubs.size(), 1u);
@@ -183,7 +183,7 @@ TEST(AnalyticsEventsManager, OneHubPerRunCountsAcrossFarmReloadsAndANewRunStarts
         firstRun = hub->countVegetables;
     }
     EXPECT_EQ(firstRun, 20);
-    EXPECT_EQ(AnalyticsEventsManager::Instance, nullptr);
+    EXPECT_EQ(AnalyticsEventsManager::Instance(), nullptr);
     AppRun next;
     EXPECT_EQ(next.Hub().countVegetables, 0);
 }

@@ -66,7 +66,7 @@ TEST(PauseWindow, EscDoesNotStackAPauseOnAGameHeldByAnotherPanel) {
 
 TEST(PauseWindow, NewGameDeletesTheSaveAndTheTutorialFlagAndLoadsAFreshFarm) {
     Farm farm(Saved);
-    ASSERT_EQ(MoneyManager::Instance->moneycount, 4321);
+    ASSERT_EQ(MoneyManager::Instance()->moneycount, 4321);
     farm.Run("key tap Escape\nframes 1\nclick PauseWindow._newGameButton\nrun 1");
     EXPECT_TRUE(farm.Loaded("LoadingScene"));
     EXPECT_TRUE(farm.Loaded("FarmScene"));
@@ -74,14 +74,14 @@ TEST(PauseWindow, NewGameDeletesTheSaveAndTheTutorialFlagAndLoadsAFreshFarm) {
     EXPECT_TRUE(farm.AdShown("interstitial"));
     for (const char* key : {"progress", "educationFinish", "money"}) EXPECT_FALSE(farm.store.Has(key)) << key;
     EXPECT_TRUE(farm.store.Has("bestscore")) << "the best score outlives a new game";
-    EXPECT_EQ(MoneyManager::Instance->moneycount, MoneyManager::StartMoney);
+    EXPECT_EQ(MoneyManager::Instance()->moneycount, MoneyManager::StartMoney);
     EXPECT_EQ(hf::Time::timeScale, 1.f);
     EXPECT_FALSE(PauseShown(farm));
 }
 
 TEST(PauseWindow, LoadLastSaveKeepsTheSaveAndGoesBackToIt) {
     Farm farm(Saved);
-    MoneyManager::Instance->AddMoney(100);  // earned since the morning, not saved
+    MoneyManager::Instance()->AddMoney(100);  // earned since the morning, not saved
     farm.Run("key tap Escape\nframes 1");
     EXPECT_TRUE(farm.Widget("PauseWindow._loadLastSaveButton")["interactable"].get<bool>());
     farm.Run("click PauseWindow._loadLastSaveButton\nrun 1");
@@ -89,7 +89,7 @@ TEST(PauseWindow, LoadLastSaveKeepsTheSaveAndGoesBackToIt) {
     EXPECT_TRUE(farm.Reported("continueGame"));
     EXPECT_TRUE(farm.AdShown("interstitial"));
     for (const char* key : {"progress", "educationFinish", "money"}) EXPECT_TRUE(farm.store.Has(key)) << key;
-    EXPECT_EQ(MoneyManager::Instance->moneycount, 4321);
+    EXPECT_EQ(MoneyManager::Instance()->moneycount, 4321);
     EXPECT_EQ(hf::Time::timeScale, 1.f);
 }
 
@@ -104,7 +104,7 @@ TEST(PauseWindow, WithoutASaveThereIsNothingToLoad) {
 TEST(PauseWindow, CreatorOptionsSwitchThePresentationSettings) {
     Farm farm;
     farm.Run("key tap Escape\nframes 1");
-    auto& creative = *Managers::CreativeManager::Instance;
+    auto& creative = *Managers::CreativeManager::Instance();
     EXPECT_FALSE(farm.Visible("PauseWindow._switchAds")) << "the creator panel starts folded away";
     farm.Run("click PauseWindow._switchCreativeButtons");
     ASSERT_TRUE(farm.Visible("PauseWindow._switchAds"));
@@ -139,9 +139,9 @@ TEST(PauseWindow, CreatorOptionsSwitchThePresentationSettings) {
     EXPECT_EQ(window->_colorBloodText->color.r, normal.r);
     EXPECT_EQ(window->_colorBloodText->color.g, normal.g);
 
-    const int before = MoneyManager::Instance->moneycount;
+    const int before = MoneyManager::Instance()->moneycount;
     farm.Run("click PauseWindow._getMoneyButton");
-    EXPECT_EQ(MoneyManager::Instance->moneycount, before + Managers::CreativeManager::MoneyValue);
+    EXPECT_EQ(MoneyManager::Instance()->moneycount, before + Managers::CreativeManager::MoneyValue);
 
     farm.Run("click PauseWindow._switchCreativeButtons");
     EXPECT_FALSE(farm.Visible("PauseWindow._switchAds"));
@@ -153,7 +153,7 @@ TEST(PauseWindow, AdsSwitchedOffStayOffForTheRestartAndComeBackWithTheNewFarm) {
     farm.Run("click PauseWindow._newGameButton\nrun 1");
     EXPECT_TRUE(farm.Loaded("FarmScene"));
     EXPECT_FALSE(farm.AdShown("interstitial"));
-    EXPECT_TRUE(Managers::CreativeManager::Instance->AdEnabled) << "settings are not saved";
+    EXPECT_TRUE(Managers::CreativeManager::Instance()->AdEnabled) << "settings are not saved";
     farm.Run("key tap Escape\nframes 1\nclick PauseWindow._switchCreativeButtons");
     EXPECT_EQ(farm.TextOf("PauseWindow._adStateText"), "On") << "a new farm's window starts from the defaults";
 }

@@ -24,6 +24,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -393,6 +395,21 @@ TEST(Firing, TheFigureHoldsGunsAndTheAxeApartAndLowersBothToReload) {
     w.Run(TPSController::ChangeLock + TPSController::ChangeReady);
     EXPECT_EQ(figure->GetIKPositionWeight(left), 1.f);
     EXPECT_LT(glm::distance(figure->GetIKPosition(left), grip->transform().position()), 1e-4f);
+}
+
+TEST(Firing, TheGunPointsAtTheCrosshairWhicheverWayTheViewHasTurned) {
+    for (float yaw : {0.f, 60.f, 180.f, -90.f}) {
+        Range w;
+        w.Grant(WeaponName::Pistol, 12);
+        const glm::vec3 at = w.Position() + glm::vec3(std::sin(glm::radians(yaw)), 0.f, std::cos(glm::radians(yaw))) * 12.f;
+        w.tps->Face(at + glm::vec3(0.f, 1.4f, 0.f));
+        w.Run(1.f);  // nothing lies under the crosshair, so the body stays: the arms alone must find it
+        const hf::Ray ray = w.CentreRay();
+        const glm::vec3 target = ray.GetPoint(12.f);
+        const hf::Transform& hand = w.player->FindChild("RightArm")->FindChild("WeaponHand")->transform();
+        const float off = glm::degrees(std::acos(std::clamp(glm::dot(hand.forward(), glm::normalize(target - hand.position())), -1.f, 1.f)));
+        EXPECT_LT(off, 6.f) << "view yaw " << yaw;
+    }
 }
 
 TEST(Firing, TheTriggerFiresAtAZombieInTheCrosshairWhileAiming) {

@@ -1,3 +1,4 @@
+#include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
@@ -139,14 +140,20 @@ TEST(EnemyHealth, TheBodyGoesBackToThePoolTenSecondsAfterDeathAndComesBackWithTh
     auto* outline = e->health()->capsuleCollider->gameObject().GetComponent<EnemyOutLine>();
     e->health()->TakeDamage(100);
     EXPECT_FALSE(outline->isneed);
+    const hf::Transform& head = e->health()->headCollider->transform();
     w.Run(9.8f);
     EXPECT_TRUE(e->gameObject().activeInHierarchy()) << "the body still lies there";
+    EXPECT_LT(head.position().y, 1.f) << "lying dead";
     w.Run(0.3f);
     EXPECT_FALSE(e->gameObject().activeInHierarchy());
     EXPECT_EQ(w.pool->IdleCount("Recruit"), 1u);
 
     Enemy* again = w.Spawn("recruit", kFar, 1.5f, 2.f);
     EXPECT_EQ(again, e) << "the pool hands the same zombie out again";
+    w.Frames(2);
+    EXPECT_GT(head.position().y, 1.5f) << "it comes back standing, not in its death pose";
+    auto* animator = again->gameObject().GetComponent<ZombieModel>()->Worn()->GetComponent<hf::Animator>();
+    EXPECT_NE(animator->GetCurrentAnimatorStateInfo().name, "Die");
     EXPECT_FALSE(again->IsDead());
     EXPECT_EQ(again->enemyModel->maxHealth, 225);
     EXPECT_EQ(again->enemyModel->damage, 20);

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 // The real farm of a new game, a few frames in.
@@ -17,7 +19,7 @@ struct NewFarm : gametest::Farm {
     explicit NewFarm(bool saved = false) : gametest::Farm(saved ? SavedGame : Prepare{}, "frames 8") {}
     FirstWaveZombie* Battle() { return Scene().FindObjectOfType<FirstWaveZombie>(); }
     bool AkmOwned() {
-        const Weapon* akm = WeaponManager::Instance ? WeaponManager::Instance->Find(WeaponName::AKM) : nullptr;
+        const Weapon* akm = WeaponManager::Instance() ? WeaponManager::Instance()->Find(WeaponName::AKM) : nullptr;
         return akm && akm->isTaken;
     }
     // Kills the first zombie of the group being fought once it can be hurt.
@@ -80,6 +82,8 @@ TEST(FirstWaveZombie, ElevenKillsInThreeGroupsWithTheAkmLentForTheLastTwo) {
     EXPECT_FALSE(farm.AkmOwned()) << "taken back at the eleventh kill";
     EXPECT_FALSE(battle->protectMessage->activeInHierarchy());
     EXPECT_TRUE(battle->welldoneMessage->activeInHierarchy());
+    farm.game->Run("run 8.1");
+    EXPECT_FALSE(battle->welldoneMessage->activeInHierarchy()) << "the closing message hides itself";
     EXPECT_TRUE(farm.game->Output().find("\"name\":\"FirstWaveZombie.onFinishFirstWave\"") != std::string::npos);
     EXPECT_EQ(farm.game->State()["DayNightManager"]["dayDurationInSeconds"], 514.0) << "the clock slows to the day rate";
 }
@@ -91,6 +95,21 @@ TEST(FirstWaveZombie, ASavedGameOpensWithoutTheBattle) {
     EXPECT_TRUE(battle->curwave.empty());
     EXPECT_FALSE(battle->protectMessage->activeInHierarchy());
     EXPECT_TRUE(farm.game->State()["zombies"].empty());
+}
+
+TEST(FirstWaveZombie, ANewGameOpensFacingTheFirstGroup) {
+    NewFarm farm;
+    const auto state = farm.game->State();
+    const auto& at = state["Player"]["position"];
+    glm::vec2 group{0.f};
+    for (const auto& z : state["zombies"]) group += glm::vec2(z["position"][0].get<float>(), z["position"][2].get<float>());
+    group /= static_cast<float>(state["zombies"].size());
+    const glm::vec2 to = group - glm::vec2(at[0].get<float>(), at[2].get<float>());
+    const float bearing = glm::degrees(std::atan2(to.x, to.y));
+    const float view = state["TPSController"]["yaw"].get<float>();
+    EXPECT_LT(std::abs(std::remainder(view - bearing, 360.f)), 15.f) << "the view looks at the group";
+    const float body = farm.Scene().Find("Player")->transform().eulerAngles().y;
+    EXPECT_LT(std::abs(std::remainder(body - bearing, 360.f)), 15.f) << "and so does the player";
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "engine/core/Time.h"
+#include "engine/ui/Text.h"
 #include "game/teammates/TeamMatesManager.h"
 #include "game/zombies/BossDie.h"
 #include "game/zombies/EnemyModel.h"
@@ -95,7 +96,7 @@ TEST(ZombieManager, NightOneWithABodyguardBringsFiveMoreAndKeepsTheFieldCap) {
     ww.manager->StartWave(1);
     EXPECT_EQ(ww.manager->fullcount, 15);
     EXPECT_EQ(ZombieManager::curNumberDeadZombie, 15);
-    EXPECT_EQ(ZombieManager::curNumberWave, 1);
+    EXPECT_EQ(ww.manager->curNumberWave, 1);
     EXPECT_TRUE(ww.w->log.Contains("1   wave"));
     std::set<std::pair<Enemy*, std::uint32_t>> seen;
     std::map<std::string, int> kinds;
@@ -127,7 +128,7 @@ TEST(ZombieManager, WithoutABodyguardTheWaveIsItsOwnCount) {
     ww.manager->StartWave(2);
     EXPECT_EQ(ww.manager->fullcount, 6);
     ww.manager->StartWave(0);
-    EXPECT_EQ(ZombieManager::curNumberWave, 2) << "night 0 belongs to the first battle";
+    EXPECT_EQ(ww.manager->curNumberWave, 2) << "night 0 belongs to the first battle";
 }
 
 TEST(ZombieManager, ALoneBossFollowsTheClearedWave) {
@@ -139,7 +140,14 @@ TEST(ZombieManager, ALoneBossFollowsTheClearedWave) {
     } cases[] = {{3, "Rotter", 0, 0.3f}, {6, nullptr, 1, 1.f}};
     for (auto c : cases) {
         WaveWorld ww(c.night, Wave(2, 2, 1));
+        auto* banner = ww.w->scene->CreateGameObject("WaveMessage");
+        auto* left = banner->AddComponent<hf::Text>();
+        banner->SetActive(false);
+        ww.manager->waveMessage = banner;
+        ww.manager->waveText = left;
         ww.manager->StartWave(c.night);
+        EXPECT_TRUE(banner->activeSelf());
+        EXPECT_EQ(left->text, "Zombies left: 3") << "two and the boss";
         double lastDeath = -1.0;
         Enemy* boss = nullptr;
         ASSERT_TRUE(ww.w->RunUntil(
@@ -165,11 +173,14 @@ TEST(ZombieManager, ALoneBossFollowsTheClearedWave) {
         const int full = boss->enemyModel->enemyData.health;
         EXPECT_EQ(boss->health()->heath, static_cast<float>(static_cast<int>(static_cast<float>(full) * c.Xhealth)));
         EXPECT_EQ(ww.destroyed, 0);
+        EXPECT_EQ(left->text, "Zombies left: 1");
         ww.w->Run(1.2f);
         boss->health()->TakeDamage(100000);
+        EXPECT_EQ(left->text, "Zombies left: 0");
         const double bossDied = hf::Time::time;
         ASSERT_TRUE(ww.w->RunUntil([&] { return ww.destroyed == 1; }, 3.f));
         EXPECT_LE(ww.destroyedAt - bossDied, ZombieManager::ClearCheckInterval + 0.1);
+        EXPECT_FALSE(banner->activeSelf()) << "the banner goes with the wave";
     }
 }
 
@@ -220,6 +231,11 @@ TEST(ZombieManager, TheFarmsFirstNightComesOutOfItsSouthPoint) {
         const glm::vec3 at{z["position"][0].get<float>(), 0.f, z["position"][2].get<float>()};
         EXPECT_LT(glm::distance(at, south), 40.f) << "it came out of the south point: " << z.dump();
     }
+    // The wave number is the manager's own: the next run starts without one.
+    game.Run("relaunch\nframes 8");
+    const auto next = game.State()["ZombieManager"];
+    EXPECT_EQ(next["curNumberWave"], 0);
+    EXPECT_EQ(next["curnumberOfWave"], 0);
 }
 
 }  // namespace

@@ -1,26 +1,18 @@
 #pragma once
-// The motions of a primitive character, as offsets from its rest pose. A rig is seven named
-// parts: Body (the pivot at the hips, local y its hip height) and, under it or beside it, Head,
-// the two arms (pivots at the shoulders, hanging down their -Y) and legs (pivots at the hips),
-// and the WeaponHand, usually under the right arm.
+// Poses of a primitive character, as offsets from its rest pose. A rig is seven named parts:
+// Body (the pivot at the hips, local y its hip height) and, under it or beside it, Head, the two
+// arms (pivots at the shoulders, hanging down their -Y) and legs (pivots at the hips), and the
+// WeaponHand, usually under the right arm. Which motions there are is the game's to say.
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
 #include <array>
 #include <cstdint>
-#include <optional>
-#include <string_view>
 
 namespace hf {
 
 enum class Bone { Body, Head, LeftArm, RightArm, LeftLeg, RightLeg, WeaponHand };
 inline constexpr int kBoneCount = 7;
-
-enum class PoseMotion { Idle, Walk, Run, Crouch, Jump, Aim, Reload, Melee, Hit, Bite, Eat, Crawl, Death };
-inline constexpr int kPoseMotionCount = 13;
-
-const char* PoseMotionName(PoseMotion motion);  // "Idle", "Walk", ...
-std::optional<PoseMotion> PoseMotionFromName(std::string_view name);
 
 struct BonePose {
     glm::vec3 offset{0.f};                   // m, added to the rest position (parent space)
@@ -42,8 +34,12 @@ struct PoseShape {
     float lyingHeight = 0.15f; // m, Body's height when down (crawling, dead)
 };
 
-// `phase` is in [0, 1]: the place in the loop, or the progress of a motion that plays once.
-Pose EvaluateMotion(PoseMotion motion, float phase, const PoseShape& shape);
+// A motion as a pose for each moment of it. `phase` is in [0, 1]: the place in the loop, or the
+// progress of a motion that plays once.
+struct PoseMotion {
+    Pose (*evaluate)(float phase, const PoseShape& shape) = nullptr;
+    bool aims = false;  // while it plays, the arms turn onto the look-at target
+};
 
 // Cross-fade: a bone in only one of the two fades from or to rest.
 Pose Blend(const Pose& from, const Pose& to, float t);
