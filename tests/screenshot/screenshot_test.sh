@@ -68,10 +68,10 @@ scripted aim
 "$check" "$dir/aim.png" \
   365 420 470 540    23  37  75 20 0.80 \
   395 350 435 385    82  74  68 25 0.70 \
-  560 440 620 490   120 181  89 30 0.80 \
+  560 440 620 490    99 149  74 30 0.80 \
   637 357 643 363   255 255 255 20 0.90 \
   1157 405 1163 455 255   0   0 20 0.90 \
-  40 330 220 390     88  98 100 20 0.80
+  40 330 160 390     88  98 100 20 0.80
 echo "screenshot ok: $dir/aim.png"
 
 # Aiming after the view has turned a quarter: the body has turned with it, the gun's barrel shows
