@@ -21,7 +21,10 @@ bool DogBeh::isWalking() const {
 
 float DogBeh::DistanceToPlayer() const {
     const auto* p = player.Get();
-    return p ? glm::distance(transform().position(), p->transform().position()) : std::numeric_limits<float>::infinity();
+    if (!p) return std::numeric_limits<float>::infinity();
+    glm::vec3 apart = p->transform().position() - transform().position();
+    apart.y = 0.f;  // over the ground: the dog stands on the nav mesh, a little off the player's feet
+    return glm::length(apart);
 }
 
 void DogBeh::Start() {

@@ -37,7 +37,7 @@ public:
 
     bool isSitting() const;
     bool isWalking() const;
-    float DistanceToPlayer() const;
+    float DistanceToPlayer() const;  // m over the ground
     // One look at the player: follow when far, sit when near.
     void LookForPlayer();
 
