@@ -25,8 +25,9 @@ bool Open(hf::DesktopWindow& window) {
     return false;
 }
 
-bool Save(const hf::DesktopWindow& window, const std::string& path) {
-    const bool ok = window.SaveScreenshot(path);
+// Draws the last frame and writes it as a PNG.
+bool Save(hf::DesktopWindow& window, const std::string& path) {
+    const bool ok = window.RenderScreenshot(path);
     if (!ok) std::fprintf(stderr, "harrowfield: could not write %s\n", path.c_str());
     return ok;
 }
@@ -44,6 +45,7 @@ int RunDesktop(hf::Game& game, const std::string& prefsPath, unsigned seed, cons
     options.analyticsPath = hf::AnalyticsLog::DefaultPath();
     // A screenshot run is a test: silent and repeatable.
     options.headless = !screenshotPath.empty();
+    options.startupNotice = opened.notice;
     hf::Application app(game, *opened.store, seed, options);
 
     if (!screenshotPath.empty()) {
@@ -53,7 +55,6 @@ int RunDesktop(hf::Game& game, const std::string& prefsPath, unsigned seed, cons
             if (!window.PumpEvents()) break;
             app.Frame(1.f / 60.f);
         }
-        window.Render();
         return Save(window, screenshotPath) ? 0 : 1;
     }
 
@@ -83,6 +84,5 @@ int RunScriptedScreenshot(hf::Game& game, hf::PreferenceStore& store, const std:
     sim.SetFrameHook([&window] { window.DiscardEvents(); });
     if (const int status = sim.RunScript(script, std::cerr); status != 0) return status;
     sim.Frames(std::max(0L, std::lround(afterSeconds * 60.0)));
-    window.Render();
     return Save(window, screenshotPath) ? 0 : 1;
 }

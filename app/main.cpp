@@ -9,8 +9,11 @@
 
 #include "app/DesktopMain.h"
 
+#include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -57,23 +60,22 @@ bool Parse(int argc, char** argv, Options& o) {
             if (!value(o.content)) return false;
         } else if (a == "--seed") {
             if (!value(v)) return false;
-            try {
-                o.seed = static_cast<unsigned>(std::stoul(v));
-            } catch (...) {
-                return false;
-            }
+            // Digits only: "12abc" or "-1" is a typo, not seed 12 or 4294967295.
+            std::uint32_t seed = 0;
+            auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), seed);
+            if (v.empty() || ec != std::errc() || end != v.data() + v.size()) return false;
+            o.seed = seed;
         } else if (a == "--screenshot" && !o.sim) {
             if (!value(o.screenshot)) return false;
         } else if (a == "--script" && !o.sim) {
             if (!value(o.screenshotScript)) return false;
         } else if (a == "--after" && !o.sim) {
             if (!value(v)) return false;
-            try {
-                o.after = std::stod(v);
-            } catch (...) {
+            double after = 0;
+            auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), after);
+            if (v.empty() || ec != std::errc() || end != v.data() + v.size() || !(after >= 0.0 && after <= 3600.0))
                 return false;
-            }
-            if (!(*o.after >= 0.0)) return false;
+            o.after = after;
         } else if (o.sim && o.script.empty() && (a == "-" || a[0] != '-')) {
             o.script = a;
         } else {
@@ -100,6 +102,9 @@ RunStore OpenRunStore(const std::string& prefs) {
 // Standard input for "-", else the file; null when the file cannot be read.
 std::istream* OpenScript(const std::string& path, std::ifstream& file) {
     if (path.empty() || path == "-") return &std::cin;
+    // A folder opens as a stream that reads nothing, which would pass for an empty script.
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) return nullptr;
     file.open(path);
     return file ? &file : nullptr;
 }

@@ -15,14 +15,14 @@ using gametest::Content;
 void FarmLevelObjects(benchmark::State& state) {
     for (auto _ : state) {
         hf::Scene scene("Farm", nullptr);
-        benchmark::DoNotOptimize(FarmLevel::Build(scene, Content().level));
+        benchmark::DoNotOptimize(FarmLevel::Build(scene, Content().farm));
     }
 }
 BENCHMARK(FarmLevelObjects)->Unit(benchmark::kMillisecond);
 
 void FarmNavMeshBuild(benchmark::State& state) {
     hf::Scene scene("Farm", nullptr);
-    const FarmLevel* level = FarmLevel::Build(scene, Content().level);
+    const FarmLevel* level = FarmLevel::Build(scene, Content().farm);
     hf::NavMesh mesh;
     mesh.SetCacheDirectory({});
     for (auto _ : state) benchmark::DoNotOptimize(mesh.Build(level->navGeometry, level->navSettings));

@@ -80,5 +80,5 @@ void BM_RenderFrame(benchmark::State& state) {
     window.Close();
     RenderSettings::Reset();
 }
-BENCHMARK(BM_RenderFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RenderFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 }  // namespace

@@ -118,7 +118,7 @@ private:
     }
 
     void Build(hf::Scene& s) {
-        FarmLevel::Build(s, Content().level);
+        FarmLevel::Build(s, Content().farm);
         pool_ = s.CreateGameObject("Pool")->AddComponent<Develop::Utils::Pool::ObjectPool>();
         s.services().BindInstance(pool_);
 

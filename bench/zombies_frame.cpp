@@ -72,8 +72,8 @@ struct Farm {
         rt.AddSystem(&timedNav);
         nav.mesh().SetCacheDirectory({});
         rt.scenes().Register("Farm", {[this](hf::Scene& s) {
-            FarmLevel::Build(s, Content().level);
-            playerAt = Content().level.playerStart;
+            FarmLevel::Build(s, Content().farm);
+            playerAt = Content().farm.playerStart;
             zombietest::BuildStandInPlayer(s, playerAt);
             pool = s.CreateGameObject("Pool")->AddComponent<Develop::Utils::Pool::ObjectPool>();
             s.services().BindInstance(pool);
@@ -85,7 +85,7 @@ struct Farm {
 
     // Where the i-th of the horde starts: round one of the spawn points, on the mesh.
     glm::vec3 Start(int i) const {
-        const auto& points = Content().level.zombieSpawnPoints;
+        const auto& points = Content().farm.zombieSpawnPoints;
         const glm::vec3 base = points[static_cast<std::size_t>(i) % points.size()].position;
         const float angle = 2.39996f * static_cast<float>(i);  // golden angle: an even spread
         const float r = kHorde * std::sqrt(static_cast<float>(i) / kZombies);

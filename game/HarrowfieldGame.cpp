@@ -1,5 +1,6 @@
 #include "game/HarrowfieldGame.h"
 
+#include "engine/app/Application.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/services/AdService.h"
@@ -9,6 +10,7 @@
 #include "game/core/ProjectInstaller.h"
 #include "game/core/SaveData.h"
 #include "game/scenes/Scenes.h"
+#include "game/ui/StartupNoticeBanner.h"
 
 void HarrowfieldGame::Boot(hf::Runtime& runtime, hf::PreferenceStore& store) {
     SaveData::Use(store);
@@ -19,6 +21,8 @@ void HarrowfieldGame::Boot(hf::Runtime& runtime, hf::PreferenceStore& store) {
     ads.title = GameContent::Get().app.houseAdTitle;
     ads.body = GameContent::Get().app.houseAdBody;
     hf::AdService::SetSettings(std::move(ads));
+    if (const auto* notice = runtime.services().Resolve<hf::StartupNotice>(); notice && !notice->text.empty())
+        StartupNoticeBanner::Build(runtime.scenes().Persistent())->Show(notice->text);
 
     // A run that ended paused must not start frozen.
     firstScene_ = runtime.scenes().onActiveSceneChanged.Subscribe([this](const std::string&) {

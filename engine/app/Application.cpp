@@ -36,7 +36,10 @@ struct Application::Systems {
 };
 
 Application::Application(Game& game, PreferenceStore& store, std::uint32_t seed, Options options)
-    : store_(store), runtime_(std::make_unique<Runtime>()), systems_(std::make_unique<Systems>(options, game.SoundRecipes())) {
+    : store_(store),
+      notice_{options.startupNotice},
+      runtime_(std::make_unique<Runtime>()),
+      systems_(std::make_unique<Systems>(options, game.SoundRecipes())) {
     Random::InitState(seed);
     Input::ResetAll();
     RenderSettings::Reset();
@@ -47,6 +50,7 @@ Application::Application(Game& game, PreferenceStore& store, std::uint32_t seed,
     services.BindInstance(&systems_->customEvents);
     services.BindInstance(&systems_->progression);
     services.BindInstance(&systems_->online);
+    services.BindInstance(&notice_);
     runtime_->AddSystem(&systems_->physics);
     runtime_->AddSystem(&systems_->navigation);
     runtime_->AddSystem(&systems_->tweens);

@@ -12,12 +12,19 @@ namespace hf {
 class Game;
 class PreferenceStore;
 
+// A message for the player from before the run began (the saved game was damaged and moved
+// aside, say), bound application-wide for the game to put on screen. Empty when there is none.
+struct StartupNotice {
+    std::string text;
+};
+
 struct ApplicationOptions {
     // Where analytics facts are written; empty keeps them off the disk (they are still reported
     // to listeners, as the simulator prints them).
     std::string analyticsPath;
     // Headless runs never open a sound device; playback still advances frame by frame.
     bool headless = true;
+    std::string startupNotice;
 };
 
 class Application {
@@ -35,6 +42,7 @@ public:
 private:
     struct Systems;
     PreferenceStore& store_;
+    StartupNotice notice_;
     std::unique_ptr<Runtime> runtime_;
     std::unique_ptr<Systems> systems_;
 };

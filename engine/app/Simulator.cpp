@@ -15,6 +15,7 @@
 #include <cctype>
 #include <cmath>
 #include <iostream>
+#include <utility>
 
 namespace hf {
 
@@ -27,7 +28,7 @@ struct Simulator::RunHooks {
 
 Simulator::Simulator(Game& game, PreferenceStore& store, std::uint32_t seed, std::ostream& out,
                      const std::string& startupNotice)
-    : game_(game), store_(store), seed_(seed), out_(out) {
+    : game_(game), store_(store), seed_(seed), out_(out), startupNotice_(startupNotice) {
     OperatingSystem::SetHeadless(true);
     OperatingSystem::SetReachable(true);
     AdService::SetReady(true);
@@ -47,7 +48,9 @@ Simulator::~Simulator() {
 void Simulator::Launch() {
     hooks_ = std::make_unique<RunHooks>();
     ApplyTrace();
-    app_ = std::make_unique<Application>(game_, store_, seed_);
+    Application::Options options;
+    options.startupNotice = std::exchange(startupNotice_, {});
+    app_ = std::make_unique<Application>(game_, store_, seed_, options);
     if (auto* scene = app_->runtime().scenes().ActiveScene()) Emit("scene", {{"name", scene->name()}});
     hooks_->sceneChanged =
         app_->runtime().scenes().onActiveSceneChanged.Subscribe([this](const std::string& name) { Emit("scene", {{"name", name}}); });
@@ -92,7 +95,9 @@ void Simulator::Shutdown() {
 
 void Simulator::ApplyTrace() {
     if (!trace_) {
-        EventTrace::sink = nullptr;
+        // Without trace only an `until` listens, for its one event, and prints nothing.
+        if (untilName_.empty()) EventTrace::sink = nullptr;
+        else EventTrace::sink = [this](const char* name, const std::vector<TraceValue>&) { untilSeen_ |= untilName_ == name; };
         return;
     }
     EventTrace::sink = [this](const char* name, const std::vector<TraceValue>& args) {
@@ -159,9 +164,11 @@ void Simulator::Execute(const SimCommand& cmd) {
     } else if (v == "until") {
         untilName_ = w[0];
         untilSeen_ = false;
+        ApplyTrace();
         Frames(framesFor(n[0]));
         const bool seen = untilSeen_;
         untilName_.clear();
+        ApplyTrace();
         if (!seen) Error(cmd.line, "'" + w[0] + "' did not appear within " + w[1] + " s");
     } else if (v == "click") {
         Click(cmd);
@@ -241,8 +248,11 @@ void Simulator::Click(const SimCommand& cmd) {
 
 void Simulator::Dump(const std::string& what) {
     if (what == "prefs") {
+        // The keys come sorted and unique: appending keeps the dump linear, where the ordered
+        // object's lookup on each insert made it quadratic in the number of keys.
         nlohmann::ordered_json keys = nlohmann::ordered_json::object();
-        for (auto& [k, val] : store_.All()) std::visit([&](auto&& x) { keys[k] = x; }, val);
+        auto& rows = keys.get_ref<nlohmann::ordered_json::object_t&>();
+        for (auto& [k, val] : store_.All()) std::visit([&](auto&& x) { rows.emplace_back(k, x); }, val);
         Emit("prefs", {{"keys", std::move(keys)}});
     } else if (what == "ui") {
         nlohmann::ordered_json list = nlohmann::ordered_json::array();

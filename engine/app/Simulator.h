@@ -25,7 +25,8 @@ class Simulator final : private LogSink {
 public:
     static constexpr double kFrame = 1.0 / 60.0;
 
-    // `startupNotice`, when set, is logged as the run's first line (a damaged store moved aside).
+    // `startupNotice`, when set, is logged as the run's first line (a damaged store moved aside)
+    // and handed to the first application run, which shows it; a relaunch does not repeat it.
     Simulator(Game& game, PreferenceStore& store, std::uint32_t seed, std::ostream& out, const std::string& startupNotice = {});
     ~Simulator() override;
 
@@ -59,6 +60,7 @@ private:
     PreferenceStore& store_;
     std::uint32_t seed_;
     std::ostream& out_;
+    std::string startupNotice_;
     std::unique_ptr<Application> app_;
     struct RunHooks;
     std::unique_ptr<RunHooks> hooks_;

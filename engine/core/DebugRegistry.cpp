@@ -1,6 +1,7 @@
 #include "engine/core/DebugRegistry.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace hf {
 namespace {
@@ -100,6 +101,18 @@ bool ArgNumber(const std::vector<CommandArg>& args, std::size_t i, double& out, 
         return false;
     }
     out = std::get<double>(args[i]);
+    return true;
+}
+
+bool ArgInt(const std::vector<CommandArg>& args, std::size_t i, int lo, int hi, int& out, std::string& error) {
+    double v = 0;
+    if (!ArgNumber(args, i, v, error)) return false;
+    if (v != std::floor(v) || v < lo || v > hi) {
+        error = "argument " + std::to_string(i + 1) + " must be a whole number from " + std::to_string(lo) + " to " +
+                std::to_string(hi);
+        return false;
+    }
+    out = static_cast<int>(v);
     return true;
 }
 

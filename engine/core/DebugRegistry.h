@@ -58,5 +58,7 @@ private:
 // Argument helpers for command bodies.
 bool ArgNumber(const std::vector<CommandArg>& args, std::size_t i, double& out, std::string& error);
 bool ArgBool(const std::vector<CommandArg>& args, std::size_t i, bool& out, std::string& error);
+// A whole number within [lo, hi]: a command never hands a body a value its int cannot hold.
+bool ArgInt(const std::vector<CommandArg>& args, std::size_t i, int lo, int hi, int& out, std::string& error);
 
 }  // namespace hf

@@ -6,6 +6,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
 #include "engine/render/Fxaa.h"
+#include "engine/render/GlDriver.h"
 #include "engine/render/InputPump.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
@@ -20,6 +21,7 @@
 #include <stb_image_write.h>
 
 #include <algorithm>
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -111,16 +113,17 @@ struct DesktopWindow::Impl {
     UiRenderer ui;
     InputPump pump;
     Fxaa fxaa;
-    // Frames are drawn off screen into `scene` and end in `resolved`, which keeps the last frame
-    // for screenshots after the window's buffers swap. On graphics hardware `scene` is
-    // multisampled and resolved by a blit; where that cannot be had, and on a software
-    // rasteriser, to which four samples cost half again the whole frame, the 3D scene is
-    // smoothed into `resolved` by FXAA and the widgets are drawn over it there, sharp.
+    // The 3D scene is drawn off screen into `scene`. On graphics hardware it is multisampled, the
+    // widgets are drawn over it and a blit resolves it into `resolved` and that into the window.
+    // Where multisampling cannot be had, and on a software rasteriser, to which four samples cost
+    // half again the whole frame, FXAA smooths the scene straight into the window's back buffer
+    // and the widgets are drawn over it there, sharp; no copy is made.
     Target scene, resolved;
     int targetWidth = 0, targetHeight = 0;
-    int samples = 0;      // wanted
+    int samples = 0;            // wanted
     bool multisampled = false;  // got
-    bool rendered = false;
+    bool timing = false;
+    FrameTimes times;
 
     void UpdateSize() {
         int w = 0, h = 0, pw = 0, ph = 0;
@@ -130,12 +133,34 @@ struct DesktopWindow::Impl {
         pump.SetPixelsPerPoint(w > 0 ? static_cast<float>(pw) / static_cast<float>(w) : 1.f);
     }
 
+    // The finished frame, read before it is presented: from the resolved target when
+    // multisampled, else from the window's back buffer.
+    bool SaveFrame(const std::string& pngPath) const {
+        const int width = targetWidth, height = targetHeight;
+        std::vector<unsigned char> pixels(static_cast<std::size_t>(width) * height * 3);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, multisampled ? resolved.fbo : 0);
+        if (!multisampled) glReadBuffer(GL_BACK);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+        // GL rows run bottom-up; PNG rows top-down.
+        const std::size_t stride = static_cast<std::size_t>(width) * 3;
+        for (int y = 0; y < height / 2; ++y)
+            std::swap_ranges(pixels.begin() + static_cast<std::ptrdiff_t>(y * stride),
+                             pixels.begin() + static_cast<std::ptrdiff_t>((y + 1) * stride),
+                             pixels.begin() + static_cast<std::ptrdiff_t>((height - 1 - y) * stride));
+        if (!stbi_write_png(pngPath.c_str(), width, height, 3, pixels.data(), static_cast<int>(stride))) {
+            Log::Error("DesktopWindow: cannot write " + pngPath);
+            return false;
+        }
+        return true;
+    }
+
     bool EnsureTargets() {
         const int w = Screen::width(), h = Screen::height();
-        if (w == targetWidth && h == targetHeight && resolved.fbo) return true;
+        if (w == targetWidth && h == targetHeight && scene.fbo) return true;
         scene.Destroy();
         resolved.Destroy();
-        rendered = false;
         GLint maxSamples = 0;
         glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
         const int count = std::min<int>(samples, maxSamples);
@@ -144,7 +169,7 @@ struct DesktopWindow::Impl {
             if (count >= 2) Log::Warning("DesktopWindow: no multisampled frame buffer; edges are smoothed by FXAA");
             scene.Destroy();
         }
-        const bool ok = (multisampled || scene.Create(w, h, 0, true)) && resolved.Create(w, h, 0);
+        const bool ok = multisampled ? resolved.Create(w, h, 0) : scene.Create(w, h, 0, true);
         if (!ok) {
             Log::Error("DesktopWindow: cannot create the frame buffers");
             scene.Destroy();
@@ -188,12 +213,7 @@ bool DesktopWindow::Open(const char* title, int width, int height) {
     SDL_GL_MakeCurrent(impl->window, impl->context);
     if (epoxy_gl_version() < 33) return fail("OpenGL 3.3 is not available");
     SDL_GL_SetSwapInterval(1);
-    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    const std::string rendererName = name ? name : "";
-    const bool software = rendererName.find("llvmpipe") != std::string::npos ||
-                          rendererName.find("softpipe") != std::string::npos ||
-                          rendererName.find("swrast") != std::string::npos;
-    impl->samples = software ? 0 : kHardwareSamples;
+    impl->samples = IsSoftwareGl() ? 0 : kHardwareSamples;
 
     IMGUI_CHECKVERSION();
     ImGui::CreateContext();
@@ -247,18 +267,51 @@ bool DesktopWindow::PumpEvents() {
     return open;
 }
 
-void DesktopWindow::Render() {
+void DesktopWindow::Render() { Draw(nullptr); }
+
+bool DesktopWindow::RenderScreenshot(const std::string& pngPath) {
+    bool saved = false;
+    Draw(&pngPath, &saved);
+    return saved;
+}
+
+void DesktopWindow::SetPassTiming(bool on) {
+    if (!impl_) return;
+    impl_->timing = on;
+    impl_->renderer.SetPassTiming(on);
+}
+
+const FrameTimes& DesktopWindow::frameTimes() const {
+    static const FrameTimes none;
+    return impl_ ? impl_->times : none;
+}
+
+void DesktopWindow::Draw(const std::string* screenshotPath, bool* saved) {
     if (!impl_) return;
     Impl& w = *impl_;
     w.UpdateSize();
     if (!w.EnsureTargets()) return;
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point mark;
+    // With timing on, waits for the GL to finish the step and returns its milliseconds.
+    const auto lap = [&] {
+        if (!w.timing) return 0.0;
+        glFinish();
+        const Clock::time_point now = Clock::now();
+        const double ms = std::chrono::duration<double, std::milli>(now - mark).count();
+        mark = now;
+        return ms;
+    };
     const int width = Screen::width(), height = Screen::height();
     glBindFramebuffer(GL_FRAMEBUFFER, w.scene.fbo);
     w.renderer.Render(width, height);
+    w.times.scene = w.renderer.passTimes();
+    mark = Clock::now();
     if (!w.multisampled) {
-        glBindFramebuffer(GL_FRAMEBUFFER, w.resolved.fbo);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
         w.fxaa.Apply(w.scene.texture, width, height);
     }
+    w.times.antialias = lap();
     // The camera may have moved after the anchors' LateUpdate, and the window's size changed.
     for (WorldAnchor* anchor : WorldAnchor::All()) anchor->Refresh();
 
@@ -272,39 +325,21 @@ void DesktopWindow::Render() {
     if (Runtime* runtime = Runtime::Current()) w.ui.Draw(runtime->scenes(), *ImGui::GetBackgroundDrawList());
     ImGui::Render();
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+    w.times.widgets = lap();
 
     if (w.multisampled) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, w.scene.fbo);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, w.resolved.fbo);
         glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, w.resolved.fbo);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     }
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, w.resolved.fbo);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    w.rendered = true;
+    if (screenshotPath) *saved = w.SaveFrame(*screenshotPath);
+    mark = Clock::now();
     SDL_GL_SwapWindow(w.window);
-}
-
-bool DesktopWindow::SaveScreenshot(const std::string& pngPath) const {
-    if (!impl_ || !impl_->rendered) return false;
-    const int width = impl_->targetWidth, height = impl_->targetHeight;
-    std::vector<unsigned char> pixels(static_cast<std::size_t>(width) * height * 3);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, impl_->resolved.fbo);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-    // GL rows run bottom-up; PNG rows top-down.
-    const std::size_t stride = static_cast<std::size_t>(width) * 3;
-    for (int y = 0; y < height / 2; ++y)
-        std::swap_ranges(pixels.begin() + static_cast<std::ptrdiff_t>(y * stride),
-                         pixels.begin() + static_cast<std::ptrdiff_t>((y + 1) * stride),
-                         pixels.begin() + static_cast<std::ptrdiff_t>((height - 1 - y) * stride));
-    if (!stbi_write_png(pngPath.c_str(), width, height, 3, pixels.data(), static_cast<int>(stride))) {
-        Log::Error("DesktopWindow: cannot write " + pngPath);
-        return false;
-    }
-    return true;
+    w.times.present = lap();
 }
 
 void DesktopWindow::Close() {

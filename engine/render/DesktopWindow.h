@@ -3,10 +3,20 @@
 // pump that fills Input, and the frame drawn as the 3D scene with the widgets on top.
 // Works on a real display, under Xvfb, and with SDL_VIDEODRIVER=offscreen. One window is open
 // at a time: it owns the Dear ImGui context.
+#include "engine/render/Renderer.h"
+
 #include <memory>
 #include <string>
 
 namespace hf {
+
+// Milliseconds per step of the last frame with pass timing on.
+struct FrameTimes {
+    RenderPassTimes scene;
+    double antialias = 0.0;  // FXAA where the scene is not multisampled
+    double widgets = 0.0;
+    double present = 0.0;  // the resolve, and the swap with the display's copy
+};
 
 class DesktopWindow {
 public:
@@ -25,11 +35,16 @@ public:
     void DiscardEvents();
     // Draws the live scenes of the current Runtime and presents the frame.
     void Render();
-    // The last rendered frame as a PNG.
-    bool SaveScreenshot(const std::string& pngPath) const;
+    // As Render, with the frame also written as a PNG before it is presented. False, with the
+    // reason logged, when no frame was drawn or the file cannot be written.
+    bool RenderScreenshot(const std::string& pngPath);
+    // Finishes each pass before the next and times it: slower frames, for benchmarks.
+    void SetPassTiming(bool on);
+    const FrameTimes& frameTimes() const;
     void Close();
 
 private:
+    void Draw(const std::string* screenshotPath, bool* saved = nullptr);
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

@@ -22,14 +22,18 @@ const float kReduceMul = 1.0 / 8.0;
 const float kSpanMax = 8.0;  // pixels an edge is blended along
 float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
 vec3 At(vec2 uv) { return texture(uFrame, uv).rgb; }
+// A whole texel, clamped to the frame as the sampler's edge mode would: no filtering to pay for.
+vec3 Texel(ivec2 p, ivec2 last) { return texelFetch(uFrame, clamp(p, ivec2(0), last), 0).rgb; }
 void main() {
     vec2 uv = gl_FragCoord.xy * uTexel;
-    vec3 centre = At(uv);
+    ivec2 p = ivec2(gl_FragCoord.xy);
+    ivec2 last = textureSize(uFrame, 0) - 1;
+    vec3 centre = Texel(p, last);
     float m = Luma(centre);
-    float nw = Luma(At(uv + vec2(-1.0, -1.0) * uTexel));
-    float ne = Luma(At(uv + vec2(1.0, -1.0) * uTexel));
-    float sw = Luma(At(uv + vec2(-1.0, 1.0) * uTexel));
-    float se = Luma(At(uv + vec2(1.0, 1.0) * uTexel));
+    float nw = Luma(Texel(p + ivec2(-1, -1), last));
+    float ne = Luma(Texel(p + ivec2(1, -1), last));
+    float sw = Luma(Texel(p + ivec2(-1, 1), last));
+    float se = Luma(Texel(p + ivec2(1, 1), last));
     float lo = min(m, min(min(nw, ne), min(sw, se)));
     float hi = max(m, max(max(nw, ne), max(sw, se)));
     if (hi - lo < max(kEdgeContrast * hi, 1.0 / 64.0)) {

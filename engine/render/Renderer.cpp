@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -53,25 +54,26 @@ void main() {
 }
 )";
 
-const char* kLitFragment = R"(#version 330 core
+// Compiled for each number of lights and with or without shadows (LIGHTS, SHADOWS), so a draw
+// runs no branch it does not need.
+const char* kLitFragment = R"(
 in vec3 vWorld;
 in vec3 vNormal;
 flat in vec4 vColor;
 out vec4 fragColor;
 uniform vec3 uAmbient;
 uniform vec3 uBounce;
-uniform int uLightCount;
 uniform vec3 uLightDirection[4];
 uniform vec3 uLightColor[4];
 uniform vec3 uCameraPosition;
 uniform float uFogDensity;
 uniform vec3 uFogColor;
-uniform bool uShadows;
 uniform sampler2DShadow uShadowMap;
 uniform mat4 uShadowMatrix;
 uniform float uShadowNormalOffset;
 uniform float uShadowTexel;
 
+#if SHADOWS
 float Lit(vec3 n) {
     vec3 s = (uShadowMatrix * vec4(vWorld + n * uShadowNormalOffset, 1.0)).xyz * 0.5 + 0.5;
     if (any(lessThan(s, vec3(0.0))) || any(greaterThan(s, vec3(1.0)))) return 1.0;
@@ -84,6 +86,7 @@ float Lit(vec3 n) {
     vec2 border = min(s.xy, 1.0 - s.xy);
     return mix(1.0, sum * 0.25, clamp(min(border.x, border.y) * 20.0, 0.0, 1.0));
 }
+#endif
 
 void main() {
     // An unlit instance comes with a zero normal matrix: it shows its own colour in any light.
@@ -91,11 +94,14 @@ void main() {
     if (dot(vNormal, vNormal) > 0.0) {
         vec3 n = normalize(vNormal);
         light = uAmbient * (0.75 + 0.25 * n.y) + uBounce * max(-n.y, 0.0);
-        for (int i = 0; i < uLightCount; ++i) {
-            float lambert = max(dot(n, -uLightDirection[i]), 0.0);
-            if (i == 0 && uShadows && lambert > 0.0) lambert *= Lit(n);
-            light += uLightColor[i] * lambert;
-        }
+#if LIGHTS > 0
+        float sun = max(dot(n, -uLightDirection[0]), 0.0);
+#if SHADOWS
+        if (sun > 0.0) sun *= Lit(n);
+#endif
+        light += uLightColor[0] * sun;
+        for (int i = 1; i < LIGHTS; ++i) light += uLightColor[i] * max(dot(n, -uLightDirection[i]), 0.0);
+#endif
     }
     float visibility = exp(-uFogDensity * distance(vWorld, uCameraPosition));
     fragColor = vec4(mix(uFogColor, vColor.rgb * light, visibility), vColor.a);
@@ -204,19 +210,59 @@ struct Renderer::Impl {
         GLsizei indexCount = 0;
         float radius = 0.f;  // bounding sphere about the origin, unit primitive
     };
-    struct LitUniforms {
-        GLint viewProj, ambient, bounce, lightCount, lightDirection, lightColor, cameraPosition, fogDensity, fogColor, shadows,
-            shadowMap, shadowMatrix, shadowNormalOffset, shadowTexel;
+    struct LitProgram {
+        GLuint id = 0;
+        GLint viewProj, ambient, bounce, lightDirection, lightColor, cameraPosition, fogDensity, fogColor, shadowMap,
+            shadowMatrix, shadowNormalOffset, shadowTexel;
     };
 
     std::array<std::array<Mesh, kDetailSegments.size()>, kMeshCount> meshes{};
-    GLuint lit = 0, flat = 0;
-    LitUniforms litU{};
+    // By light count, then unshadowed and shadowed; each compiled when first wanted.
+    std::array<std::array<LitProgram, 2>, kMaxLights + 1> litPrograms{};
+    GLuint flat = 0;
     GLint flatViewProj = -1;
     GLuint shadowFbo = 0, shadowTexture = 0;
     GLuint instanceVbo = 0;
+    // Kept from frame to frame, so a warm frame allocates nothing.
     std::vector<Item> items;
     std::vector<Instance> instances;
+    std::vector<const Item*> opaque, seeThrough, outlined, casters;
+    std::vector<Batch> casterBatches, opaqueBatches, shellBatches, seeThroughBatches;
+    std::vector<const Light*> lights;
+    bool timing = false;
+    RenderPassTimes times;
+    std::chrono::steady_clock::time_point passStart;
+
+    // With timing on, waits for the GL to finish the pass and adds its time to `slot`.
+    void EndPass(double& slot) {
+        if (!timing) return;
+        glFinish();
+        const auto now = std::chrono::steady_clock::now();
+        slot += std::chrono::duration<double, std::milli>(now - passStart).count();
+        passStart = now;
+    }
+
+    const LitProgram& LitVariant(int lightCount, bool shadowed) {
+        LitProgram& p = litPrograms[static_cast<std::size_t>(lightCount)][shadowed ? 1 : 0];
+        if (p.id) return p;
+        const std::string defines = "#version 330 core\n#define LIGHTS " + std::to_string(lightCount) +
+                                    "\n#define SHADOWS " + (shadowed ? "1" : "0") + "\n";
+        p.id = LinkShaderProgram(kLitVertex, (defines + kLitFragment).c_str());
+        const auto at = [&](const char* name) { return glGetUniformLocation(p.id, name); };
+        p.viewProj = at("uViewProj");
+        p.ambient = at("uAmbient");
+        p.bounce = at("uBounce");
+        p.lightDirection = at("uLightDirection");
+        p.lightColor = at("uLightColor");
+        p.cameraPosition = at("uCameraPosition");
+        p.fogDensity = at("uFogDensity");
+        p.fogColor = at("uFogColor");
+        p.shadowMap = at("uShadowMap");
+        p.shadowMatrix = at("uShadowMatrix");
+        p.shadowNormalOffset = at("uShadowNormalOffset");
+        p.shadowTexel = at("uShadowTexel");
+        return p;
+    }
     GLuint effect = 0, effectVao = 0, effectVbo = 0;
     GLint effectViewProj = -1, effectCamera = -1, effectFogDensity = -1, effectFogColor = -1;
     EffectGeometry effectGeometry;
@@ -314,8 +360,8 @@ struct Renderer::Impl {
 
     // Appends the items as instances; neighbours with the same mesh share a batch when `merge`.
     template <typename MakeInstance>
-    std::vector<Batch> Append(const std::vector<const Item*>& list, bool merge, MakeInstance make) {
-        std::vector<Batch> batches;
+    void Append(const std::vector<const Item*>& list, bool merge, std::vector<Batch>& batches, MakeInstance make) {
+        batches.clear();
         for (const Item* item : list) {
             const bool outlined = item->renderer->outline;
             const auto first = static_cast<GLsizei>(instances.size());
@@ -326,7 +372,6 @@ struct Renderer::Impl {
             else
                 batches.push_back({item->mesh, item->detail, first, 1, outlined});
         }
-        return batches;
     }
 
     void Collect(const Camera& camera, int viewHeight) {
@@ -356,7 +401,7 @@ struct Renderer::Impl {
 
     // The light's view of a square region ahead of the camera, and the objects that can throw
     // shadows into it.
-    glm::mat4 ShadowView(const Light& light, const Camera& camera, std::vector<const Item*>& casters) const {
+    glm::mat4 ShadowView(const Light& light, const Camera& camera) {
         const glm::vec3 dir = glm::normalize(light.direction());
         const float radius = RenderSettings::shadowDistance * 0.5f;
         const glm::vec3 centre = camera.transform().position() + camera.transform().forward() * radius;
@@ -381,17 +426,21 @@ struct Renderer::Impl {
         return projection * view;
     }
 
-    void SetFrameUniforms(const Camera& camera, const glm::mat4& viewProj, const Light* shadowLight,
-                          const glm::mat4& shadowMatrix) {
-        glUseProgram(lit);
-        glUniformMatrix4fv(litU.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
-        const glm::vec3 ambient = Rgb(RenderSettings::ambientColor) * RenderSettings::ambientIntensity;
-        glUniform3fv(litU.ambient, 1, glm::value_ptr(ambient));
+    // Picks the lit program for the frame's lights and makes it current with their uniforms;
+    // false when it cannot be compiled.
+    bool UseLitProgram(const Camera& camera, const glm::mat4& viewProj, const Light* shadowLight,
+                       const glm::mat4& shadowMatrix) {
         // The shadowing light goes first: the shader shadows light 0 only.
-        std::vector<const Light*> lights;
+        lights.clear();
         if (shadowLight) lights.push_back(shadowLight);
         for (const Light* l : Light::All())
             if (l != shadowLight && lights.size() < kMaxLights) lights.push_back(l);
+        const LitProgram& litU = LitVariant(static_cast<int>(lights.size()), shadowLight != nullptr);
+        if (!litU.id) return false;
+        glUseProgram(litU.id);
+        glUniformMatrix4fv(litU.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
+        const glm::vec3 ambient = Rgb(RenderSettings::ambientColor) * RenderSettings::ambientIntensity;
+        glUniform3fv(litU.ambient, 1, glm::value_ptr(ambient));
         std::array<glm::vec3, kMaxLights> dirs{}, colors{};
         for (std::size_t i = 0; i < lights.size(); ++i) {
             dirs[i] = glm::normalize(lights[i]->direction());
@@ -401,7 +450,6 @@ struct Renderer::Impl {
         for (std::size_t i = 0; i < lights.size(); ++i) bounce += colors[i] * std::max(-dirs[i].y, 0.f);
         bounce *= RenderSettings::groundBounce;
         glUniform3fv(litU.bounce, 1, glm::value_ptr(bounce));
-        glUniform1i(litU.lightCount, static_cast<GLint>(lights.size()));
         glUniform3fv(litU.lightDirection, kMaxLights, glm::value_ptr(dirs[0]));
         glUniform3fv(litU.lightColor, kMaxLights, glm::value_ptr(colors[0]));
         const glm::vec3 eye = camera.transform().position();
@@ -409,7 +457,6 @@ struct Renderer::Impl {
         glUniform1f(litU.fogDensity, RenderSettings::fog ? RenderSettings::fogDensity : 0.f);
         const glm::vec3 fogColor = Rgb(RenderSettings::fogColor);
         glUniform3fv(litU.fogColor, 1, glm::value_ptr(fogColor));
-        glUniform1i(litU.shadows, shadowLight ? 1 : 0);
         glUniform1i(litU.shadowMap, 0);
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, shadowTexture);
@@ -417,6 +464,7 @@ struct Renderer::Impl {
         const float texelWorld = RenderSettings::shadowDistance / kShadowMapSize;
         glUniform1f(litU.shadowNormalOffset, texelWorld * 1.5f);
         glUniform1f(litU.shadowTexel, 1.f / kShadowMapSize);
+        return true;
     }
 
     static Instance Lit(const Item& item) {
@@ -446,15 +494,10 @@ Renderer::~Renderer() = default;
 
 bool Renderer::Init() {
     Impl& r = *impl_;
-    r.lit = LinkShaderProgram(kLitVertex, kLitFragment);
     r.flat = LinkShaderProgram(kFlatVertex, kFlatFragment);
     r.effect = LinkShaderProgram(kEffectVertex, kEffectFragment);
-    if (!r.lit || !r.flat || !r.effect) return false;
-    const auto lit = [&](const char* name) { return glGetUniformLocation(r.lit, name); };
-    r.litU = {lit("uViewProj"),       lit("uAmbient"),           lit("uBounce"),      lit("uLightCount"),  lit("uLightDirection"),
-              lit("uLightColor"),     lit("uCameraPosition"),    lit("uFogDensity"),  lit("uFogColor"),
-              lit("uShadows"),        lit("uShadowMap"),         lit("uShadowMatrix"), lit("uShadowNormalOffset"),
-              lit("uShadowTexel")};
+    // The sunlit variant stands for the others: a fault in the shared source shows at once.
+    if (!r.flat || !r.effect || !r.LitVariant(1, true).id) return false;
     r.flatViewProj = glGetUniformLocation(r.flat, "uViewProj");
 
     glGenBuffers(1, &r.instanceVbo);
@@ -486,8 +529,17 @@ bool Renderer::Init() {
     return complete;
 }
 
+void Renderer::SetPassTiming(bool on) { impl_->timing = on; }
+
+const RenderPassTimes& Renderer::passTimes() const { return impl_->times; }
+
 void Renderer::Render(int width, int height) {
     Impl& r = *impl_;
+    r.times = {};
+    if (r.timing) {
+        glFinish();
+        r.passStart = std::chrono::steady_clock::now();
+    }
     GLint target = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
     glViewport(0, 0, width, height);
@@ -506,37 +558,43 @@ void Renderer::Render(int width, int height) {
     r.Collect(*camera, height);
 
     const Frustum frustum(viewProj);
-    std::vector<const Item*> opaque, seeThrough, outlined, casters;
+    r.opaque.clear();
+    r.seeThrough.clear();
+    r.outlined.clear();
+    r.casters.clear();
     for (const Item& item : r.items) {
         if (!frustum.Sees(item.centre, item.radius)) continue;
-        (item.renderer->color.a < 1.f ? seeThrough : opaque).push_back(&item);
-        if (item.renderer->outline && item.renderer->color.a >= 1.f) outlined.push_back(&item);
+        (item.renderer->color.a < 1.f ? r.seeThrough : r.opaque).push_back(&item);
+        if (item.renderer->outline && item.renderer->color.a >= 1.f) r.outlined.push_back(&item);
     }
+    // Items of equal kind keep the order they were collected in (their place in `items`), without
+    // the buffer a stable sort would allocate.
     const auto byMesh = [](const Item* a, const Item* b) {
         if (a->renderer->outline != b->renderer->outline) return b->renderer->outline;
-        return a->mesh != b->mesh ? a->mesh < b->mesh : a->detail < b->detail;
+        if (a->mesh != b->mesh) return a->mesh < b->mesh;
+        return a->detail != b->detail ? a->detail < b->detail : a < b;
     };
-    std::stable_sort(opaque.begin(), opaque.end(), byMesh);
-    std::sort(seeThrough.begin(), seeThrough.end(), [&](const Item* a, const Item* b) {
+    std::sort(r.opaque.begin(), r.opaque.end(), byMesh);
+    std::sort(r.seeThrough.begin(), r.seeThrough.end(), [&](const Item* a, const Item* b) {
         return glm::dot(a->centre - eye, a->centre - eye) > glm::dot(b->centre - eye, b->centre - eye);
     });
     const Light* shadowLight = Impl::ShadowLight();
     glm::mat4 shadowMatrix{1.f};
     if (shadowLight) {
-        shadowMatrix = r.ShadowView(*shadowLight, *camera, casters);
-        std::stable_sort(casters.begin(), casters.end(), byMesh);
+        shadowMatrix = r.ShadowView(*shadowLight, *camera);
+        std::sort(r.casters.begin(), r.casters.end(), byMesh);
     }
 
     r.instances.clear();
     const auto lit = [](const Item& item) { return Impl::Lit(item); };
-    const std::vector<Batch> casterBatches = r.Append(casters, true, lit);
-    const std::vector<Batch> opaqueBatches = r.Append(opaque, true, lit);
-    const std::vector<Batch> shellBatches =
-        r.Append(outlined, true, [&](const Item& item) { return Impl::Shell(item, *camera); });
-    const std::vector<Batch> seeThroughBatches = r.Append(seeThrough, false, lit);
+    r.Append(r.casters, true, r.casterBatches, lit);
+    r.Append(r.opaque, true, r.opaqueBatches, lit);
+    r.Append(r.outlined, true, r.shellBatches, [&](const Item& item) { return Impl::Shell(item, *camera); });
+    r.Append(r.seeThrough, false, r.seeThroughBatches, lit);
     glBindBuffer(GL_ARRAY_BUFFER, r.instanceVbo);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(r.instances.size() * sizeof(Instance)), r.instances.data(),
                  GL_STREAM_DRAW);
+    r.EndPass(r.times.prepare);
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
@@ -553,10 +611,11 @@ void Renderer::Render(int width, int height) {
         glPolygonOffset(1.5f, 3.f);
         glUseProgram(r.flat);
         glUniformMatrix4fv(r.flatViewProj, 1, GL_FALSE, glm::value_ptr(shadowMatrix));
-        for (const Batch& b : casterBatches) r.DrawBatch(b);
+        for (const Batch& b : r.casterBatches) r.DrawBatch(b);
         glDisable(GL_POLYGON_OFFSET_FILL);
         glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
         glViewport(0, 0, width, height);
+        r.EndPass(r.times.shadow);
     }
 
     glEnable(GL_CULL_FACE);
@@ -564,29 +623,31 @@ void Renderer::Render(int width, int height) {
     glEnable(GL_STENCIL_TEST);
     glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
     glStencilFunc(GL_ALWAYS, 1, 0xFF);
-    r.SetFrameUniforms(*camera, viewProj, shadowLight, shadowMatrix);
-    for (const Batch& b : opaqueBatches) {
-        glStencilMask(b.outlined ? 0xFF : 0x00);
-        r.DrawBatch(b);
-    }
-    if (!shellBatches.empty()) {
+    const bool litReady = r.UseLitProgram(*camera, viewProj, shadowLight, shadowMatrix);
+    if (litReady)
+        for (const Batch& b : r.opaqueBatches) {
+            glStencilMask(b.outlined ? 0xFF : 0x00);
+            r.DrawBatch(b);
+        }
+    r.EndPass(r.times.opaque);
+    if (!r.shellBatches.empty()) {
         glStencilFunc(GL_NOTEQUAL, 1, 0xFF);
         glStencilMask(0x00);
         glDepthMask(GL_FALSE);
         glUseProgram(r.flat);
         glUniformMatrix4fv(r.flatViewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
-        for (const Batch& b : shellBatches) r.DrawBatch(b);
+        for (const Batch& b : r.shellBatches) r.DrawBatch(b);
         glDepthMask(GL_TRUE);
     }
     glDisable(GL_STENCIL_TEST);
     glStencilMask(0xFF);
 
-    if (!seeThroughBatches.empty()) {
+    if (litReady && !r.seeThroughBatches.empty()) {
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);
-        glUseProgram(r.lit);
-        for (const Batch& b : seeThroughBatches) r.DrawBatch(b);
+        r.UseLitProgram(*camera, viewProj, shadowLight, shadowMatrix);
+        for (const Batch& b : r.seeThroughBatches) r.DrawBatch(b);
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
     }
@@ -596,6 +657,7 @@ void Renderer::Render(int width, int height) {
     glUseProgram(0);
     glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);
+    r.EndPass(r.times.blendedAndOutlines);
 }
 
 void Renderer::Shutdown() {
@@ -607,15 +669,19 @@ void Renderer::Shutdown() {
             glDeleteBuffers(1, &m.ebo);
             m = {};
         }
+    for (auto& byShadow : r.litPrograms)
+        for (auto& p : byShadow) {
+            glDeleteProgram(p.id);
+            p = {};
+        }
     glDeleteBuffers(1, &r.instanceVbo);
     glDeleteVertexArrays(1, &r.effectVao);
     glDeleteBuffers(1, &r.effectVbo);
-    glDeleteProgram(r.lit);
     glDeleteProgram(r.flat);
     glDeleteProgram(r.effect);
     glDeleteFramebuffers(1, &r.shadowFbo);
     glDeleteTextures(1, &r.shadowTexture);
-    r.lit = r.flat = r.shadowFbo = r.shadowTexture = r.instanceVbo = 0;
+    r.flat = r.shadowFbo = r.shadowTexture = r.instanceVbo = 0;
     r.effect = r.effectVao = r.effectVbo = 0;
 }
 

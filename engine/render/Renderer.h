@@ -7,6 +7,15 @@
 
 namespace hf {
 
+// Milliseconds of GPU and driver work per pass of the last frame, each pass finished before the
+// next starts; all zero unless timing is on.
+struct RenderPassTimes {
+    double prepare = 0.0;  // collecting, sorting and uploading the instances
+    double shadow = 0.0;
+    double opaque = 0.0;
+    double blendedAndOutlines = 0.0;  // outlines, see-through objects and effects
+};
+
 class Renderer {
 public:
     Renderer();
@@ -19,6 +28,9 @@ public:
     // Into the framebuffer bound now, which needs a depth and a stencil buffer. With no camera
     // it only clears to the sky colour.
     void Render(int widthPixels, int heightPixels);
+    // Waits for each pass to finish and times it: slower frames, for benchmarks.
+    void SetPassTiming(bool on);
+    const RenderPassTimes& passTimes() const;
     // Frees the GL objects; the context must still be current.
     void Shutdown();
 

@@ -19,6 +19,7 @@
 #include <glm/gtc/constants.hpp>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <optional>
@@ -92,19 +93,23 @@ void RadialFill(ImDrawList& list, const PixelRect& r, float amount, ImU32 color,
     const float end = turn * std::clamp(amount, 0.f, 1.f);
     const float corner = std::atan2(hx, hy);
     // The rectangle's corners the sweep passes, as angles swept from the start.
-    std::vector<float> corners;
+    std::array<float, 4> corners{};
+    std::size_t cornerCount = 0;
     for (float a : {corner, glm::pi<float>() - corner, glm::pi<float>() + corner, turn - corner}) {
         const float swept = std::fmod((clockwise ? a - start : start - a) + 2.f * turn, turn);
-        if (swept > 0.f && swept < end) corners.push_back(swept);
+        if (swept > 0.f && swept < end) corners[cornerCount++] = swept;
     }
-    std::sort(corners.begin(), corners.end());
-    std::vector<ImVec2> rim{edgePoint(0.f)};
-    for (float swept : corners) rim.push_back(edgePoint(swept));
-    rim.push_back(edgePoint(end));
+    for (std::size_t i = 1; i < cornerCount; ++i)
+        for (std::size_t j = i; j > 0 && corners[j - 1] > corners[j]; --j) std::swap(corners[j - 1], corners[j]);
+    std::array<ImVec2, 6> rim{};  // the start, up to four corners, the end
+    std::size_t rimCount = 0;
+    rim[rimCount++] = edgePoint(0.f);
+    for (std::size_t i = 0; i < cornerCount; ++i) rim[rimCount++] = edgePoint(corners[i]);
+    rim[rimCount++] = edgePoint(end);
     // Anti-aliased fringes would show as seams between the fan's triangles.
     const ImDrawListFlags flags = list.Flags;
     list.Flags &= ~ImDrawListFlags_AntiAliasedFill;
-    for (std::size_t i = 0; i + 1 < rim.size(); ++i) list.AddTriangleFilled(c, rim[i], rim[i + 1], color);
+    for (std::size_t i = 0; i + 1 < rimCount; ++i) list.AddTriangleFilled(c, rim[i], rim[i + 1], color);
     list.Flags = flags;
 }
 
@@ -202,7 +207,9 @@ void DrawText(ImDrawList& list, const PixelRect& r, std::string_view text, const
     struct Line {
         const char *begin, *end;
     };
-    std::vector<Line> lines;
+    // Kept between calls, which never overlap, so a warm frame allocates nothing here.
+    static std::vector<Line> lines;
+    lines.clear();
     std::size_t start = 0;
     while (true) {
         const std::size_t newline = std::min(text.find('\n', start), text.size());
@@ -409,7 +416,11 @@ void UiRenderer::Draw(const SceneManager& scenes, ImDrawList& list) const {
         float alpha;
         std::optional<UiRect> clip;
     };
-    std::vector<OpenView> open;
+    // Both kept between frames, so a warm frame allocates nothing here.
+    static std::vector<OpenView> open;
+    open.clear();
+    static std::vector<Widget*> widgets;
+    UiSystem::AllWidgets(scenes, false, widgets);
     const auto closeViewsNotAbove = [&](const Widget* next) {
         while (!open.empty() && (!next || !IsUnder(*next, *open.back().view))) {
             const OpenView& v = open.back();
@@ -423,7 +434,7 @@ void UiRenderer::Draw(const SceneManager& scenes, ImDrawList& list) const {
         }
     };
 
-    for (const Widget* w : UiSystem::AllWidgets(scenes, false)) {
+    for (const Widget* w : widgets) {
         if (!w->visible()) continue;
         closeViewsNotAbove(w);
         const float alpha = w->groups().alpha;

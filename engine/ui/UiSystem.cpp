@@ -14,12 +14,22 @@ void Collect(GameObject& o, bool includeHidden, std::vector<Widget*>& out) {
 }
 }  // namespace
 
-std::vector<Widget*> UiSystem::AllWidgets(const SceneManager& scenes, bool includeHidden) {
-    std::vector<Canvas*> canvases;
+void UiSystem::AllWidgets(const SceneManager& scenes, bool includeHidden, std::vector<Widget*>& out) {
+    out.clear();
+    // Kept between calls, which never overlap, so a warm frame allocates nothing here.
+    static std::vector<Canvas*> canvases;
+    canvases.clear();
     for (auto* scene : scenes.Scenes()) scene->FindObjectsOfType(canvases, includeHidden);
-    std::stable_sort(canvases.begin(), canvases.end(), [](Canvas* a, Canvas* b) { return a->sortOrder < b->sortOrder; });
-    std::vector<Widget*> out;
+    // A stable insertion sort: a handful of canvases, and no buffer to allocate as std::stable_sort does.
+    const auto before = [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; };
+    for (auto it = canvases.begin(); it != canvases.end(); ++it)
+        std::rotate(std::upper_bound(canvases.begin(), it, *it, before), it, it + 1);
     for (auto* c : canvases) Collect(c->gameObject(), includeHidden, out);
+}
+
+std::vector<Widget*> UiSystem::AllWidgets(const SceneManager& scenes, bool includeHidden) {
+    std::vector<Widget*> out;
+    AllWidgets(scenes, includeHidden, out);
     return out;
 }
 
@@ -34,7 +44,9 @@ Widget* UiSystem::FindById(const SceneManager& scenes, std::string_view id) {
 }
 
 Widget* UiSystem::HitTest(const SceneManager& scenes, glm::vec2 point) {
-    auto widgets = AllWidgets(scenes, false);
+    // Asked every frame for the pointer; kept between calls, which never overlap.
+    static std::vector<Widget*> widgets;
+    AllWidgets(scenes, false, widgets);
     // Later widgets draw on top.
     for (auto it = widgets.rbegin(); it != widgets.rend(); ++it) {
         Widget* w = *it;

@@ -23,6 +23,8 @@ class UiSystem {
 public:
     // Widgets of every live scene, canvases in draw order (lowest sortOrder first).
     static std::vector<Widget*> AllWidgets(const SceneManager& scenes, bool includeHidden);
+    // The same into `out`, whose storage a caller keeps from frame to frame.
+    static void AllWidgets(const SceneManager& scenes, bool includeHidden, std::vector<Widget*>& out);
     static Widget* FindById(const SceneManager& scenes, std::string_view id);
     // The topmost visible widget under a canvas-unit point that takes the pointer, inside the
     // viewports above it and in no group that lets raycasts through.

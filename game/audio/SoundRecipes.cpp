@@ -154,6 +154,17 @@ Samples Coin(int rate) {
     return r.out;
 }
 
+// Coins handed over: the earning chime's two notes falling, shorter and duller.
+Samples CoinSpend(int rate) {
+    synth::Track r(rate, 0.5f);
+    for (auto [at, hz] : {std::pair{0.f, 1568.f}, std::pair{0.06f, 1046.5f}}) {
+        synth::Oscillator a(rate), b(rate);
+        r.Add(at, 0.44f, [&](float t) { return (a.Sine(hz) + 0.2f * b.Sine(2.f * hz)) * synth::Decay(t, 0.09f); });
+    }
+    synth::Normalize(r.out, 0.5f);
+    return r.out;
+}
+
 constexpr float kAmbienceLength = 6.f;   // s per loop
 constexpr float kAmbienceOverlap = 0.2f; // s cross-faded at the seam
 
@@ -269,6 +280,7 @@ const std::vector<hf::AudioRecipe>& GameSoundRecipes() {
         {"zombie_bite", ZombieBite},
         {"zombie_growl", ZombieGrowl},
         {"coin", Coin},
+        {"coin_spend", CoinSpend},
         {"ambience_day", AmbienceDay},
         {"ambience_night", AmbienceNight},
         {"night_sting", NightSting},

@@ -87,6 +87,9 @@ void DayNightManager::Load() {
     isneedUpdate = true;
     if (auto* t = dayText.Get()) t->text = std::to_string(fullDay);
     elapsedMinutes += LoadTimeInHours * 60.f;
+    // The time itself too, so the frame of the load already reads the morning, not midnight.
+    WrapTime();
+    currentHour = currentTimeInMinutes / 60.f;
     _timerForAdvertising = TimeForAdvertising;
     UpdateTimeText();
     StartClock();
@@ -145,8 +148,7 @@ void DayNightManager::UpdateTimeText() {
 void DayNightManager::Update() {
     if (!isneedUpdate || TimeOnPaused) return;
     elapsedMinutes += totalMinutesPerDay / dayDurationInSeconds * hf::Time::deltaTime;
-    currentTimeInMinutes = elapsedMinutes - totalMinutesPerDay * std::floor(elapsedMinutes / totalMinutesPerDay);
-    currentTimeInMinutes = std::clamp(currentTimeInMinutes, 0.f, totalMinutesPerDay);
+    WrapTime();
     UpdateTimeText();
     CheckDayNight();
     if (fullDay >= FirstAdDay) {
@@ -156,6 +158,11 @@ void DayNightManager::Update() {
             survivalOffer.Raise();
         }
     }
+}
+
+void DayNightManager::WrapTime() {
+    currentTimeInMinutes = elapsedMinutes - totalMinutesPerDay * std::floor(elapsedMinutes / totalMinutesPerDay);
+    currentTimeInMinutes = std::clamp(currentTimeInMinutes, 0.f, totalMinutesPerDay);
 }
 
 void DayNightManager::CheckDayNight() {

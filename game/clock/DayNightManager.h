@@ -95,6 +95,8 @@ public:
 private:
     void OnDestroyed() override;
     void CheckDayNight();
+    // currentTimeInMinutes from elapsedMinutes, wrapped into one day.
+    void WrapTime();
     void RunAdTimer();
     void StartClock();
 

@@ -3,14 +3,11 @@
 #include "engine/core/Services.h"
 #include "game/core/PauseManager.h"
 
+// Resolved before the panel's first enabling, so the panel pauses on its very first showing.
+void TimeStarter::Inject(hf::Services& services) { pauseManager_ = services.Resolve<PauseManager>(); }
+
 void TimeStarter::OnEnable() {
     if (pauseManager_) pauseManager_->Pause(true);
-}
-
-// The pause manager arrives after the panel's first enabling, so the panel shown with the scene
-// does not pause; every later showing does.
-void TimeStarter::Start() {
-    if (services_) pauseManager_ = services_->Resolve<PauseManager>();
 }
 
 void TimeStarter::StartTime() {

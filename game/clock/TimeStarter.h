@@ -9,12 +9,10 @@ class TimeStarter final : public hf::Component {
 public:
     static inline hf::Event<> onReadyToSpeedTime{"TimeStarter.onReadyToSpeedTime"};
 
+    void Inject(hf::Services& services) override;
     void OnEnable() override;
-    void Start() override;
     void StartTime();
 
 private:
-    hf::Services* services_ = nullptr;
     PauseManager* pauseManager_ = nullptr;
-    void Inject(hf::Services& services) override { services_ = &services; }
 };

@@ -3,18 +3,23 @@
 #include "engine/core/Resources.h"
 #include "game/content/ContentNode.h"
 
+#include <filesystem>
+
+std::string ContentPath(const std::string& name) { return (std::filesystem::path(hf::Resources::ContentRoot()) / name).string(); }
+
 ContentFile ContentFile::Open(const std::string& name) {
+    const std::string path = ContentPath(name);
     auto text = hf::Resources::LoadText(name);
-    if (!text) throw ContentError("content/" + name + ": the file is missing (content root " + hf::Resources::ContentRoot() + ")");
+    if (!text) throw ContentError(path + ": the file is missing");
     try {
-        return ContentFile(name, nlohmann::json::parse(*text));
+        return ContentFile(name, nlohmann::json::parse(*text), path);
     } catch (const nlohmann::json::parse_error& e) {
-        throw ContentError("content/" + name + ": not valid JSON (" + e.what() + ")");
+        throw ContentError(path + ": not valid JSON (" + e.what() + ")");
     }
 }
 
 void ContentFile::Fail(const std::string& field, const std::string& why) const {
-    throw ContentError("content/" + name_ + ": " + field + " " + why);
+    throw ContentError(path_ + ": " + field + " " + why);
 }
 
 const nlohmann::json* ContentFile::Find(const std::string& field) const {

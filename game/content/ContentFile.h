@@ -11,11 +11,16 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Where a content file lives, as messages name it: the content folder that was given, then `name`.
+std::string ContentPath(const std::string& name);
+
 class ContentFile {
 public:
     // `name` is relative to the content root, e.g. "clock.json".
     static ContentFile Open(const std::string& name);
-    ContentFile(std::string name, nlohmann::json root) : name_(std::move(name)), root_(std::move(root)) {}
+    // `path` is how faults name the file; a file made in code passes for one of the shipped folder.
+    ContentFile(std::string name, nlohmann::json root, std::string path = {})
+        : name_(std::move(name)), path_(path.empty() ? "content/" + name_ : std::move(path)), root_(std::move(root)) {}
 
     // A number in [min, max]; `field` may be a dotted path ("walker.runSpeed").
     double Number(const std::string& field, double min, double max) const;
@@ -32,5 +37,6 @@ public:
 private:
     const nlohmann::json* Find(const std::string& field) const;
     std::string name_;
+    std::string path_;
     nlohmann::json root_;
 };

@@ -13,11 +13,11 @@ class CreativeManager final : public hf::Component, public SingleInstance<Creati
 public:
     static constexpr int MoneyValue = 1000;
 
-    hf::Color _redBloodColor{0.55f, 0.02f, 0.02f, 1.f};
+    hf::Color _redBloodColor, _greenBloodColor;  // from the content, set by the scene
     bool AdEnabled = true;
     bool BloodSpatterIsOn = true;
 
-    hf::Color ColorBlood() const { return _isGreen ? hf::Color{0.f, 1.f, 0.f, 1.f} : _redBloodColor; }
+    hf::Color ColorBlood() const { return _isGreen ? _greenBloodColor : _redBloodColor; }
     void SwitchBloodColor(bool isGreen) { _isGreen = isGreen; }
     void HandleAdState(bool isEnabled) { AdEnabled = isEnabled; }
     void BloodSpatterState(bool isOn) { BloodSpatterIsOn = isOn; }

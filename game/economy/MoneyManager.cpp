@@ -1,15 +1,24 @@
 #include "game/economy/MoneyManager.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/services/AdService.h"
 #include "engine/ui/Button.h"
+#include "game/audio/GameSounds.h"
 #include "game/core/CreativeManager.h"
 #include "game/core/SaveData.h"
 #include "game/economy/MoneyItem.h"
 
+void MoneyManager::Play(const char* clip) {
+    hf::AudioSource* source = audio.Get();
+    if (!source) return;
+    if (auto sound = FindSound(services_, clip)) source->PlayOneShot(std::move(sound));
+}
+
 void MoneyManager::AddMoney(int amount) {
+    Play(TakeClip);
     moneycount += amount;
     onMoneyChange.Raise(moneycount, amount);
     onEarnMoney.Raise(amount);
@@ -17,6 +26,7 @@ void MoneyManager::AddMoney(int amount) {
 
 void MoneyManager::SpendMoney(int amount) {
     moneycount -= amount;
+    Play(SpendClip);
     onMoneyChange.Raise(moneycount, -amount);
 }
 

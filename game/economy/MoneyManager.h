@@ -12,6 +12,7 @@
 #include <vector>
 
 namespace hf {
+class AudioSource;
 class Button;
 class GameObject;
 }  // namespace hf
@@ -25,6 +26,11 @@ public:
     static constexpr int AdReward = 1000;
     static constexpr int DeveloperMoney = 10000;
     int moneycount = 0;
+
+    // Played once for every addition and every spending, of 0 too.
+    static constexpr const char* TakeClip = "coin";
+    static constexpr const char* SpendClip = "coin_spend";
+    hf::Handle<hf::AudioSource> audio;
 
     // Coin-pickup effects, free while inactive.
     std::vector<hf::Handle<hf::GameObject>> takemoneyEffect;
@@ -46,10 +52,13 @@ public:
     void Load() override;
     void DeleteSave() override;
 
+    void Inject(hf::Services& services) override { services_ = &services; }
     void Start() override;
 
 private:
     void OnDestroyed() override;
+    void Play(const char* clip);
+    hf::Services* services_ = nullptr;
     hf::Subscription takeMoneySub_, adButtonSub_;
     hf::DebugState state_;
     hf::DevCommand adMoneyCommand_;

@@ -41,7 +41,8 @@ void ScoreManager::Save() { SaveData::SetInt("score", score); }
 
 void ScoreManager::Load() {
     score = SaveData::GetInt("score");
-    Show(scoreText, score);
+    // The game-over window's copy too, or a continued game would end showing 0.
+    ChangeScoreText(score);
 }
 
 void ScoreManager::DeleteSave() { SaveData::Delete("score"); }

@@ -244,7 +244,7 @@ struct Builder {
 
 }  // namespace
 
-FarmLevel* FarmLevel::Build(hf::Scene& scene, const LevelData& data) {
+FarmLevel* FarmLevel::Build(hf::Scene& scene, const FarmLayout& data) {
     auto* root = scene.CreateGameObject("Level");
     auto* level = root->AddComponent<FarmLevel>();
     level->navSettings = data.navMesh;

@@ -6,7 +6,7 @@
 #include "engine/core/Handle.h"
 #include "engine/navigation/NavMeshSourceGeometry.h"
 #include "game/core/pool/Singleton.h"
-#include "game/level/LevelData.h"
+#include "game/level/FarmLayout.h"
 
 #include <vector>
 
@@ -29,7 +29,7 @@ public:
     hf::NavMeshSettings navSettings;
 
     // Makes the level under a root object named "Level" and returns its component.
-    static FarmLevel* Build(hf::Scene& scene, const LevelData& data);
+    static FarmLevel* Build(hf::Scene& scene, const FarmLayout& data);
     // On the current navigation system; false (with nothing built) when the run has none.
     bool BuildNavMesh() const;
 

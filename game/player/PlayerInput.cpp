@@ -35,14 +35,19 @@ void PlayerInput::Start() {
     hf::PreferenceStore& store = SaveData::Store();
     if (!store.Has(SensKey)) store.SetFloat(SensKey, DefaultSensitivity);
     m_Sensitivity = glm::vec2(store.GetFloat(SensKey, DefaultSensitivity));
-    if (auto* slider = sensSlider.Get()) {
-        slider->SetValueWithoutNotify(m_Sensitivity.x);
-        sliderSub_ = slider->onValueChanged.Subscribe([this](float) {
-            ChangeValue();
-            SaveSens();
-        });
-    }
+    UseSensSlider(sensSlider.Get());
     OnChangeSettings();
+}
+
+void PlayerInput::UseSensSlider(hf::Slider* slider) {
+    sensSlider = slider;
+    sliderSub_.Reset();
+    if (!slider) return;
+    slider->SetValueWithoutNotify(m_Sensitivity.x);
+    sliderSub_ = slider->onValueChanged.Subscribe([this](float) {
+        ChangeValue();
+        SaveSens();
+    });
 }
 
 void PlayerInput::OnChangeSettings() {

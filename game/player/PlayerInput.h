@@ -48,6 +48,8 @@ public:
     void Activate() { isActive = true; }
     void Deactivate() { isActive = false; }
     void StopControl();
+    // The settings slider: it shows the sensitivity and, when moved, sets and keeps it.
+    void UseSensSlider(hf::Slider* slider);
     // Takes the slider's value as the sensitivity.
     void ChangeValue();
     void SaveSens();

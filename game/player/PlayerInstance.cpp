@@ -3,6 +3,7 @@
 #include "engine/physics/CharacterController.h"
 #include "game/player/PlayerHealth.h"
 #include "game/player/PlayerStates.h"
+#include "game/player/TPSController.h"
 
 glm::vec3 PlayerInstance::Position() {
     auto* p = Instance();
@@ -14,7 +15,11 @@ void PlayerInstance::Teleport(const glm::vec3& position, std::optional<float> ya
     const bool wasEnabled = controller && controller->enabled();
     if (wasEnabled) controller->SetEnabled(false);
     transform().SetPosition(position);
-    if (yawDegrees) transform().SetEulerAngles({0.f, *yawDegrees, 0.f});
+    if (yawDegrees) {
+        transform().SetEulerAngles({0.f, *yawDegrees, 0.f});
+        // The view follows its own yaw, not the body's.
+        if (auto* tps = gameObject().GetComponent<TPSController>()) tps->TurnView(*yawDegrees);
+    }
     if (wasEnabled) controller->SetEnabled(true);
 }
 

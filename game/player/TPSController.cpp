@@ -492,6 +492,13 @@ void TPSController::Face(const glm::vec3& world) {
         t->transform().SetRotation(hf::Transform::FromEuler({_cameraTargetPitch + CameraAngleOverride, _cameraTargetYaw, 0.f}));
 }
 
+void TPSController::TurnView(float yawDegrees) {
+    _cameraTargetYaw = WrapOnce(yawDegrees);
+    XRecoil = YRecoil = 0.f;
+    if (auto* t = CameraTarget.Get())
+        t->transform().SetRotation(hf::Transform::FromEuler({_cameraTargetPitch + CameraAngleOverride, _cameraTargetYaw, 0.f}));
+}
+
 void TPSController::PlaySound(const std::string& name) {
     hf::AudioSource* source = audioSource.Get();
     if (!source) return;

@@ -104,6 +104,8 @@ public:
     void Death();
     // Turns the view so the screen centre points at `world`, as far as the pitch limits allow.
     void Face(const glm::vec3& world);
+    // Turns the view to the yaw at the current pitch, as a warp does.
+    void TurnView(float yawDegrees);
 
     void Inject(hf::Services& services) override;
     void Awake() override;

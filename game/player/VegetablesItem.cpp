@@ -8,16 +8,16 @@
 
 void VegetablesItem::OnEnable() {
     istaken = false;
-    if (auto* c = coll.Get()) c->SetEnabled(true);
+    if (coll) coll->SetEnabled(true);
     StopIndicate();
 }
 
 void VegetablesItem::TakeItem(bool sound) {
     isSound = sound;
-    if (auto* c = coll.Get()) c->SetEnabled(false);
+    if (coll) coll->SetEnabled(false);
     if (istaken) return;
-    _position = transform().position();
-    onReadyToTake.Raise(_position);
+    if (!_returnToBed) _position = transform().position();
+    onReadyToTake.Raise(transform().position());
     istaken = true;
     if (!sound) {
         OnAnimationComplete();
@@ -27,17 +27,23 @@ void VegetablesItem::TakeItem(bool sound) {
                      {.ease = hf::Ease::Linear, .onComplete = [this] { OnAnimationComplete(); }});
 }
 
+void VegetablesItem::SetPositionAndBed(glm::vec3 position, std::function<void(VegetablesItem&)> returnToBed) {
+    _position = position;
+    _returnToBed = std::move(returnToBed);
+}
+
 void VegetablesItem::OnAnimationComplete() {
-    // Off the field until its bed grows it again.
-    gameObject().SetActive(false);
+    // The bed takes it back to the pool and puts a seedling on its point.
+    if (_returnToBed) _returnToBed(*this);
+    else gameObject().SetActive(false);
     onTake.Raise();
     onTakeVegetable.Raise(this, &gameObject(), isSound);
 }
 
 void VegetablesItem::Indicate() {
-    if (auto* o = outline.Get()) o->outline = true;
+    if (outline) outline->outline = true;
 }
 
 void VegetablesItem::StopIndicate() {
-    if (auto* o = outline.Get()) o->outline = false;
+    if (outline) outline->outline = false;
 }

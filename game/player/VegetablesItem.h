@@ -9,6 +9,7 @@
 
 #include <glm/glm.hpp>
 
+#include <functional>
 #include <string>
 
 namespace hf {
@@ -26,11 +27,16 @@ public:
 
     VegetablesType type = VegetablesType::Non;
     std::string imageSprite;
-    hf::Handle<hf::MeshRenderer> outline;
-    hf::Handle<hf::Collider> coll;
+    // Parts of this object, so they live exactly as long; not handles, which the pool ends each
+    // time it hands the vegetable out again.
+    hf::MeshRenderer* outline = nullptr;
+    hf::Collider* coll = nullptr;
     bool istaken = false;
     bool isSound = false;
-    glm::vec3 _position{0.f};  // where it was harvested
+    // Set by the bed it grew on: takes the picked vegetable back. The bed knows the vegetable, not
+    // the other way round.
+    std::function<void(VegetablesItem&)> _returnToBed;
+    glm::vec3 _position{0.f};  // its harvest point
     hf::Event<> onTake{"VegetablesItem.onTake"};
 
     void TakeItem(bool isSound) override;
@@ -38,6 +44,7 @@ public:
     void Indicate() override;
     void StopIndicate() override;
     void OnAnimationComplete();
+    void SetPositionAndBed(glm::vec3 position, std::function<void(VegetablesItem&)> returnToBed);
 
     // Every appearance starts untaken, takeable and not highlighted.
     void OnEnable() override;

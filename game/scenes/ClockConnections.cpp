@@ -2,8 +2,8 @@
 
 #include "game/clock/DayNightManager.h"
 #include "game/economy/MoneyManager.h"
-#include "game/economy/ShopManager.h"
 #include "game/player/PlayerHealth.h"
+#include "game/shop/ShopManager.h"
 #include "game/ui/CoffeeBreakWindow.h"
 #include "game/ui/UIManager.h"
 #include "game/zombies/FirstWaveZombie.h"

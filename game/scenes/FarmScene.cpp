@@ -1,3 +1,4 @@
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Services.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -16,8 +17,11 @@
 #include "game/scenes/UiInstaller.h"
 #include "game/core/VersionManager.h"
 #include "game/economy/MoneyManager.h"
+#include "game/economy/TakeMoneyEffect.h"
 #include "game/flow/ScoreManager.h"
 #include "game/scenes/FarmWorld.h"
+#include "game/scenes/GardenBuilder.h"
+#include "game/scenes/ShopBuilder.h"
 #include "game/ui/WidgetBuilders.h"
 #include "game/scenes/Scenes.h"
 #include "game/services/AnalyticsEventsManager.h"
@@ -26,6 +30,7 @@
 #include "game/ui/ClickRelay.h"
 #include "game/ui/CoffeeBreakWindow.h"
 #include "game/ui/GameOverWindow.h"
+#include "game/ui/MoneyScorePanel.h"
 #include "game/ui/UIManager.h"
 #include "game/scenes/ZombieScene.h"
 
@@ -40,6 +45,8 @@ void BuildManagers(hf::Scene& scene) {
     scene.CreateGameObject("SaveManager")->AddComponent<SaveManager>();
     scene.CreateGameObject("GameManager")->AddComponent<GameManager>();
     auto* creative = scene.CreateGameObject("CreativeManager")->AddComponent<Managers::CreativeManager>();
+    creative->_redBloodColor = GameContent::Get().weapons.effects.blood.red;
+    creative->_greenBloodColor = GameContent::Get().weapons.effects.blood.green;
     creative->gameObject().AddComponent<SceneLinks>()->Add(creative->onGetMoney.Subscribe([](int amount) {
         if (auto* money = MoneyManager::Instance()) money->AddMoney(amount);
     }));
@@ -47,7 +54,9 @@ void BuildManagers(hf::Scene& scene) {
     analytics->AddComponent<EventLogInit>();
     analytics->AddComponent<ProgressAnalytics>();
     analytics->AddComponent<AnalyticsEventsManager>();
-    scene.CreateGameObject("MoneyManager")->AddComponent<MoneyManager>();
+    auto* money = scene.CreateGameObject("MoneyManager")->AddComponent<MoneyManager>();
+    money->audio = money->gameObject().AddComponent<hf::AudioSource>();
+    for (int i = 0; i < 3; ++i) money->takemoneyEffect.emplace_back(TakeMoneyEffect::Build(scene, &money->transform()));
     scene.CreateGameObject("ScoreManager")->AddComponent<ScoreManager>();
     BuildZombies(scene);
 }
@@ -85,7 +94,11 @@ void BuildHud(hf::Scene& scene) {
     auto* fade = Widgets::MakePanel(scene, hud, "DeathFade", {0.f, 0.f, 0.f, 1.f});
     ui->deathFade = fade->gameObject().AddComponent<hf::CanvasGroup>();
     fade->gameObject().SetActive(false);
+    const MoneyScorePanel readouts = MoneyScorePanel::Build(scene, hud);
+    ui->moneyText = readouts.moneyText;
     if (auto* score = scene.FindObjectOfType<ScoreManager>(true)) {
+        score->scoreText = readouts.scoreText;
+        score->bestScoreText = readouts.bestScoreText;
         score->endScoreText = gameOver.endScoreText;
         score->endbestScore = gameOver.endbestScore;
     }
@@ -105,6 +118,8 @@ void BuildHud(hf::Scene& scene) {
     clock->timeText = timeText;
     clock->dayText = dayText;
     clock->gameObject().AddComponent<ClockConnections>()->Connect(*clock, ui, coffee);
+    GardenBuilder::Build(scene, GameContent::Get());
+    ShopBuilder::Build(scene, GameContent::Get());
     FarmWorld::BuildSky(scene, *clock);
 }
 

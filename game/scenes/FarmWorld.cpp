@@ -14,7 +14,7 @@
 #include "game/clock/AudioEnviroment.h"
 #include "game/clock/DayNightSky.h"
 #include "game/clock/LensFlareController.h"
-#include "game/economy/ShopManager.h"
+#include "game/shop/ShopManager.h"
 #include "game/level/FarmLevel.h"
 #include "game/player/CameraShake.h"
 #include "game/scenes/PlayerBuilder.h"
@@ -31,25 +31,25 @@ constexpr int kFlareSortOrder = 5;
 
 void Build(hf::Scene& scene) {
     const GameContent& content = GameContent::Get();
-    const LevelData& level = content.level;
+    const FarmLayout& layout = content.farm;
     hf::RenderSettings::Reset();
-    hf::RenderSettings::skyColor = level.skyColor;
-    hf::RenderSettings::fog = level.fogDensity > 0.f;
-    hf::RenderSettings::fogColor = level.fogColor;
-    hf::RenderSettings::fogDensity = level.fogDensity;
+    hf::RenderSettings::skyColor = layout.skyColor;
+    hf::RenderSettings::fog = layout.fogDensity > 0.f;
+    hf::RenderSettings::fogColor = layout.fogColor;
+    hf::RenderSettings::fogDensity = layout.fogDensity;
 
-    FarmLevel::Build(scene, level);
+    FarmLevel::Build(scene, layout);
 
-    hf::GameObject* player = PlayerBuilder::BuildPlayer(scene, content, level.playerStart, level.playerYaw);
+    hf::GameObject* player = PlayerBuilder::BuildPlayer(scene, content, layout.playerStart, layout.playerYaw);
     Arsenal::BuildDrops(scene, content.weapons);
     AnimalsBuilder::Build(scene, content.animals, *player);
 
     // Behind the player's shoulder; the movement controller takes the camera over from here.
-    const glm::quat facing = hf::Transform::FromEuler({0.f, level.playerYaw, 0.f});
+    const glm::quat facing = hf::Transform::FromEuler({0.f, layout.playerYaw, 0.f});
     auto* cameraObject = scene.CreateGameObject("MainCamera");
     cameraObject->tag = "MainCamera";
-    cameraObject->transform().localPosition = level.playerStart + facing * level.cameraOffset;
-    cameraObject->transform().LookAt(level.playerStart + facing * level.cameraLookAt);
+    cameraObject->transform().localPosition = layout.playerStart + facing * layout.cameraOffset;
+    cameraObject->transform().LookAt(layout.playerStart + facing * layout.cameraLookAt);
     cameraObject->AddComponent<hf::Camera>();
     cameraObject->AddComponent<CameraShake>()->Configure(content.player.cameraShake);
 }

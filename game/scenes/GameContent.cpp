@@ -20,11 +20,13 @@ GameContent GameContent::Load() {
     c.app.gameTitle = app.Text("gameTitle");
     c.app.houseAdTitle = app.Text("houseAdTitle");
     c.app.houseAdBody = app.Text("houseAdBody");
-    c.level = LevelData::FromContent(ContentFile::Open("level.json"));
+    c.farm = FarmLayout::FromContent(ContentFile::Open("level.json"));
     c.player = PlayerData::FromContent(ContentFile::Open("player.json"));
     c.crops = CropsData::FromContent(ContentFile::Open("crops.json"));
     c.weapons = WeaponsData::FromContent(ContentFile::Open("weapons.json"));
     c.zombies = ZombiesData::FromContent(ContentFile::Open("zombies.json"), ContentFile::Open("waves.json"));
+    c.goods = GoodsData::FromContent(ContentFile::Open("shop.json"));
+    c.garden = GardenData::FromContent(ContentFile::Open("garden.json"));
     return c;
 }
 

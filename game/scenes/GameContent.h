@@ -4,9 +4,11 @@
 #include "game/content/AppData.h"
 #include "game/content/ClockData.h"
 #include "game/content/SkyData.h"
-#include "game/level/LevelData.h"
+#include "game/farm/GardenData.h"
+#include "game/level/FarmLayout.h"
 #include "game/player/CropData.h"
 #include "game/player/PlayerData.h"
+#include "game/shop/GoodData.h"
 #include "game/weapons/WeaponData.h"
 #include "game/zombies/ZombieContent.h"
 
@@ -16,12 +18,14 @@ struct GameContent {
     ClockData clock;
     SkyData sky;
     AppData app;
-    LevelData level;
+    FarmLayout farm;
     PlayerData player;
     CropsData crops;
     WeaponsData weapons;
     ZombiesData zombies;
     AnimalsData animals;
+    GoodsData goods;
+    GardenData garden;
 
     // Throws ContentError naming the file and field of the first fault.
     static GameContent Load();

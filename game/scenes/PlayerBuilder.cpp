@@ -117,7 +117,7 @@ void BuildHud(hf::Scene& scene, hf::Transform& hud, const GameContent& content) 
     image->Stretch();
     image->vignette = true;
     image->vignetteClear = 0.45f;
-    image->color = {0.55f, 0.02f, 0.02f, 1.f};
+    image->color = content.weapons.effects.blood.red;
     panel->_bloodImages.emplace_back(image);
 
     auto* bar = Widgets::MakePanel(scene, hud, "HealthBar", {0.f, 0.f, 0.f, 0.5f});

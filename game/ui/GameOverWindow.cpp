@@ -38,7 +38,8 @@ GameOverWindow GameOverWindow::Build(hf::Scene& scene) {
     root->AddComponent<hf::Canvas>()->sortOrder = SortOrder;
     auto* shade = scene.CreateGameObject("Shade", &root->transform())->AddComponent<hf::Panel>();
     shade->Stretch();
-    shade->color = {0.18f, 0.02f, 0.02f, 0.7f};
+    // A tint only: the death fade has darkened the view already, and the body should show behind.
+    shade->color = {0.18f, 0.02f, 0.02f, 0.3f};
     shade->blocksPointer = true;
 
     auto* card = scene.CreateGameObject("Card", &shade->transform())->AddComponent<hf::Panel>();

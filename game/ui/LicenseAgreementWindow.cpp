@@ -1,5 +1,6 @@
 #include "game/ui/LicenseAgreementWindow.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/services/OperatingSystem.h"
 #include "engine/ui/Button.h"
@@ -9,8 +10,16 @@
 hf::WaitForEvent<> LicenseAgreementWindow::AwaitPlayClick() { return hf::WaitForEvent<>(_playBtn->onClick); }
 
 void LicenseAgreementWindow::Awake() {
-    if (auto* b = _privacyPolicyBtn.Get())
-        policySub_ = b->onClick.Subscribe([this] { hf::OperatingSystem::OpenUrl(_privacyPolicyUrl); });
+    if (auto* notice = _policyNotice.Get()) notice->gameObject().SetActive(false);
+    if (auto* b = _privacyPolicyBtn.Get()) policySub_ = b->onClick.Subscribe([this] { OpenPrivacyPolicy(); });
+}
+
+void LicenseAgreementWindow::OpenPrivacyPolicy() {
+    const bool opened = hf::OperatingSystem::OpenUrl(_privacyPolicyUrl);
+    auto* notice = _policyNotice.Get();
+    if (!notice) return;
+    notice->text = "No browser could be opened. The policy is at " + _privacyPolicyUrl;
+    notice->gameObject().SetActive(!opened);
 }
 
 hf::GameObject* LicenseAgreementWindow::Build(hf::Scene& scene, hf::Transform* parent, const AppData& app) {
@@ -44,7 +53,9 @@ hf::GameObject* LicenseAgreementWindow::Build(hf::Scene& scene, hf::Transform* p
         b->color = color;
         return b;
     };
-    auto* policy = button("PrivacyPolicyButton", "LicenseAgreementWindow._privacyPolicyBtn", "Privacy policy", {0.f, -40.f},
+    auto* notice = text("PolicyNotice", "", -84.f, 18.f, {0.62f, 0.12f, 0.08f, 1.f});
+    notice->id = "LicenseAgreementWindow._policyNotice";
+    auto* policy = button("PrivacyPolicyButton", "LicenseAgreementWindow._privacyPolicyBtn", "Privacy policy", {0.f, -32.f},
                           {320.f, 56.f}, {0.35f, 0.42f, 0.55f, 1.f});
     auto* play = button("PlayButton", "LicenseAgreementWindow._playBtn", "Play", {0.f, -150.f}, {360.f, 90.f},
                         {0.22f, 0.55f, 0.2f, 1.f});
@@ -54,5 +65,6 @@ hf::GameObject* LicenseAgreementWindow::Build(hf::Scene& scene, hf::Transform* p
     window->_playBtn = play;
     window->_privacyPolicyBtn = policy;
     window->_privacyPolicyUrl = app.privacyPolicyUrl;
+    window->_policyNotice = notice;
     return root;
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The one-time privacy-policy acceptance. Play accepts; the policy button only opens the page.
+// The one-time privacy-policy acceptance. Play accepts; the policy button only opens the page, or
+// says where it is when no browser can be started.
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
 #include "game/content/AppData.h"
@@ -10,6 +11,7 @@
 namespace hf {
 class Button;
 class Scene;
+class Text;
 class Transform;
 class GameObject;
 }  // namespace hf
@@ -21,6 +23,8 @@ public:
     hf::Handle<hf::Button> _playBtn;
     hf::Handle<hf::Button> _privacyPolicyBtn;
     std::string _privacyPolicyUrl;
+    // Hidden until the page cannot be opened; then it gives the address to type in.
+    hf::Handle<hf::Text> _policyNotice;
 
     // Completes on the next click of the play button.
     hf::WaitForEvent<> AwaitPlayClick();
@@ -31,5 +35,6 @@ public:
     static hf::GameObject* Build(hf::Scene& scene, hf::Transform* parent, const AppData& app);
 
 private:
+    void OpenPrivacyPolicy();
     hf::Subscription policySub_;
 };

@@ -8,6 +8,7 @@
 #include "engine/services/OperatingSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Panel.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/core/CreativeManager.h"
@@ -16,9 +17,11 @@
 #include "game/core/SaveManager.h"
 #include "game/core/SceneLoader.h"
 #include "game/economy/MoneyManager.h"
+#include "game/player/PlayerInput.h"
 #include "game/core/SceneNames.h"
 #include "game/services/AnalyticsEventsManager.h"
 
+#include <cmath>
 #include <string>
 
 namespace {
@@ -61,6 +64,15 @@ void PauseWindow::Awake() {
     click(_quitGameButton, [] { hf::OperatingSystem::Quit(); });
     click(_newGameButton, [this] { StartNewGame(); });
     click(_loadLastSaveButton, [this] { LoadLastSave(); });
+    if (auto* input = gameObject().scene().FindObjectOfType<PlayerInput>()) input->UseSensSlider(_sensSlider.Get());
+    if (auto* slider = _sensSlider.Get()) {
+        ShowSens(slider->value());
+        subs_.push_back(slider->onValueChanged.Subscribe([this](float v) { ShowSens(v); }));
+    }
+}
+
+void PauseWindow::ShowSens(float value) {
+    if (auto* t = _sensValueText.Get()) t->text = hf::Format("{0}", std::round(value * 10.f) / 10.f);
 }
 
 void PauseWindow::OnShow() {
@@ -149,16 +161,23 @@ hf::GameObject* PauseWindow::Build(hf::Scene& scene, hf::Transform* parent) {
     shade->blocksPointer = true;
 
     auto* card = scene.CreateGameObject("Card", &root->transform())->AddComponent<hf::Panel>();
-    card->Place({0.5f, 0.5f}, {0.f, 0.f}, {480.f, 560.f});
+    card->Place({0.5f, 0.5f}, {0.f, 0.f}, {480.f, 640.f});
     card->color = {0.1f, 0.13f, 0.1f, 1.f};
     auto& menu = card->transform();
-    Label(scene, menu, "Title", "Paused", {0.f, 222.f}, {440.f, 60.f}, 44.f);
+    Label(scene, menu, "Title", "Paused", {0.f, 262.f}, {440.f, 60.f}, 44.f);
     const hf::Color plain{0.28f, 0.33f, 0.28f, 1.f};
-    auto* resume = MenuButton(scene, menu, "_resumeButton", "Resume", 130.f, {0.22f, 0.55f, 0.2f, 1.f});
-    auto* newGame = MenuButton(scene, menu, "_newGameButton", "New game", 44.f, plain);
-    auto* loadLastSave = MenuButton(scene, menu, "_loadLastSaveButton", "Load last save", -42.f, plain);
-    auto* quit = MenuButton(scene, menu, "_quitGameButton", "Quit", -128.f, {0.5f, 0.2f, 0.18f, 1.f});
-    auto* creatorSwitch = Switch(scene, menu, "_switchCreativeButtons", "Creator options", {0.f, -222.f}, 240.f);
+    auto* resume = MenuButton(scene, menu, "_resumeButton", "Resume", 170.f, {0.22f, 0.55f, 0.2f, 1.f});
+    auto* newGame = MenuButton(scene, menu, "_newGameButton", "New game", 84.f, plain);
+    auto* loadLastSave = MenuButton(scene, menu, "_loadLastSaveButton", "Load last save", -2.f, plain);
+    auto* quit = MenuButton(scene, menu, "_quitGameButton", "Quit", -88.f, {0.5f, 0.2f, 0.18f, 1.f});
+    Label(scene, menu, "SensLabel", "Look sensitivity", {0.f, -150.f}, {380.f, 30.f}, 22.f);
+    auto* sens = scene.CreateGameObject("_sensSlider", &menu)->AddComponent<hf::Slider>();
+    sens->id = "PauseWindow._sensSlider";
+    sens->SetRange(1.f, 20.f);
+    sens->Place({0.5f, 0.5f}, {-30.f, -188.f}, {320.f, 30.f});
+    auto* sensValue = Label(scene, menu, "SensValue", "", {170.f, -188.f}, {70.f, 30.f}, 22.f);
+    sensValue->id = "PauseWindow._sensValueText";
+    auto* creatorSwitch = Switch(scene, menu, "_switchCreativeButtons", "Creator options", {0.f, -262.f}, 240.f);
     creatorSwitch->labelColor = {0.75f, 0.78f, 0.75f, 1.f};
 
     // Beside the menu card, so opening it moves nothing the player was about to press.
@@ -195,6 +214,8 @@ hf::GameObject* PauseWindow::Build(hf::Scene& scene, hf::Transform* parent) {
     window->_switchAds = ads;
     window->_switchBloodSpatter = spatter;
     window->_getMoneyButton = getMoney;
+    window->_sensSlider = sens;
+    window->_sensValueText = sensValue;
     window->_colorBloodText = colorText;
     window->_adStateText = adState;
     window->_bloodSpatterStateText = spatterState;

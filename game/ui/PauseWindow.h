@@ -1,6 +1,6 @@
 #pragma once
-// The pause menu: resume, start over, go back to the morning's save, quit, and a folded-away
-// panel of creator options that switch the presentation settings for this farm.
+// The pause menu: resume, start over, go back to the morning's save, quit, the look sensitivity,
+// and a folded-away panel of creator options that switch the presentation settings for this farm.
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/render/Color.h"
@@ -13,6 +13,7 @@ namespace hf {
 class Button;
 class GameObject;
 class Scene;
+class Slider;
 class Text;
 class Toggle;
 class Transform;
@@ -28,7 +29,8 @@ public:
     hf::Handle<hf::Toggle> _switchCreativeButtons, _switchBloodColor, _switchAds, _switchBloodSpatter;
     hf::Handle<hf::GameObject> _creativeButtons;
     hf::Handle<hf::Button> _getMoneyButton;
-    hf::Handle<hf::Text> _colorBloodText, _adStateText, _bloodSpatterStateText;
+    hf::Handle<hf::Slider> _sensSlider;  // the look sensitivity, handed to the player's input
+    hf::Handle<hf::Text> _colorBloodText, _adStateText, _bloodSpatterStateText, _sensValueText;
     hf::Color _color{1.f, 1.f, 1.f, 1.f};  // the blood label's colour while the blood is red
 
     void Construct(PauseManager* pauseManager, SceneLoader* sceneLoader);
@@ -46,6 +48,7 @@ public:
     static hf::GameObject* Build(hf::Scene& scene, hf::Transform* parent);
 
 private:
+    void ShowSens(float value);
     void SwitchBloodColor(bool isGreen);
     void SwitchAds(bool isOff);
     void SwitchBloodSpatter(bool isOff);

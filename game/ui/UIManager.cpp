@@ -7,6 +7,7 @@
 #include "engine/services/AdService.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
 #include "game/core/CreativeManager.h"
 #include "game/flow/GameManager.h"
 #include "game/core/PauseManager.h"
@@ -15,6 +16,7 @@
 #include "game/core/SceneLoader.h"
 #include "game/core/SceneNames.h"
 #include "game/player/PlayerHealth.h"
+#include "game/economy/MoneyManager.h"
 #include "game/services/AnalyticsEventsManager.h"
 #include "game/ui/CoffeeBreakWindow.h"
 #include "game/ui/PauseWindow.h"
@@ -54,6 +56,45 @@ void UIManager::Start() {
     restartSub_ = OnClick(restartButton, [this] { Restart(); });
     continueSub_ = OnClick(restartFromLastSave, [this] { RestartWithProgress(); });
     pauseSub_ = OnClick(pauseButton, [this] { Pause(); });
+    gardenSub_ = OnClick(manageGardenButton, [this] { ShowGardenMenu(); });
+    closeShopSub_ = OnClick(closeShop, [this] { CloseShop(); });
+    if (auto* o = shopButton.Get())
+        if (auto* b = o->GetComponent<hf::Button>()) openShopSub_ = b->onClick.Subscribe([this] { OpenShop(); });
+    moneySub_ = MoneyManager::onMoneyChange.Subscribe([this](int money, int) { MoneyChange(money); });
+    // The money manager starts first and has told its opening balance already.
+    if (const auto* money = MoneyManager::Instance()) MoneyChange(money->GetMoneyCount());
+}
+
+void UIManager::EnterGardenBed(const hf::Handle<GardenBed>& bed, bool needShow) {
+    if (needShow) currentBed = bed;
+    if (auto* b = manageGardenButton.Get()) b->gameObject().SetActive(needShow);
+}
+
+void UIManager::ShowGardenMenu() {
+    auto* bed = currentBed.Get();
+    if (!bed) return;
+    if (_pauseManager) _pauseManager->Pause(true);
+    onShowGardenMenu.Raise(bed);
+    if (auto* b = manageGardenButton.Get()) b->gameObject().SetActive(false);
+}
+
+void UIManager::ShopReady(bool show) {
+    if (auto* o = shopButton.Get()) o->SetActive(show);
+}
+
+void UIManager::OpenShop() {
+    if (_pauseManager) _pauseManager->Pause(true);
+    if (auto* p = shopPanel.Get()) p->SetActive(true);
+    onShowShop.Raise();
+}
+
+void UIManager::CloseShop() {
+    if (_pauseManager) _pauseManager->Pause(false);
+    if (auto* p = shopPanel.Get()) p->SetActive(false);
+}
+
+void UIManager::MoneyChange(int money) {
+    if (auto* t = moneyText.Get()) t->text = std::to_string(money);
 }
 
 void UIManager::Update() {

@@ -12,8 +12,10 @@ namespace hf {
 class Button;
 class CanvasGroup;
 class GameObject;
+class Text;
 }  // namespace hf
 class CoffeeBreakWindow;
+class GardenBed;
 class PauseManager;
 class SceneLoader;
 class UiWindowsManager;
@@ -21,6 +23,8 @@ class UiWindowsManager;
 class UIManager final : public hf::Component {
 public:
     static inline hf::Event<bool> onSpeedTime{"UIManager.onSpeedTime"};
+    static inline hf::Event<GardenBed*> onShowGardenMenu{"UIManager.onShowGardenMenu"};
+    static inline hf::Event<> onShowShop{"UIManager.onShowShop"};
 
     hf::Handle<CoffeeBreakWindow> coffeeBreakWindow;
     hf::Handle<hf::GameObject> gameOverWindow;
@@ -30,10 +34,25 @@ public:
     // Darkens the view between the death and the game-over window.
     hf::Handle<hf::CanvasGroup> deathFade;
     static constexpr float DeathFadeAlpha = 0.6f;
+    hf::Handle<hf::Button> manageGardenButton, closeShop;
+    hf::Handle<hf::GameObject> shopButton, shopPanel;
+    // The bed whose zone the player entered last; the HUD only hands it on, so it never needs the
+    // farm's headers.
+    hf::Handle<GardenBed> currentBed;
+    hf::Handle<hf::Text> moneyText;
 
     void Construct(PauseManager* pauseManager, SceneLoader* sceneLoader);
 
+    // The balance read-out.
+    void MoneyChange(int money);
     void ShowCoffeeBreakWindow();
+    // The manage-garden button follows the player on and off a bed.
+    void EnterGardenBed(const hf::Handle<GardenBed>& bed, bool needShow);
+    void ShowGardenMenu();
+    // Shows the shop button; the scene links it to the shop zone's `onShopReady`.
+    void ShopReady(bool show);
+    void OpenShop();
+    void CloseShop();
     void ShowGameOverWindow();
     // The player died: the controls and banners go, and the view fades.
     void HideSome();
@@ -59,5 +78,6 @@ private:
     hf::Handle<UiWindowsManager> windows_;
     hf::Routine FadeOut();
     bool dead_ = false;  // the game is over from the death on, before its window shows
-    hf::Subscription gameOverSub_, deathSub_, adSub_, restartSub_, continueSub_, pauseSub_;
+    hf::Subscription gameOverSub_, deathSub_, adSub_, restartSub_, continueSub_, pauseSub_, moneySub_;
+    hf::Subscription gardenSub_, openShopSub_, closeShopSub_;
 };

@@ -67,5 +67,8 @@ WeaponsData WeaponsData::FromContent(const ContentFile& f) {
     d.effects.tracerLifetime = static_cast<float>(effects.Positive("tracerLifetime"));
     d.effects.tracerFade = static_cast<float>(effects.Positive("tracerFade"));
     d.effects.muzzleFlashSize = static_cast<float>(effects.Positive("muzzleFlashSize"));
+    const ContentNode blood = effects.Child("blood");
+    d.effects.blood.red = blood.Color("red");
+    d.effects.blood.green = blood.Color("green");
     return d;
 }

@@ -42,6 +42,10 @@ struct ShotEffectsData {
     float tracerLifetime = 0.3f;    // s a streak stays taken from the pool
     float tracerFade = 0.12f;       // s it takes to fade
     float muzzleFlashSize = 0.35f;  // m
+    // The spray's colour and the bite's glow: red, or green when the player chooses it.
+    struct Blood {
+        hf::Color red, green;
+    } blood;
 };
 
 struct WeaponsData {

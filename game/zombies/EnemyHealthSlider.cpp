@@ -1,6 +1,7 @@
 #include "game/zombies/EnemyHealthSlider.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "game/zombies/EnemyHealth.h"
 
@@ -46,6 +47,8 @@ void EnemyHealthSlider::SetValue(float v) {
 void EnemyHealthSlider::LateUpdate() {
     auto* bar = slider;
     const hf::Camera* camera = hf::Camera::main();
-    if (!bar || !camera || !bar->activeSelf()) return;
-    bar->transform().SetRotation(camera->transform().rotation());
+    if (!bar || !bar->activeSelf()) return;
+    if (const hf::Collider* head = enemyHealth ? enemyHealth->headCollider : nullptr)
+        bar->transform().SetPosition(head->transform().position() + glm::vec3(0.f, overHead, 0.f));
+    if (camera) bar->transform().SetRotation(camera->transform().rotation());
 }

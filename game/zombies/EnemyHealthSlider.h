@@ -1,5 +1,6 @@
 #pragma once
-// The health bar over a zombie: a flat bar of two boxes that always faces the camera.
+// The health bar over a zombie: a flat bar of two boxes that always faces the camera and rides
+// over the head, so it clears a crawler that rears up to strike as well as one lying low.
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 
@@ -14,6 +15,7 @@ public:
     hf::GameObject* slider = nullptr;  // the bar, shown while the zombie lives
     hf::GameObject* fill = nullptr;    // its filled part, scaled along x from the left end
     float width = 0.8f;                 // m, the full bar
+    float overHead = 0.4f;              // m from the head's centre up to the bar
 
     float maxValue = 1.f;
     float value = 1.f;

@@ -3,7 +3,7 @@
 // the ambush scare (content/zombies.json), and the night waves (content/waves.json).
 #include "engine/animation/AnimationClip.h"
 #include "engine/render/Color.h"
-#include "game/level/LevelData.h"
+#include "game/level/FarmLayout.h"
 #include "game/zombies/EnemyData.h"
 #include "game/zombies/WaveData.h"
 

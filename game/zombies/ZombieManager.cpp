@@ -66,12 +66,12 @@ void ZombieManager::Start() {
         return list;
     });
     commands_.emplace_back("ZombieManager.StartWave", [this](const std::vector<hf::CommandArg>& args, std::string& error) {
-        double night = 0;
-        if (args.size() != 1 || !hf::ArgNumber(args, 0, night, error)) {
+        int night = 0;
+        if (args.size() != 1 || !hf::ArgInt(args, 0, 0, MaxNight, night, error)) {
             if (error.empty()) error = "usage: command ZombieManager.StartWave NIGHT";
             return false;
         }
-        StartWave(static_cast<int>(night));
+        StartWave(night);
         return true;
     });
     commands_.emplace_back("ZombieManager.WaveReady", hf::DevCommand::NoArgs([this] { WaveReady(); }));

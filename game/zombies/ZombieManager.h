@@ -28,6 +28,8 @@ public:
     static constexpr float BossDelay = 10.f;         // s before each boss
     static constexpr float BossAngryTime = 180.f;    // s a boss pursues before it patrols
     static constexpr float EarlyBossHealth = 0.3f;   // Xhealth of a lone boss before night 5
+    // Far past any night a game reaches; keeps a wave's counts and multipliers finite.
+    static constexpr int MaxNight = 100000;
     static constexpr int LateNight = 5;              // from this night on: every template, any lone boss, full health
     // A lone boss comes out at spawn point i from night BossPointFromNight[i] on.
     static constexpr int BossPointFromNight[] = {0, 5, 11, 16};

@@ -261,6 +261,8 @@ hf::GameObject* BuildZombie(hf::Scene& scene, hf::Transform* parent, const Zombi
     slider->slider = bar;
     slider->fill = fill;
     slider->width = width;
+    // As high over the head as over an upright body's top at rest.
+    slider->overHead = kHeight * s + 0.3f - (kHip + kTorso + 0.02f + 0.5f * kHead) * s;
 
     auto* fire = scene.CreateGameObject("Fire", t);
     fire->transform().localPosition = {0.f, 0.9f * s, 0.05f};

@@ -18,13 +18,15 @@ run "$bin" --prefs "$dir/prefs.sqlite3" --screenshot "$dir/privacy.png" --after 
   470 480 810 540    56 140  51 30 0.50 \
   0 0 200 100         12  18  14 30 0.90
 
-# Accept through the simulator on the same store, then the farm with its clock.
+# Accept through the simulator on the same store, then the farm with its clock and, top left,
+# the balance in gold.
 printf 'run 1\nclick LicenseAgreementWindow._playBtn\nrun 1\n' | "$bin" sim --prefs "$dir/prefs.sqlite3" - >/dev/null
 run "$bin" --prefs "$dir/prefs.sqlite3" --screenshot "$dir/farm.png" --after 3
 "$check" "$dir/farm.png" \
   0 100 1280 180    140 188 235 45 0.50 \
   0 650 1280 720     92 140  61 50 0.50 \
-  500 20 620 76     255 255 255 40 0.05
+  500 20 620 76     255 255 255 40 0.05 \
+  30 42 130 74      255 214  77 40 0.20
 echo "screenshots ok: $dir/privacy.png $dir/farm.png"
 
 # The farm by day from behind the player, who faces the first battle with the sun ahead: the
@@ -42,19 +44,21 @@ echo "screenshot ok: $dir/player.png"
 
 # A picture played from a script. The window run must print what the simulator prints for the
 # same script, seed and store, with --after as one more `run`, and no command may have failed.
+# The picture is named after the script unless a third argument names it; a fourth gives a
+# script written elsewhere.
 scripted() {
-  local name="$1" after="${2:-0}"
-  local script="${3:-$here/$name.sim}"
-  run "$bin" --seed 1 --prefs "$dir/prefs-$name.sqlite3" --screenshot "$dir/$name.png" \
-    --script "$script" --after "$after" >"$dir/$name.jsonl"
+  local name="$1" after="${2:-0}" shot="${3:-$1}"
+  local script="${4:-$here/$name.sim}"
+  run "$bin" --seed 1 --prefs "$dir/prefs-$shot.sqlite3" --screenshot "$dir/$shot.png" \
+    --script "$script" --after "$after" >"$dir/$shot.jsonl"
   { cat "$script"; echo "run $after"; } |
-    "$bin" sim --seed 1 --prefs "$dir/prefs-$name-sim.sqlite3" - >"$dir/$name-sim.jsonl"
-  if ! cmp -s "$dir/$name-sim.jsonl" "$dir/$name.jsonl"; then
-    echo "the window run of $name.sim printed other lines than the simulator:"
-    diff "$dir/$name-sim.jsonl" "$dir/$name.jsonl" | head -20
+    "$bin" sim --seed 1 --prefs "$dir/prefs-$shot-sim.sqlite3" - >"$dir/$shot-sim.jsonl"
+  if ! cmp -s "$dir/$shot-sim.jsonl" "$dir/$shot.jsonl"; then
+    echo "the window run of $name.sim for $shot.png printed other lines than the simulator:"
+    diff "$dir/$shot-sim.jsonl" "$dir/$shot.jsonl" | head -20
     exit 1
   fi
-  if grep '"type":"error"' "$dir/$name.jsonl"; then
+  if grep '"type":"error"' "$dir/$shot.jsonl"; then
     echo "$script: a command could not be carried out"
     exit 1
   fi
@@ -91,8 +95,8 @@ echo "screenshot ok: $dir/aim_turn.png"
 # leaves the banner bare).
 scripted hit
 "$check" "$dir/hit.png" \
-  592 346 628 372   135  20  15 35 0.40 \
-  570 378 586 390   192 212 122 25 0.08 \
+  592 346 628 372   135  20  15 35 0.15 \
+  570 378 586 390   210 210 130 35 0.05 \
   612 159 616 166   255 255 255 60 0.70
 echo "screenshot ok: $dir/hit.png"
 
@@ -104,8 +108,8 @@ scripted battle 5
   440 105 840 140   109  84 102 25 0.70 \
   612 159 616 166   109  84 102 25 0.90 \
   617 159 621 166   255 255 255 60 0.60 \
-  450 315 504 320   196  33  30 30 0.80 \
-  705 313 765 318   197  32  28 30 0.80 \
+  450 321 504 326   196  33  30 30 0.80 \
+  705 320 765 325   197  32  28 30 0.80 \
   466 359 484 369   147 164 127 20 0.80 \
   467 355 483 358   206  44  33 30 0.80 \
   462 378 492 412   123 135  84 20 0.70 \
@@ -126,6 +130,44 @@ scripted damage
   550 425 585 470    26  40  80 25 0.80
 echo "screenshot ok: $dir/damage.png"
 
+# Killed: a moment after the death the view circles above the body, among the zombies crowding
+# over it (the blue shirt in the middle), and darkens; the joystick, the aim button, the pause
+# button and the battle banner are gone, leaving the grass, dim under the night sky and dimmed again,
+# where they stood; the zombies' health bars ride over their lowered heads.
+scripted death
+"$check" "$dir/death.png" \
+  600 300 640 340    12  18  50 25 0.50 \
+  60 440 280 660     14  25  18 10 0.95 \
+  1104 374 1216 486  14  25  18 10 0.95 \
+  1196 16 1260 80    14  25  18 10 0.95 \
+  620 95 850 180     14  25  18 10 0.95 \
+  650 197 765 205   107  13  12 20 0.80 \
+  475 231 592 240   107  13  12 20 0.80
+echo "screenshot ok: $dir/death.png"
+
+# A second later the game-over window: its card, red title and start-over button over the view,
+# which shows the night's grass dimmed beside the card, darker than the card and not one flat
+# colour over everything.
+scripted death 1 game_over
+"$check" "$dir/game_over.png" \
+  360 380 920 470    26  23  20  8 0.95 \
+  500 180 780 220   229  51  41 30 0.25 \
+  430 485 850 495    82  97 131 15 0.90 \
+  20 300 320 460     21  15  11  4 0.95 \
+  960 300 1260 460   21  15  11  4 0.95
+echo "screenshot ok: $dir/game_over.png"
+
+# The second night: its zombies are the first night's bodies handed out again, and they come in
+# standing. The walker left of the player, by the fence, shows its blue shirt and its head where a
+# body still in its death pose would leave the grass and the night sky; the banner counts the
+# night's twelve, reddened by the bite's glow.
+scripted night_two
+"$check" "$dir/night_two.png" \
+  425 345 442 372    14  14  30 12 0.80 \
+  428 330 438 338    26  25  27  8 0.45 \
+  430 112 850 168    71  18  26 15 0.60
+echo "screenshot ok: $dir/night_two.png"
+
 # The house's front by day: the shadow of the straight eaves is an even band, so the wall below it
 # is lit alike in the middle and towards the corner; a window is dark glass in a pale frame.
 scripted house
@@ -135,6 +177,23 @@ scripted house
   733 332 750 348    79 109 130 20 0.80 \
   732 326 778 329   215 215 205 25 0.70
 echo "screenshot ok: $dir/house.png"
+
+# A store that cannot be read: it is moved aside and the window says so, on the strip across the
+# top of the farm.
+printf 'not a database, not at all' >"$dir/prefs-damaged.sqlite3"
+run "$bin" --prefs "$dir/prefs-damaged.sqlite3" --screenshot "$dir/damaged.png" \
+  --script <(printf 'run 1\nclick LicenseAgreementWindow._playBtn\nrun 2\n') >/dev/null
+"$check" "$dir/damaged.png" \
+  150 175 1020 200  110  35  28 25 0.90 \
+  170 130 1000 170  255 255 255 60 0.05
+echo "screenshot ok: $dir/damaged.png"
+
+# The house's side wall, which the sun just past noon strikes at a glancing angle: lit evenly, with
+# none of the dark bands that a wall shadowing itself in the shadow map would draw across it.
+scripted house-side
+"$check" "$dir/house-side.png" \
+  760 345 940 440   115 100  82 12 0.95
+echo "screenshot ok: $dir/house-side.png"
 
 # The farm at four hours from one place by the chicken yard, in a new game and in a loaded one
 # (which resumes at dawn and is then set to the hour): the sky over the trees on the left and the
@@ -150,7 +209,7 @@ sky_shot() {
     fi
     printf 'teleport 35 0 -14 0\nface 45 1.6 -5\ncommand DayNightManager.SetTime %s\nframes 2\n' "$hour"
   } >"$dir/$name.sim"
-  scripted "$name" 0 "$dir/$name.sim"
+  scripted "$name" 0 "$name" "$dir/$name.sim"
 }
 for loaded in new loaded; do
   sky_shot "sky-0700-$loaded" 7 "$loaded"

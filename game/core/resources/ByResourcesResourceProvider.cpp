@@ -1,6 +1,7 @@
 #include "game/core/resources/ByResourcesResourceProvider.h"
 
 #include "engine/core/Resources.h"
+#include "game/content/ContentFile.h"
 
 #include <nlohmann/json.hpp>
 
@@ -8,13 +9,14 @@
 
 std::unique_ptr<ByResourcesResourceProvider> ByResourcesResourceProvider::CreateFromGennedResMap() {
     const std::string file = std::string(ResourcesMapName) + ".json";
+    const std::string where = ContentPath(file);
     auto text = hf::Resources::LoadText(file);
-    if (!text) throw std::runtime_error("content/" + file + ": file is missing");
+    if (!text) throw std::runtime_error(where + ": file is missing");
     nlohmann::json j = nlohmann::json::parse(*text, nullptr, false);
-    if (!j.is_object()) throw std::runtime_error("content/" + file + ": must be one JSON object of name -> path");
+    if (!j.is_object()) throw std::runtime_error(where + ": must be one JSON object of name -> path");
     std::map<std::string, std::string> mapping;
     for (auto& [name, path] : j.items()) {
-        if (!path.is_string()) throw std::runtime_error("content/" + file + ": " + name + " must be a text path");
+        if (!path.is_string()) throw std::runtime_error(where + ": " + name + " must be a text path");
         mapping[name] = path.get<std::string>();
     }
     return std::make_unique<ByResourcesResourceProvider>(std::move(mapping));

@@ -106,9 +106,8 @@ TEST_F(RenderTest, LitSceneWithGroundBoxShadowAndWidgets) {
 
     runtime.Frame(1.f / 60.f);
     ASSERT_TRUE(window.PumpEvents());
-    window.Render();
     const std::string path = TempPng("render-test");
-    ASSERT_TRUE(window.SaveScreenshot(path));
+    ASSERT_TRUE(window.RenderScreenshot(path));
     const Picture pic = Load(path);
     std::filesystem::remove(path);
     ASSERT_EQ(pic.width, 1280);
@@ -158,9 +157,8 @@ TEST_F(RenderTest, NoCameraClearsToSky) {
     Runtime runtime;
     Add(runtime.scenes().Persistent(), PrimitiveMesh::Box, {0.f, 0.f, 5.f}, glm::vec3(3.f), {0.f, 0.f, 0.f, 1.f});
     ASSERT_TRUE(window.PumpEvents());
-    window.Render();
     const std::string path = TempPng("render-sky");
-    ASSERT_TRUE(window.SaveScreenshot(path));
+    ASSERT_TRUE(window.RenderScreenshot(path));
     const Picture pic = Load(path);
     std::filesystem::remove(path);
     for (glm::vec2 p : {glm::vec2{0.f, 0.f}, glm::vec2{640.f, 360.f}, glm::vec2{1279.f, 719.f}}) {
@@ -208,9 +206,8 @@ TEST_F(RenderTest, ParticlesFlashAndTracerDrawOverTheSceneBehindNearerObjects) {
 
     runtime.Frame(1.f / 60.f);
     ASSERT_TRUE(window.PumpEvents());
-    window.Render();
     const std::string path = TempPng("render-effects");
-    ASSERT_TRUE(window.SaveScreenshot(path));
+    ASSERT_TRUE(window.RenderScreenshot(path));
     const Picture pic = Load(path);
     std::filesystem::remove(path);
     const auto at = [&](glm::vec3 world) { return pic.At(camera->WorldToScreenPoint(world)); };
@@ -247,9 +244,8 @@ TEST_F(RenderTest, EdgesAreSmoothedAndFlatAreasKeepTheirColour) {
 
     runtime.Frame(1.f / 60.f);
     ASSERT_TRUE(window.PumpEvents());
-    window.Render();
     const std::string path = TempPng("render-edges");
-    ASSERT_TRUE(window.SaveScreenshot(path));
+    ASSERT_TRUE(window.RenderScreenshot(path));
     const Picture pic = Load(path);
     std::filesystem::remove(path);
     int grey = 0, other = 0;

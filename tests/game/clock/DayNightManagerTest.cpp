@@ -79,6 +79,21 @@ TEST(DayNightManager, DayTwoShopStopHoldsTheClockUntilTheFirstVisit) {
     EXPECT_EQ(farm.Clock()["timeText"], held["timeText"]) << "speed does not restart a held clock";
 }
 
+TEST(DayNightManager, TheFrameOfTheLoadAlreadyReadsSixInTheMorning) {
+    gametest::Farm farm(
+        [](hf::MemoryPreferenceStore& store) {
+            for (auto [key, value] : {std::pair{"progress", 1}, {"numberOfDay", 5}, {"numberOfNight", 4}}) store.SetInt(key, value);
+        },
+        "trace on\nuntil SaveManager.onLoad 5");
+    auto clock = farm.State()["DayNightManager"];
+    EXPECT_EQ(clock["fullDay"], 5);
+    EXPECT_EQ(clock["numberOfNight"], 4);
+    EXPECT_TRUE(clock["isneedUpdate"]);
+    EXPECT_EQ(clock["currentHour"], 6.0);
+    EXPECT_EQ(clock["timeText"], "06:00");
+    EXPECT_EQ(farm.TextOf("DayNightManager.timeText"), "06:00") << "the HUD's clock";
+}
+
 TEST(DayNightManager, AdBreakByDayFromDayThreeSoundsTheCoinsWithoutPaying) {
     gametest::Farm farm(
         [](hf::MemoryPreferenceStore& store) {

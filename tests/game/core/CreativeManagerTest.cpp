@@ -1,5 +1,7 @@
 #include "engine/core/Runtime.h"
+#include "engine/ui/Image.h"
 #include "game/core/CreativeManager.h"
+#include "game/scenes/GameContent.h"
 #include "tests/game/Farm.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +18,7 @@ struct Holders {
         rt.scenes().Register("Farm", {[this, two](hf::Scene& s) {
                                  first = s.CreateGameObject("CreativeManager")->AddComponent<Managers::CreativeManager>();
                                  first->_redBloodColor = {0.4f, 0.f, 0.1f, 1.f};
+                                 first->_greenBloodColor = {0.1f, 0.7f, 0.2f, 1.f};
                                  if (two) second = s.CreateGameObject("Another")->AddComponent<Managers::CreativeManager>();
                              }});
         Reload();
@@ -33,9 +36,9 @@ TEST(CreativeManager, BloodIsRedUntilGreenIsChosenWhateverTheRedIs) {
     auto& c = *Managers::CreativeManager::Instance();
     EXPECT_EQ(Rgba(c.ColorBlood()), Rgba(hf::Color{0.4f, 0.f, 0.1f, 1.f}));
     c.SwitchBloodColor(true);
-    EXPECT_EQ(Rgba(c.ColorBlood()), Rgba(hf::Color{0.f, 1.f, 0.f, 1.f}));
+    EXPECT_EQ(Rgba(c.ColorBlood()), Rgba(hf::Color{0.1f, 0.7f, 0.2f, 1.f}));
     c._redBloodColor = {1.f, 1.f, 1.f, 1.f};
-    EXPECT_EQ(Rgba(c.ColorBlood()), Rgba(hf::Color{0.f, 1.f, 0.f, 1.f}));
+    EXPECT_EQ(Rgba(c.ColorBlood()), Rgba(hf::Color{0.1f, 0.7f, 0.2f, 1.f}));
     c.SwitchBloodColor(false);
     EXPECT_EQ(Rgba(c.ColorBlood()), Rgba(hf::Color{1.f, 1.f, 1.f, 1.f}));
 }
@@ -74,4 +77,24 @@ TEST(CreativeManager, TheFarmShowsItsSettingsAndGetMoneyGrantsMoneyValue) {
     state = game.State();
     EXPECT_TRUE(state["CreativeManager"]["_isGreen"]);
     EXPECT_EQ(state["MoneyManager"]["moneycount"], 2000 + Managers::CreativeManager::MoneyValue);
+}
+
+TEST(CreativeManager, TheFarmsBloodIsTheContentsOnTheSprayAndTheBitesGlow) {
+    gametest::Farm farm({}, "");
+    const GameContent shipped = GameContent::Get();
+    struct Restore {
+        const GameContent& content;
+        ~Restore() { GameContent::Set(content); }
+    } restore{shipped};
+    GameContent content = shipped;
+    content.weapons.effects.blood = {{0.3f, 0.1f, 0.6f, 1.f}, {0.2f, 0.5f, 0.9f, 1.f}};
+    GameContent::Set(content);
+    farm.Run("frames 10");
+    auto& c = *Managers::CreativeManager::Instance();
+    EXPECT_EQ(Rgba(c.ColorBlood()), Rgba(content.weapons.effects.blood.red));
+    auto* glow = farm.Scene().Find("Blood");
+    ASSERT_NE(glow, nullptr);
+    EXPECT_EQ(Rgba(glow->GetComponent<hf::Image>()->color), Rgba(content.weapons.effects.blood.red)) << "before the first bite";
+    c.SwitchBloodColor(true);
+    EXPECT_EQ(Rgba(c.ColorBlood()), Rgba(content.weapons.effects.blood.green));
 }

@@ -72,20 +72,22 @@ TEST(ByResourcesResourceProvider, ReadsTheGeneratedMapAndNamesTheFileWhenItIsBad
     EXPECT_TRUE(provider->Exist("Window"));
     EXPECT_FALSE(provider->Exist("zombies/Walker")) << "paths are not names";
 
+    // Named where it is: under the content folder that was given.
+    const std::string file = (dir / "ResourcesMap.json").string();
     struct {
         const char* text;
         const char* message;
     } bad[] = {
-        {"[1, 2]", "content/ResourcesMap.json: must be one JSON object of name -> path"},
-        {"{\"Zombie\": 3}", "content/ResourcesMap.json: Zombie must be a text path"},
-        {"{broken", "content/ResourcesMap.json: must be one JSON object of name -> path"},
+        {"[1, 2]", ": must be one JSON object of name -> path"},
+        {"{\"Zombie\": 3}", ": Zombie must be a text path"},
+        {"{broken", ": must be one JSON object of name -> path"},
     };
     for (auto& c : bad) {
         write(c.text);
-        EXPECT_EQ(Message([] { ByResourcesResourceProvider::CreateFromGennedResMap(); }), c.message) << c.text;
+        EXPECT_EQ(Message([] { ByResourcesResourceProvider::CreateFromGennedResMap(); }), file + c.message) << c.text;
     }
     std::filesystem::remove(dir / "ResourcesMap.json");
-    EXPECT_EQ(Message([] { ByResourcesResourceProvider::CreateFromGennedResMap(); }), "content/ResourcesMap.json: file is missing");
+    EXPECT_EQ(Message([] { ByResourcesResourceProvider::CreateFromGennedResMap(); }), file + ": file is missing");
 
     hf::Resources::SetContentRoot(before);
     std::filesystem::remove_all(dir);

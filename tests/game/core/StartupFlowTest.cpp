@@ -1,3 +1,4 @@
+#include "engine/services/OperatingSystem.h"
 #include "engine/ui/Image.h"
 #include "game/GameHarness.h"
 #include "game/core/SceneLoaderScreen.h"
@@ -62,4 +63,31 @@ TEST(StartupFlow, LoadingBarFollowsTheLoad) {
     std::vector<float> distinct(fills.begin(), std::unique(fills.begin(), fills.end()));
     EXPECT_GE(distinct.size(), 3u) << "the bar moved with the load's progress";
     EXPECT_LT(fills.back(), 1.f);
+}
+
+TEST(StartupFlow, ThePrivacyWindowSaysWhereThePolicyIsWhenNoBrowserCanBeStarted) {
+    struct {
+        bool headless;
+        const char* opener;
+        bool noticeShown;
+    } cases[] = {{true, "xdg-open", false}, {false, "hf-no-such-opener", true}};
+    for (auto c : cases) {
+        GameHarness game;
+        game.Run("run 1");
+        hf::OperatingSystem::SetHeadless(c.headless);
+        hf::OperatingSystem::SetUrlOpener(c.opener);
+        const auto lines = game.Run("click LicenseAgreementWindow._privacyPolicyBtn\nframes 1\ndump ui");
+        hf::OperatingSystem::SetHeadless(true);
+        hf::OperatingSystem::SetUrlOpener("xdg-open");
+        EXPECT_TRUE(GameHarness::OfType(lines, "error").empty()) << c.opener;
+        nlohmann::json notice;
+        const auto ui = GameHarness::OfType(lines, "ui");
+        for (auto& w : ui.at(0)["widgets"])
+            if (w["id"] == "LicenseAgreementWindow._policyNotice") notice = w;
+        ASSERT_FALSE(notice.is_null()) << "the window has its notice line";
+        EXPECT_EQ(notice["visible"], c.noticeShown) << c.opener;
+        if (c.noticeShown) {
+            EXPECT_NE(notice["text"].get<std::string>().find(GameContent::Get().app.privacyPolicyUrl), std::string::npos) << notice["text"];
+        }
+    }
 }

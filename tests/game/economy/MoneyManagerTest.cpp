@@ -1,5 +1,9 @@
+#include "engine/audio/AudioLibrary.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/render/ParticleBurst.h"
 #include "engine/services/AdService.h"
 #include "engine/storage/MemoryPreferenceStore.h"
 #include "engine/ui/Button.h"
@@ -33,6 +37,7 @@ struct Bank {
         rt.scenes().Register("Farm", {[this](hf::Scene& s) {
                                  s.CreateGameObject("CreativeManager")->AddComponent<Managers::CreativeManager>();
                                  auto* money = s.CreateGameObject("MoneyManager")->AddComponent<MoneyManager>();
+                                 money->audio = money->gameObject().AddComponent<hf::AudioSource>();
                                  for (const char* name : {"CoinEffect1", "CoinEffect2"}) {
                                      auto* effect = s.CreateGameObject(name);
                                      effect->SetActive(false);
@@ -71,6 +76,32 @@ TEST(MoneyManager, EarningAndSpendingTellEveryChangeAndSpendingDoesNotCheck) {
     EXPECT_EQ(money.GetMoneyCount(), -350);
     EXPECT_EQ(bank.changes, (std::vector<std::pair<int, int>>{{2000, 0}, {2150, 150}, {-350, -2500}}));
     EXPECT_EQ(bank.earned, (std::vector<int>{0, 150})) << "an addition of 0 is still an earning";
+}
+
+TEST(MoneyManager, EarningAndSpendingPlayTheirOwnCoinSoundEvenForNothing) {
+    hf::AudioSystem audio(hf::AudioOutput::Headless);
+    Bank bank;
+    bank.rt.AddSystem(&audio);
+    // Told apart by their lengths.
+    const auto tone = [](float seconds) {
+        return [seconds](int rate) { return std::vector<float>(static_cast<std::size_t>(seconds * static_cast<float>(rate)), 0.5f); };
+    };
+    bank.rt.services().BindSingle(std::make_shared<hf::AudioLibrary>(
+        std::vector<hf::AudioRecipe>{{MoneyManager::TakeClip, tone(0.2f)}, {MoneyManager::SpendClip, tone(0.6f)}}));
+    const hf::AudioSource* source = bank.Money().audio.Get();
+    struct {
+        bool spend;
+        int amount;
+        float clipLength;
+    } cases[] = {{false, 0, 0.2f}, {true, 0, 0.6f}, {false, 40, 0.2f}, {true, 40, 0.6f}};
+    for (auto c : cases) {
+        ASSERT_FALSE(source->isPlaying());
+        c.spend ? bank.Money().SpendMoney(c.amount) : bank.Money().AddMoney(c.amount);
+        bank.Frames(static_cast<int>(c.clipLength * 60.f) - 3);
+        EXPECT_TRUE(source->isPlaying()) << "spend " << c.spend << ", amount " << c.amount;
+        bank.Frames(6);
+        EXPECT_FALSE(source->isPlaying()) << "spend " << c.spend << ", amount " << c.amount;
+    }
 }
 
 TEST(MoneyManager, HowManyCanBuyTruncatesAndAFreePriceBuysNothing) {
@@ -198,6 +229,25 @@ TEST(MoneyManager, ANewFarmStartsWith2000AndTellsTheHud) {
         if (l["name"] == "MoneyManager.onMoneyChange") changes.push_back(l["args"]);
     EXPECT_EQ(changes, (std::vector<nlohmann::json>{{2000, 0}}));
     EXPECT_EQ(farm.Money(), 2000);
+}
+
+TEST(MoneyManager, TheFarmShowsACoinEffectWhereACoinIsTakenAndFreesItAgain) {
+    Farm farm;
+    farm.game->Run("frames 8");
+    const MoneyManager* money = MoneyManager::Instance();
+    ASSERT_NE(money, nullptr);
+    ASSERT_GE(money->takemoneyEffect.size(), 2u);
+    for (const auto& h : money->takemoneyEffect) EXPECT_FALSE(h.Get()->activeSelf()) << "free until a coin is taken";
+    MoneyItem::onTakeMoney.Raise({3.f, 0.5f, -4.f}, 25);
+    const hf::GameObject* effect = money->takemoneyEffect[0].Get();
+    ASSERT_TRUE(effect->activeSelf());
+    EXPECT_EQ(effect->transform().position(), glm::vec3(3.f, 0.5f, -4.f));
+    const auto* burst = effect->GetComponent<hf::ParticleBurst>();
+    ASSERT_NE(burst, nullptr);
+    EXPECT_TRUE(burst->isPlaying());
+    EXPECT_EQ(farm.Money(), 2025);
+    farm.game->Run("run 2");
+    EXPECT_FALSE(effect->activeSelf()) << "back in the pool";
 }
 
 TEST(MoneyManager, DeveloperCommandsGrantMoneyInTheRunningGame) {

@@ -110,7 +110,7 @@ TEST(ScoreManager, SavesAndLoadsTheScoreButStartingOverKeepsOnlyTheBest) {
     board.store.SetInt("score", 4);
     SaveManager::onLoad.Raise();
     EXPECT_EQ(board.Score().score, 4);
-    EXPECT_EQ(board.scoreText->text, "4");
+    EXPECT_EQ(board.Labels(), (std::vector<std::string>{"4", "0", "4", "0"})) << "the game-over window shows the loaded score too";
     SaveManager::DeleteAllForNewGame();
     EXPECT_FALSE(board.store.Has("score"));
     EXPECT_EQ(board.store.GetInt("bestscore"), 6);

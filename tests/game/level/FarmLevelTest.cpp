@@ -19,7 +19,7 @@
 namespace {
 
 struct Farm : leveltest::LiveFarm {
-    const LevelData& data = gametest::Content().level;
+    const FarmLayout& data = gametest::Content().farm;
 
     FarmLevel& Level() { return *FarmLevel::Instance(); }
     bool Walkable(glm::vec3 p, float within = 0.5f) const {
@@ -130,7 +130,7 @@ TEST(FarmLevel, ThePlayerStandsOnTheGroundAndTheSimulatorCanMoveIt) {
     EXPECT_EQ(state["isAlive"], true);
 }
 
-TEST(LevelData, AFaultyLayoutStopsStartUpNamingTheField) {
+TEST(FarmLayout, AFaultyLayoutStopsStartUpNamingTheField) {
     hf::Resources::SetContentRoot(HF_SOURCE_DIR "/content");
     const auto shipped = nlohmann::json::parse(*hf::Resources::LoadText("level.json"));
     struct {
@@ -156,7 +156,7 @@ TEST(LevelData, AFaultyLayoutStopsStartUpNamingTheField) {
         nlohmann::json j = shipped;
         c.edit(j);
         try {
-            LevelData::FromContent(ContentFile("level.json", j));
+            FarmLayout::FromContent(ContentFile("level.json", j));
             ADD_FAILURE() << c.what << " was accepted";
         } catch (const ContentError& e) {
             EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << c.what << ": " << e.what();

@@ -1,3 +1,4 @@
+#include "engine/render/Camera.h"
 #include "engine/services/AdService.h"
 #include "tests/game/Farm.h"
 
@@ -35,6 +36,23 @@ TEST(ControlsInGame, TheSimulatorsStickDragFaceAimAndJumpReachThePlayer) {
     EXPECT_FALSE(farm.Controller()["Grounded"].get<bool>());
     EXPECT_GT(farm.Position().y, p.y + 0.5f);
     EXPECT_EQ(farm.game->status, 0) << farm.game->errors;
+}
+
+TEST(ControlsInGame, TeleportWithAYawTurnsTheViewAndWithoutOneLeavesIt) {
+    Farm farm;
+    struct {
+        const char* command;
+        float wantYaw;
+    } cases[] = {{"teleport 2 0 3 90", 90.f}, {"teleport 2 0 3 -90", -90.f}, {"teleport 2 0 3 180", 180.f}, {"teleport 4 0 3", 180.f}};
+    for (auto c : cases) {
+        farm.game->Run(std::string(c.command) + "\nframes 2");
+        EXPECT_NEAR(farm.Controller()["yaw"].get<float>(), c.wantYaw, 1e-3f) << c.command;
+        const hf::Camera* camera = hf::Camera::main();
+        ASSERT_NE(camera, nullptr);
+        const glm::vec3 forward = camera->transform().forward();
+        const float yaw = glm::degrees(std::atan2(forward.x, forward.z));
+        EXPECT_NEAR(std::remainder(yaw - c.wantYaw, 360.f), 0.f, 8.f) << c.command << ": the camera looks that way";
+    }
 }
 
 TEST(ControlsInGame, ARewardedAdClosedEarlyGivesTheControlsBack) {

@@ -71,7 +71,9 @@ struct PlayerWorld {
         camera->AddComponent<CameraShake>()->Configure(Content().player.cameraShake);
         s.CreateGameObject("SaveManager")->AddComponent<SaveManager>();
         s.CreateGameObject("MoneyManager")->AddComponent<MoneyManager>();
-        s.CreateGameObject("CreativeManager")->AddComponent<Managers::CreativeManager>();
+        auto* creative = s.CreateGameObject("CreativeManager")->AddComponent<Managers::CreativeManager>();
+        creative->_redBloodColor = Content().weapons.effects.blood.red;
+        creative->_greenBloodColor = Content().weapons.effects.blood.green;
         auto* hud = s.CreateGameObject("HUD");
         hud->AddComponent<hf::Canvas>();
         PlayerBuilder::BuildHud(s, hud->transform(), Content());

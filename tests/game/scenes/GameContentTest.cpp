@@ -43,26 +43,30 @@ TEST(GameContent, AFaultyFileStopsStartUpNamingTheFileAndField) {
         const char* message;
     } cases[] = {
         {"clock.json", R"({"dayDuration":-1,"nightDuration":432,"speedDuration":60,"startOfNightInHours":20,"startOfDawnInHours":6,"startTime":8})",
-         "content/clock.json: dayDuration must be > 0 (got -1)"},
+         "dayDuration must be > 0 (got -1)"},
         {"clock.json", R"({"dayDuration":514,"speedDuration":60,"startOfNightInHours":20,"startOfDawnInHours":6,"startTime":8})",
-         "content/clock.json: nightDuration is missing"},
+         "nightDuration is missing"},
         {"clock.json", R"({"dayDuration":"fast","nightDuration":432,"speedDuration":60,"startOfNightInHours":20,"startOfDawnInHours":6,"startTime":8})",
-         "content/clock.json: dayDuration must be a number"},
+         "dayDuration must be a number"},
         {"clock.json", R"({"dayDuration":514,"nightDuration":432,"speedDuration":60,"startOfNightInHours":10,"startOfDawnInHours":6,"startTime":8})",
-         "content/clock.json: startOfNightInHours must be between"},
-        {"clock.json", "{ not json", "content/clock.json: not valid JSON"},
+         "startOfNightInHours must be between"},
+        {"clock.json", "{ not json", "not valid JSON"},
+        {"clock.json", "", "the file is missing"},
         {"app.json", R"j({"gameTitle":"Harrowfield","privacyPolicyUrl":"javascript:alert(1)"})j",
-         "content/app.json: privacyPolicyUrl must be an https address"},
+         "privacyPolicyUrl must be an https address"},
     };
     for (const auto& c : cases) {
         ContentDir dir;
         if (std::string(c.file) != "clock.json") dir.Write("clock.json", clockOk);
-        dir.Write(c.file, c.text);
+        if (c.text.empty()) fs::remove(dir.dir / c.file);
+        else dir.Write(c.file, c.text);
         try {
             GameContent::Load();
             ADD_FAILURE() << "accepted: " << c.text;
         } catch (const ContentError& e) {
-            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+            // Named in the content folder that was given, where the player can find it.
+            const std::string want = (dir.dir / c.file).string() + ": " + c.message;
+            EXPECT_EQ(std::string(e.what()).rfind(want, 0), 0u) << e.what();
         }
     }
 }

@@ -1,10 +1,13 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/services/OperatingSystem.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 #include "game/core/CreativeManager.h"
 #include "game/core/PauseManager.h"
 #include "game/economy/MoneyManager.h"
+#include "game/player/PlayerInput.h"
 #include "game/ui/PauseWindow.h"
 #include "game/ui/UiWindowsManager.h"
 #include "tests/game/Farm.h"
@@ -167,3 +170,23 @@ TEST(PauseWindow, QuitAsksTheSystemToEndTheGame) {
 }
 
 }  // namespace
+
+TEST(PauseWindow, TheSensitivitySliderShowsTheStoredValueAndSetsAndKeepsANewOne) {
+    Farm farm([](hf::MemoryPreferenceStore& store) { store.SetFloat("Sens", 4.f); });
+    farm.Run("key tap Escape\nframes 1");
+    auto* slider = dynamic_cast<hf::Slider*>(hf::UiSystem::FindById(farm.game->app().runtime().scenes(), "PauseWindow._sensSlider"));
+    ASSERT_NE(slider, nullptr);
+    EXPECT_TRUE(farm.Visible("PauseWindow._sensSlider"));
+    EXPECT_EQ(slider->value(), 4.f);
+    EXPECT_EQ(farm.TextOf("PauseWindow._sensValueText"), "4");
+    slider->SetValue(9.5f);
+    EXPECT_EQ(farm.TextOf("PauseWindow._sensValueText"), "9.5");
+    slider->SetValue(9.f);
+    EXPECT_EQ(farm.store.GetFloat("Sens"), 9.f);
+    EXPECT_EQ(farm.Find<PlayerInput>()->m_Sensitivity, glm::vec2(9.f)) << "the view turns faster at once";
+    farm.Run("key tap Escape\nframes 1\nrelaunch\nframes 10\nkey tap Escape\nframes 1");
+    slider = dynamic_cast<hf::Slider*>(hf::UiSystem::FindById(farm.game->app().runtime().scenes(), "PauseWindow._sensSlider"));
+    ASSERT_NE(slider, nullptr);
+    EXPECT_EQ(slider->value(), 9.f) << "kept on the device";
+    EXPECT_EQ(farm.Find<PlayerInput>()->m_Sensitivity, glm::vec2(9.f));
+}

@@ -22,6 +22,8 @@ TEST(TuningContent, FaultsNameTheFileAndTheField) {
         {"weapons.json", [](auto& j) { j.erase("Revolver"); }, "content/weapons.json: Revolver is missing"},
         {"weapons.json", [](auto& j) { j["dropAmmo"][1]["weaponName"] = "Axe"; }, "content/weapons.json: dropAmmo[1].weaponName must name a ranged weapon"},
         {"weapons.json", [](auto& j) { j["ShotGun"]["recoilx"] = {1}; }, "content/weapons.json: ShotGun.recoilx must be a list of 2 numbers"},
+        {"weapons.json", [](auto& j) { j["effects"]["blood"]["red"] = {1.2, 0, 0}; }, "content/weapons.json: effects.blood.red must hold numbers from 0 to 1"},
+        {"weapons.json", [](auto& j) { j["effects"]["blood"].erase("green"); }, "content/weapons.json: effects.blood.green is missing"},
         {"crops.json", [](auto& j) { j.erase("Carrot"); }, "content/crops.json: Carrot is missing"},
         {"crops.json", [](auto& j) { j["Onion"]["healPoints"] = -3; }, "content/crops.json: Onion.healPoints must be between 0 and"},
         {"player.json", [](auto& j) { j["body"]["height"] = 0.5; }, "content/player.json: body.height must be between 0.7 and 4"},

@@ -7,6 +7,7 @@
 #include "game/zombies/BossAnimationEvents.h"
 #include "game/zombies/ColliderCrawl.h"
 #include "game/zombies/DieEffect.h"
+#include "game/zombies/EnemyHealthSlider.h"
 #include "game/zombies/EnemyOutlinerManager.h"
 #include "game/zombies/FireFXDamage.h"
 #include "game/zombies/Scrimer.h"
@@ -74,6 +75,34 @@ TEST(ZombieLooks, ACrawlerRearsUpToStrikeAndLiesDownToFollow) {
     e->health()->TakeDamage(1000);
     EXPECT_FALSE(crawl->capsuleV->enabled());
     EXPECT_FALSE(crawl->capsuleH->enabled());
+}
+
+TEST(ZombieLooks, TheHealthBarRidesOverTheHeadOfACrawlerLyingOrRearedUp) {
+    ZombieWorld w;
+    Enemy* e = w.Spawn("crawler", {0.f, 0.f, 5.f});
+    const hf::Transform& head = e->health()->headCollider->transform();
+    const hf::Transform& bar = e->gameObject().GetComponent<EnemyHealthSlider>()->slider->transform();
+    const auto expectOverHead = [&](const char* when) {
+        const glm::vec3 gap = bar.position() - head.position();
+        EXPECT_GT(gap.y, 0.3f) << when;
+        EXPECT_LT(gap.y, 0.5f) << when;
+        EXPECT_LT(glm::length(glm::vec2(gap.x, gap.z)), 0.05f) << when;
+    };
+    w.Run(0.5f);
+    ASSERT_LT(head.position().y, 1.f);
+    expectOverHead("crawling");
+    int swings = 0;
+    auto sub = e->onAttack.Subscribe([&] { ++swings; });
+    // The bar follows a frame behind the pose, so it is read while the raised head holds still.
+    glm::vec3 last{0.f};
+    ASSERT_TRUE(w.RunUntil(
+        [&] {
+            const bool still = glm::distance(head.position(), last) < 0.005f;
+            last = head.position();
+            return swings > 0 && head.position().y > 1.5f && still;
+        },
+        10.f));
+    expectOverHead("reared up to strike");
 }
 
 TEST(ZombieLooks, ABossMarksItsFootfallsAndTheTwoBeatsOfItsFall) {

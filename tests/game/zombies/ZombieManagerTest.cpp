@@ -48,7 +48,7 @@ struct WaveWorld {
             const auto& data = zombietest::Content().zombies;
             for (const auto& name : data.enemyTemplates) manager->enemyTemplates.push_back(&ZombieWorld::TemplateOf(name));
             for (const auto& name : data.bossTemplates) manager->bossTemplates.push_back(&ZombieWorld::TemplateOf(name));
-            const auto& level = zombietest::Content().level.zombieSpawnPoints;
+            const auto& level = zombietest::Content().farm.zombieSpawnPoints;
             for (std::size_t i = 0; i < 4; ++i) {
                 auto* point = s.CreateGameObject("ZombieSpawnPoint" + std::to_string(i));
                 point->transform().localPosition = kPoints[i];
@@ -223,7 +223,7 @@ TEST(ZombieManager, TheFarmsFirstNightComesOutOfItsSouthPoint) {
     ASSERT_FALSE(zombies.empty());
     EXPECT_LE(zombies.size(), static_cast<std::size_t>(manager["countOnField"].get<int>()));
     EXPECT_EQ(manager["live"], zombies.size());
-    const glm::vec3 south = zombietest::Content().level.zombieSpawnPoints[0].position;
+    const glm::vec3 south = zombietest::Content().farm.zombieSpawnPoints[0].position;
     for (const auto& z : zombies) {
         EXPECT_NE(z["kind"], "brute");
         EXPECT_EQ(z["behaviour"], "pursuit");

@@ -91,7 +91,7 @@ struct ForestData {
     ZoneData frontBorder;  // closes the forest
 };
 
-struct LevelData {
+struct FarmLayout {
     hf::Color skyColor, fogColor;
     float fogDensity = 0.006f;
     hf::NavMeshSettings navMesh;
@@ -116,5 +116,5 @@ struct LevelData {
 
     const BuildingData* Building(const std::string& name) const;
 
-    static LevelData FromContent(const ContentFile& file);
+    static FarmLayout FromContent(const ContentFile& file);
 };

@@ -1,4 +1,4 @@
-#include "game/level/LevelData.h"
+#include "game/level/FarmLayout.h"
 
 #include "game/content/ContentFile.h"
 #include "game/content/ContentNode.h"
@@ -64,14 +64,14 @@ float FenceData::SideLine(FenceSide side) const {
     return 0.f;
 }
 
-const BuildingData* LevelData::Building(const std::string& name) const {
+const BuildingData* FarmLayout::Building(const std::string& name) const {
     for (const auto& b : buildings)
         if (b.name == name) return &b;
     return nullptr;
 }
 
-LevelData LevelData::FromContent(const ContentFile& f) {
-    LevelData d;
+FarmLayout FarmLayout::FromContent(const ContentFile& f) {
+    FarmLayout d;
     const ContentNode look(f, "look");
     d.skyColor = look.Color("skyColor");
     d.fogColor = look.Color("fogColor");

@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# The rendering benchmarks as a small machine sees them: pinned to two cores, with llvmpipe drawing
+# on 2 and then on 4 threads (the count is fixed when a process opens its first window).
+# Usage: bench/render.sh BUILD_DIR [benchmark arguments]
+set -euo pipefail
+build="${1:?usage: bench/render.sh BUILD_DIR [benchmark arguments]}"
+shift
+cores="${BENCH_CORES:-0,1}"
+run() {
+  if [ -n "${DISPLAY:-}" ]; then "$@"; else xvfb-run -a -s '-screen 0 1280x720x24' "$@"; fi
+}
+for threads in 2 4; do
+  for bench in render_farm render_frame; do
+    LP_NUM_THREADS=$threads SDL_AUDIODRIVER=dummy run taskset -c "$cores" "$build/bench/bench_$bench" "$@"
+  done
+done
