@@ -40,7 +40,7 @@ void AnimalPose::Place(const hf::Handle<hf::GameObject>& part, const glm::quat& 
 }
 
 void AnimalPose::LateUpdate() {
-    const float dt = hf::Time::deltaTime;
+    const float dt = hf::Time::Current().deltaTime;
     time_ += dt;
     const bool running = On(runBool);
     const bool walking = running || On(walkBool);

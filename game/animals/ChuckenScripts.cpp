@@ -55,7 +55,7 @@ void ChuckenScripts::Update() {
     }
     const glm::vec3 direction = to / distance;
     t.SetRotation(glm::angleAxis(std::atan2(direction.x, direction.z), glm::vec3(0.f, 1.f, 0.f)));
-    t.SetPosition(here + direction * std::min(speed * hf::Time::deltaTime, distance));
+    t.SetPosition(here + direction * std::min(speed * hf::Time::Current().deltaTime, distance));
     if (auto* a = animator.Get()) a->SetBool("Walk", true);
 }
 

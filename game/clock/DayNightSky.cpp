@@ -30,16 +30,16 @@ void DayNightSky::Awake() {
                               {"sunAngle", sunAngle_},
                               {"moonIntensity", moon ? moon->intensity : 0.f},
                               {"moonAngle", moonAngle()},
-                              {"fogDensity", hf::RenderSettings::fogDensity},
+                              {"fogDensity", hf::RenderSettings::Current().fogDensity},
                               {"afterSave", afterSave},
                               {"isneedUpdate", isneedUpdate}};
     });
 }
 
 void DayNightSky::Start() {
-    hf::RenderSettings::fog = true;
-    hf::RenderSettings::fogColor = kNightFog;
-    hf::RenderSettings::fogDensity = kNightFogDensity;
+    hf::RenderSettings::Current().fog = true;
+    hf::RenderSettings::Current().fogColor = kNightFog;
+    hf::RenderSettings::Current().fogDensity = kNightFogDensity;
     if (auto* sun = sunLight.Get()) sun->intensity = 0.f;
     if (auto* moon = moonLight.Get()) moon->intensity = kNightMoonIntensity;
     // A new game's clock has set its start hour by now; a loaded one's comes with the load.
@@ -61,7 +61,7 @@ void DayNightSky::StartUpdate() {
 void DayNightSky::Update() {
     auto* clock = timeController.Get();
     if (!clock || !isneedUpdate || !clock->isneedUpdate || clock->TimeOnPaused) return;
-    timeofDay += hf::Time::deltaTime / clock->dayDurationInSeconds;
+    timeofDay += hf::Time::Current().deltaTime / clock->dayDurationInSeconds;
     Apply();
 }
 
@@ -98,10 +98,10 @@ void DayNightSky::Apply() {
         moon->intensity = look_.mooncurve.Number(hour_) * look_.moonIntensity;
         moon->color = look_.moonColor;
     }
-    hf::RenderSettings::fog = true;
-    hf::RenderSettings::fogDensity = look_.fogCurve.Number(hour_) * look_.fogDensity;
-    hf::RenderSettings::fogColor = look_.fogColor.Color(hour_);
-    hf::RenderSettings::skyColor = look_.skyColor.Color(hour_);
-    hf::RenderSettings::ambientColor = look_.ambientColor.Color(hour_);
-    hf::RenderSettings::ambientIntensity = look_.ambientIntensity;
+    hf::RenderSettings::Current().fog = true;
+    hf::RenderSettings::Current().fogDensity = look_.fogCurve.Number(hour_) * look_.fogDensity;
+    hf::RenderSettings::Current().fogColor = look_.fogColor.Color(hour_);
+    hf::RenderSettings::Current().skyColor = look_.skyColor.Color(hour_);
+    hf::RenderSettings::Current().ambientColor = look_.ambientColor.Color(hour_);
+    hf::RenderSettings::Current().ambientIntensity = look_.ambientIntensity;
 }

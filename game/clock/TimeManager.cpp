@@ -19,7 +19,7 @@ void TimeManager::Start() {
 }
 
 void TimeManager::Update() {
-    const float t = static_cast<float>(hf::Time::time);
+    const float t = static_cast<float>(hf::Time::Current().time);
     const float v = Brightness(t);
     if (auto* l = light1.Get()) {
         l->intensity = v * startIntensity1_;

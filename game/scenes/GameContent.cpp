@@ -27,6 +27,7 @@ GameContent GameContent::Load() {
     c.zombies = ZombiesData::FromContent(ContentFile::Open("zombies.json"), ContentFile::Open("waves.json"));
     c.goods = GoodsData::FromContent(ContentFile::Open("shop.json"));
     c.garden = GardenData::FromContent(ContentFile::Open("garden.json"));
+    c.tutorial = TutorialData::FromContent(ContentFile::Open("tutorial.json"));
     return c;
 }
 

@@ -9,6 +9,7 @@
 #include "game/player/CropData.h"
 #include "game/player/PlayerData.h"
 #include "game/shop/GoodData.h"
+#include "game/tutorial/TutorialData.h"
 #include "game/weapons/WeaponData.h"
 #include "game/zombies/ZombieContent.h"
 
@@ -26,6 +27,7 @@ struct GameContent {
     AnimalsData animals;
     GoodsData goods;
     GardenData garden;
+    TutorialData tutorial;
 
     // Throws ContentError naming the file and field of the first fault.
     static GameContent Load();
