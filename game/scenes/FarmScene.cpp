@@ -139,6 +139,7 @@ void BuildHud(hf::Scene& scene) {
     TutorialBuilder::Build(scene, GameContent::Get());
     SurvivalBuilder::Build(scene);
     QuestBuilder::Build(scene, hud);
+    FarmWorld::BuildSky(scene, *clock);
 }
 
 }  // namespace

@@ -13,6 +13,8 @@ GameContent& Current() {
 GameContent GameContent::Load() {
     GameContent c;
     c.clock = ClockData::FromContent(ContentFile::Open("clock.json"));
+    c.sky = SkyData::FromContent(ContentFile::Open("sky.json"));
+    c.animals = AnimalsData::FromContent(ContentFile::Open("animals.json"));
     const auto app = ContentFile::Open("app.json");
     c.app.privacyPolicyUrl = app.Text("privacyPolicyUrl");
     if (c.app.privacyPolicyUrl.rfind("https://", 0) != 0) app.Fail("privacyPolicyUrl", "must be an https address");

@@ -1,7 +1,9 @@
 #pragma once
 // Every content file the game reads, loaded and checked once at start-up.
+#include "game/animals/AnimalsData.h"
 #include "game/content/AppData.h"
 #include "game/content/ClockData.h"
+#include "game/content/SkyData.h"
 #include "game/farm/GardenData.h"
 #include "game/level/FarmLayout.h"
 #include "game/player/CropData.h"
@@ -17,6 +19,7 @@
 
 struct GameContent {
     ClockData clock;
+    SkyData sky;
     AppData app;
     FarmLayout farm;
     PlayerData player;
@@ -25,6 +28,7 @@ struct GameContent {
     ZombiesData zombies;
     SurvivalData survival;
     QuestsContent quests;
+    AnimalsData animals;
     GoodsData goods;
     GardenData garden;
     TutorialData tutorial;
