@@ -1,0 +1,46 @@
+#include "game/teammates/CollectVegetables.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/navigation/NavMeshAgent.h"
+#include "game/player/VegetablesItem.h"
+#include "game/teammates/Character.h"
+#include "game/teammates/Teammate.h"
+
+namespace {
+bool Gone(const VegetablesItem* v) { return !v || v->istaken || !v->gameObject().activeInHierarchy(); }
+}  // namespace
+
+void CollectVegetables::Init() {
+    character->SetSpeed(character->teammate->mateData.runSpeed);
+    character->SetBool("walk", false);
+    if (VegetablesItem* v = character->item.Get()) character->GoTo(v->transform().position(), "run");
+}
+
+void CollectVegetables::Run() {
+    VegetablesItem* v = character->item.Get();
+    if (Gone(v)) {
+        character->FindAllVeg();
+        return;
+    }
+    const glm::vec3 at = v->transform().position();
+    if (character->DistanceTo(at) < ReachDistance) {
+        character->SetBool("run", false);
+        character->SetBool("idle", true);
+        return;
+    }
+    const hf::NavMeshAgent* agent = character->navMeshAgent;
+    if (agent && !agent->pathPending() && agent->pathStatus() != hf::NavMeshPathStatus::PathComplete) {
+        character->FindAllVeg();
+        return;
+    }
+    character->KeepGoingTo(at);
+    character->SetBool("run", true);
+    character->SetBool("idle", false);
+}
+
+void CollectVegetables::DeInit() {
+    character->SetSpeed(character->teammate->mateData.moveSpeed);
+    character->SetBool("run", false);
+    character->SetBool("walk", false);
+    character->SetBool("idle", true);
+}
