@@ -6,10 +6,6 @@
 #include "game/teammates/Character.h"
 #include "game/teammates/Teammate.h"
 
-namespace {
-bool Gone(const VegetablesItem* v) { return !v || v->istaken || !v->gameObject().activeInHierarchy(); }
-}  // namespace
-
 void CollectVegetables::Init() {
     character->SetSpeed(character->teammate->mateData.runSpeed);
     character->SetBool("walk", false);
@@ -18,7 +14,9 @@ void CollectVegetables::Init() {
 
 void CollectVegetables::Run() {
     VegetablesItem* v = character->item.Get();
-    if (Gone(v)) {
+    // Only a vegetable no longer there at all ends his day's picking: one just taken, by him or
+    // by the player, is dropped by the radar, whose next report sends him on.
+    if (!v) {
         character->FindAllVeg();
         return;
     }
