@@ -329,7 +329,7 @@ Teammate* BuildTeammate(hf::Scene& scene, hf::Transform& parent, const TeamMateD
 }
 
 Door* BuildGate(hf::Scene& scene, const FarmLayout& layout) {
-    auto* level = FarmLevel::Instance();
+    auto* level = scene.FindObjectOfType<FarmLevel>(true);
     hf::GameObject* arch = level ? level->teammateDoor.Get() : nullptr;
     if (!arch) return nullptr;
     const ZoneData& z = layout.teammateDoor;

@@ -196,10 +196,14 @@ void Character::GoTo(const glm::vec3& point, const char* moveBool, const char* i
     SetBool(idleBool, false);
 }
 
-void Character::KeepGoingTo(const glm::vec3& point) {
-    if (!navMeshAgent) return;
+bool Character::KeepGoingTo(const glm::vec3& point) {
+    if (!navMeshAgent) return false;
     const glm::vec3 d = navMeshAgent->destination() - point;
-    if (!navMeshAgent->hasPath() || d.x * d.x + d.z * d.z > DestinationSlack * DestinationSlack) navMeshAgent->SetDestination(point);
+    if (navMeshAgent->hasPath() && d.x * d.x + d.z * d.z <= DestinationSlack * DestinationSlack) return true;
+    if (navMeshAgent->SetDestination(point)) return true;
+    // Off every walkable surface: he is not left heading for the last place he was sent.
+    navMeshAgent->ResetPath();
+    return false;
 }
 
 void Character::StandStill(const char* moveBool, const char* idleBool) {

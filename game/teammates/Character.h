@@ -89,7 +89,8 @@ public:
     void StopListening();
     void SetSpeed(float speed);
     void GoTo(const glm::vec3& point, const char* moveBool, const char* idleBool = "idle");
-    void KeepGoingTo(const glm::vec3& point);
+    // Renews the destination when `point` has moved; false when no walkable place is near it.
+    bool KeepGoingTo(const glm::vec3& point);
     void StandStill(const char* moveBool, const char* idleBool = "idle");
     void SetBool(const char* name, bool value);
     void Trigger(const char* name);

@@ -27,11 +27,11 @@ void CollectVegetables::Run() {
         return;
     }
     const hf::NavMeshAgent* agent = character->navMeshAgent;
-    if (agent && !agent->pathPending() && agent->pathStatus() != hf::NavMeshPathStatus::PathComplete) {
+    const bool cutOff = agent && !agent->pathPending() && agent->pathStatus() != hf::NavMeshPathStatus::PathComplete;
+    if (cutOff || !character->KeepGoingTo(at)) {
         character->FindAllVeg();
         return;
     }
-    character->KeepGoingTo(at);
     character->SetBool("run", true);
     character->SetBool("idle", false);
 }
