@@ -133,7 +133,7 @@ void DayNightManager::UpdateTimeText() {
 
 void DayNightManager::Update() {
     if (!isneedUpdate || TimeOnPaused) return;
-    elapsedMinutes += totalMinutesPerDay / dayDurationInSeconds * hf::Time::deltaTime;
+    elapsedMinutes += totalMinutesPerDay / dayDurationInSeconds * hf::Time::Current().deltaTime;
     WrapTime();
     UpdateTimeText();
     CheckDayNight();
@@ -196,7 +196,7 @@ void DayNightManager::CheckDayNight() {
 }
 
 void DayNightManager::RunAdTimer() {
-    if (_timerForAdvertising >= 0.f) _timerForAdvertising -= hf::Time::deltaTime;
+    if (_timerForAdvertising >= 0.f) _timerForAdvertising -= hf::Time::Current().deltaTime;
     if (_timerForAdvertising >= 0.f) return;
     _timerForAdvertising = TimeForAdvertising;
     if (isDay) adBreak.Raise();

@@ -10,7 +10,7 @@
 void DoorLeaf::Update() {
     if (!animator) return;
     const float goal = animator->GetBool(Door::OpenParameter) ? openAngle : 0.f;
-    const float step = swingSpeed * hf::Time::deltaTime;
+    const float step = swingSpeed * hf::Time::Current().deltaTime;
     angle = goal > angle ? std::min(goal, angle + step) : std::max(goal, angle - step);
     transform().SetLocalEulerAngles({0.f, angle, 0.f});
 }

@@ -25,7 +25,7 @@ void AttackState::Run() {
     to.y = 0.f;
     if (glm::dot(to, to) < 1e-6f) return;
     const glm::quat aim = glm::quatLookAt(glm::normalize(-to), glm::vec3(0.f, 1.f, 0.f));
-    const float t = std::clamp(hf::Time::deltaTime * rotationSpeed, 0.f, 1.f);
+    const float t = std::clamp(hf::Time::Current().deltaTime * rotationSpeed, 0.f, 1.f);
     const glm::quat turned = glm::slerp(body.rotation(), aim, t);
     body.SetRotation(turned);
     const float cosHalf = std::min(1.f, std::abs(glm::dot(turned, aim)));

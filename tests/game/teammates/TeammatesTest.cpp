@@ -62,10 +62,10 @@ struct Team : gametest::Farm {
         return names;
     }
     std::vector<VegetablesItem*> Tomatoes() {
-        GardenManager::Instance->Regenerate();
+        GardenManager::Instance()->Regenerate();
         Run("run 1.2");
         std::vector<VegetablesItem*> out;
-        for (auto& v : GardenManager::Instance->gardenBeds[0]->_vegetables)
+        for (auto& v : GardenManager::Instance()->gardenBeds[0]->_vegetables)
             if (v) out.push_back(v.Get());
         return out;
     }
@@ -221,8 +221,8 @@ TEST(Teammates, TheWaiterWaitsWholeSecondsBelowItsUpperBound) {
     team.Run("frames 1");
     Character& guy = team.Guy(kNell);
     std::vector<double> ends;
-    auto sub = guy.onAfterWait.Subscribe([&ends] { ends.push_back(hf::Time::time); });
-    double began = hf::Time::time;
+    auto sub = guy.onAfterWait.Subscribe([&ends] { ends.push_back(hf::Time::Current().time); });
+    double began = hf::Time::Current().time;
     guy.Waiter(1, 1);
     team.Run("run 1.5");
     ASSERT_EQ(ends.size(), 1u);
@@ -231,7 +231,7 @@ TEST(Teammates, TheWaiterWaitsWholeSecondsBelowItsUpperBound) {
     std::set<int> waits;
     for (int i = 0; i < 30; ++i) {
         ends.clear();
-        began = hf::Time::time;
+        began = hf::Time::Current().time;
         guy.Waiter(5, 10);
         team.Run("run 10.1");
         ASSERT_EQ(ends.size(), 1u);
