@@ -30,6 +30,7 @@ GameContent GameContent::Load() {
     c.garden = GardenData::FromContent(ContentFile::Open("garden.json"));
     c.survival = SurvivalData::FromContent(ContentFile::Open("survival.json"), c.zombies);
     c.quests = QuestsContent::FromContent(ContentFile::Open("quests.json"));
+    c.teammates = TeamMatesData::FromContent(ContentFile::Open("teammates.json"));
     c.tutorial = TutorialData::FromContent(ContentFile::Open("tutorial.json"));
     Scenes::CheckResourceMap(ResourcesMapData::FromContent(ContentFile::Open(ResourcesMapData::FileName)));
     return c;

@@ -11,6 +11,7 @@
 #include "game/quests/QuestsContent.h"
 #include "game/survival/SurvivalData.h"
 #include "game/shop/GoodData.h"
+#include "game/teammates/TeamMateData.h"
 #include "game/tutorial/TutorialData.h"
 #include "game/weapons/WeaponData.h"
 #include "game/zombies/ZombieContent.h"
@@ -31,6 +32,7 @@ struct GameContent {
     AnimalsData animals;
     GoodsData goods;
     GardenData garden;
+    TeamMatesData teammates;
     TutorialData tutorial;
 
     // Throws ContentError naming the file and field of the first fault.
