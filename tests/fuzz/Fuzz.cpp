@@ -196,7 +196,7 @@ std::string Pick(std::mt19937& rng, std::initializer_list<const char*> from) { r
 // Numbers a script may hold, or, when `hostile`, ones it may not.
 std::string Number(std::mt19937& rng, bool hostile = false) {
     if (!hostile) return Pick(rng, {"0", "0.5", "1", "-1", "3", "-20", "45", "1e-300"});
-    return Pick(rng, {"1e300", "-1e300", "1e400", "nan", "inf", "x", "9223372036854775807", "2e6", "0x10", ""});
+    return Pick(rng, {"1e300", "-1e300", "1e400", "nan", "inf", "x", "9223372036854775807", "7e7", "0x10", ""});
 }
 
 // A line the reader or the command itself must refuse.
