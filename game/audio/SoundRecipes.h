@@ -1,7 +1,8 @@
 #pragma once
 // The game's sounds, synthesised at start-up: shot_shotgun, shot_revolver, shot_pistol, shot_uzi,
 // shot_rifle, reload, empty_click, axe_swing, footstep, land, zombie_bite, zombie_growl, coin,
-// ambience_day, ambience_night.
+// coin_spend, door_open, door_close, door_unlock, door_locked, key_take, ambience_day,
+// ambience_night.
 #include "engine/audio/AudioRecipe.h"
 
 #include <string>

@@ -53,6 +53,7 @@ double ContentNode::Number(const std::string& field, double min, double max) con
 double ContentNode::Positive(const std::string& field, double above) const { return At(field).AsPositive(above); }
 int ContentNode::Integer(const std::string& field, int min, int max) const { return At(field).AsInteger(min, max); }
 std::string ContentNode::Text(const std::string& field) const { return At(field).AsText(); }
+bool ContentNode::Bool(const std::string& field) const { return At(field).AsBool(); }
 
 double ContentNode::AsNumber(double min, double max) const {
     if (!node_->is_number()) Fail("", "must be a number");

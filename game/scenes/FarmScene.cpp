@@ -20,6 +20,7 @@
 #include "game/economy/TakeMoneyEffect.h"
 #include "game/flow/ScoreManager.h"
 #include "game/scenes/FarmWorld.h"
+#include "game/scenes/DoorBuilder.h"
 #include "game/scenes/GardenBuilder.h"
 #include "game/scenes/ShopBuilder.h"
 #include "game/scenes/TutorialBuilder.h"
@@ -122,6 +123,7 @@ void BuildHud(hf::Scene& scene) {
     GardenBuilder::Build(scene, GameContent::Get());
     ShopBuilder::Build(scene, GameContent::Get());
     TutorialBuilder::Build(scene, GameContent::Get());
+    DoorBuilder::Build(scene, GameContent::Get());
 }
 
 }  // namespace

@@ -26,6 +26,7 @@ GameContent GameContent::Load() {
     c.goods = GoodsData::FromContent(ContentFile::Open("shop.json"));
     c.garden = GardenData::FromContent(ContentFile::Open("garden.json"));
     c.tutorial = TutorialData::FromContent(ContentFile::Open("tutorial.json"));
+    c.doors = DoorsData::FromContent(ContentFile::Open("doors.json"));
     return c;
 }
 

@@ -2,6 +2,7 @@
 // Every content file the game reads, loaded and checked once at start-up.
 #include "game/content/AppData.h"
 #include "game/content/ClockData.h"
+#include "game/doors/DoorsData.h"
 #include "game/farm/GardenData.h"
 #include "game/level/FarmLayout.h"
 #include "game/player/CropData.h"
@@ -24,6 +25,7 @@ struct GameContent {
     GoodsData goods;
     GardenData garden;
     TutorialData tutorial;
+    DoorsData doors;
 
     // Throws ContentError naming the file and field of the first fault.
     static GameContent Load();

@@ -211,3 +211,14 @@ scripted tutorial_shop
   285 365 315 385    77  56  38 12 0.90 \
   45 365 75 385     110 103  96 12 0.90
 echo "screenshot ok: $dir/tutorial_shop.png"
+
+# The tool shed tried without its key: the planks nailed across the door with the padlock where
+# they cross, the message on its dark strip, and the door button offered while in the zone.
+scripted locked_door
+"$check" "$dir/locked_door.png" \
+  380 140 460 180    33  38  44 15 0.90 \
+  490 150 790 172   255 214  51 40 0.10 \
+  700 400 740 420   160  40  30 40 0.50 \
+  755 425 785 455   245 200  50 40 0.60 \
+  1040 400 1090 440 108  68  38 20 0.90
+echo "screenshot ok: $dir/locked_door.png"
