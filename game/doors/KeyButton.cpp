@@ -24,7 +24,7 @@ void KeyButton::ClickKey() {
 void KeyButton::Update() {
     auto* b = button.Get();
     if (!b || shake_ < 0.f) return;
-    shake_ += hf::Time::unscaledDeltaTime;
+    shake_ += hf::Time::Current().unscaledDeltaTime;
     const float k = std::min(shake_, 2.f * ShakeTime) / ShakeTime;  // 0..2: out, then back
     const float swell = 1.f + (ShakeScale - 1.f) * (k <= 1.f ? k : 2.f - k);
     b->layout.sizeDelta = size_ * swell;

@@ -1,6 +1,7 @@
 #include "game/scenes/GameContent.h"
 
 #include "game/content/ContentFile.h"
+#include "game/scenes/Scenes.h"
 
 namespace {
 GameContent& Current() {
@@ -27,6 +28,7 @@ GameContent GameContent::Load() {
     c.garden = GardenData::FromContent(ContentFile::Open("garden.json"));
     c.tutorial = TutorialData::FromContent(ContentFile::Open("tutorial.json"));
     c.doors = DoorsData::FromContent(ContentFile::Open("doors.json"));
+    Scenes::CheckResourceMap(ResourcesMapData::FromContent(ContentFile::Open(ResourcesMapData::FileName)));
     return c;
 }
 

@@ -55,7 +55,7 @@ void Finger::Update() {
     auto* w = widget.Get();
     if (!w) return;
     if (moving_) {
-        elapsed_ += hf::Time::unscaledDeltaTime;
+        elapsed_ += hf::Time::Current().unscaledDeltaTime;
         const float k = duration_ > 0.f ? std::min(elapsed_ / duration_, 1.f) : 1.f;
         w->layout.anchoredPosition = from_ + (to_ - from_) * k;
         if (k >= 1.f) {
@@ -63,6 +63,6 @@ void Finger::Update() {
             if (auto done = std::move(arrived_)) done();
         }
     }
-    const float swell = scale ? 1.f + TapSwell * (0.5f + 0.5f * std::sin(static_cast<float>(hf::Time::unscaledTime) * TapRate)) : 1.f;
+    const float swell = scale ? 1.f + TapSwell * (0.5f + 0.5f * std::sin(static_cast<float>(hf::Time::Current().unscaledTime) * TapRate)) : 1.f;
     w->layout.sizeDelta = size_ * swell;
 }

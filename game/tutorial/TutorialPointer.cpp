@@ -34,7 +34,7 @@ void TutorialPointer::Update() {
         return;
     }
     if (auto* a = anchor.Get())
-        a->offset = {0.f, height + BobHeight * std::sin(static_cast<float>(hf::Time::unscaledTime) * BobRate), 0.f};
+        a->offset = {0.f, height + BobHeight * std::sin(static_cast<float>(hf::Time::Current().unscaledTime) * BobRate), 0.f};
     auto* text = distanceText.Get();
     auto* camera = hf::Camera::main();
     if (text && camera) {

@@ -89,7 +89,7 @@ void UIManager::ShowKeyDescription(const std::string& description) {
 
 void UIManager::EnterGardenBed(const hf::Handle<GardenBed>& bed, bool needShow) {
     if (needShow) currentBed = bed;
-    if (auto* b = manageGardenButton.Get()) b->gameObject().SetActive(needShow);
+    if (auto* b = manageGardenButton.Get()) b->gameObject().SetActive(needShow && !dead_);
 }
 
 void UIManager::ShowGardenMenu() {
@@ -101,7 +101,7 @@ void UIManager::ShowGardenMenu() {
 }
 
 void UIManager::ShopReady(bool show) {
-    if (auto* o = shopButton.Get()) o->SetActive(show);
+    if (auto* o = shopButton.Get()) o->SetActive(show && !dead_);
 }
 
 void UIManager::OpenShop() {
@@ -173,7 +173,7 @@ hf::Routine UIManager::FadeOut() {
     hf::CanvasGroup* fade = deathFade.Get();
     while (fade && fade->alpha < DeathFadeAlpha) {
         co_await hf::NextFrame();
-        fade->alpha = std::min(DeathFadeAlpha, fade->alpha + DeathFadeAlpha * hf::Time::deltaTime / GameManager::GameOverDelay);
+        fade->alpha = std::min(DeathFadeAlpha, fade->alpha + DeathFadeAlpha * hf::Time::Current().deltaTime / GameManager::GameOverDelay);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "game/economy/MoneyManager.h"
 #include "game/player/InventoryManager.h"
 #include "game/player/ItemManager.h"
+#include "game/player/PlayerHealth.h"
 #include "game/player/Vegetable.h"
 #include "game/shop/Card.h"
 #include "game/shop/HelperOpenShopWindow.h"
@@ -46,7 +47,7 @@ struct Shop : gametest::Farm {
     std::vector<std::pair<WeaponName, int>> rounds;
     hf::Subscription ammoSub = InventoryManager::onTakeAmmo.Subscribe([this](WeaponName w, int n) { rounds.emplace_back(w, n); });
 
-    ShopManager& Manager() { return *ShopManager::Instance; }
+    ShopManager& Manager() { return *ShopManager::Instance(); }
     MoneyManager& Money() { return *MoneyManager::Instance(); }
     void SetMoney(int balance) { Money().AddMoney(balance - Money().moneycount); }
     const GoodData& Data(const std::string& name) {
@@ -305,4 +306,22 @@ TEST(Shop, AHelperTriggerOpensTheShopWindowWhenThePlayerWalksIn) {
     shop.Run("teleport 10 0 -30\nrun 0.2");
     EXPECT_TRUE(shop.Visible("ShopManager.sellTabButton"));
     EXPECT_EQ(shop.game->State()["Time"]["timeScale"], 0.0) << "the shop pauses the game";
+}
+
+TEST(Shop, DyingInTheZoneOrOnABedTakesItsButtonAwayEvenOnComingBack) {
+    const struct {
+        const char *at, *away, *button;
+    } cases[] = {{"teleport 20 0 -37 180", "teleport 20 0 -25", "UIManager.shopButton"},
+                 {"teleport -3 0 0 0", "teleport 2 0 -8", "UIManager.manageGardenButton"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        Shop shop([](hf::MemoryPreferenceStore& s) { s.SetInt("progress", 1); });
+        shop.Run(std::string(c.at) + "\nrun 0.3");
+        EXPECT_TRUE(shop.Visible(c.button));
+        PlayerHealth::onSetDamage.Raise(1000);
+        shop.Run("run 0.5");
+        EXPECT_FALSE(shop.Visible(c.button));
+        shop.Run(std::string(c.away) + "\nrun 0.3\n" + c.at + "\nrun 0.3");
+        EXPECT_FALSE(shop.Visible(c.button)) << "a dead player is offered nothing";
+    }
 }

@@ -17,7 +17,7 @@ namespace {
 struct Course : gametest::Farm {
     using gametest::Farm::Farm;
     EducationManager& Manager() { return *EducationManager::Instance(); }
-    GardenBed& Tomatoes() { return *GardenManager::Instance->gardenBeds[0]; }
+    GardenBed& Tomatoes() { return *GardenManager::Instance()->gardenBeds[0]; }
     nlohmann::json CourseState() { return State()["EducationManager"]; }
     std::string CompassTarget() { return State()["Compass"]["target"]; }
     bool PanelShown(int step) { return Visible("EducationManager.educationPanels" + std::to_string(step)); }

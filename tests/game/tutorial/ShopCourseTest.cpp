@@ -37,7 +37,7 @@ struct ShopCourse : gametest::Farm {
         for (const char* each : kShopButtons) out[each] = id == each;
         return out;
     }
-    std::string CardId(std::size_t i) { return ShopManager::Instance->currentCards.at(i)->cardButton->id; }
+    std::string CardId(std::size_t i) { return ShopManager::Instance()->currentCards.at(i)->cardButton->id; }
     bool CardUnlocked(std::size_t i) { return Widget(CardId(i))["interactable"].get<bool>(); }
     bool FingerShown() { return Visible("EducationShopManager.finger"); }
     // Through the sell tab and into the buy tab, pointing at its second card.
@@ -59,7 +59,7 @@ TEST(ShopCourse, SellACardThenSellAllWhileCardsRemainThenTheBuyTab) {
     EXPECT_EQ(shop.Stage(), "Card");
     EXPECT_TRUE(shop.FingerShown());
     EXPECT_EQ(shop.Unlocked(), shop.Only("")) << "every shop button waits for the finger";
-    ASSERT_EQ(ShopManager::Instance->currentCards.size(), 2u);
+    ASSERT_EQ(ShopManager::Instance()->currentCards.size(), 2u);
     EXPECT_TRUE(shop.CardUnlocked(0));
     EXPECT_FALSE(shop.CardUnlocked(1));
 
@@ -68,12 +68,12 @@ TEST(ShopCourse, SellACardThenSellAllWhileCardsRemainThenTheBuyTab) {
     EXPECT_EQ(shop.Unlocked(), shop.Only("ShopManager.sellAllButton"));
 
     shop.Run("click ShopManager.sellAllButton\nrun 0.6");
-    EXPECT_EQ(ShopManager::Instance->currentCards.size(), 1u);
+    EXPECT_EQ(ShopManager::Instance()->currentCards.size(), 1u);
     EXPECT_EQ(shop.Stage(), "SellAll") << "a card is left: the finger stays on sell-all";
     EXPECT_TRUE(shop.FingerShown());
 
     shop.Run("click ShopManager.sellAllButton\nrun 0.6");
-    EXPECT_TRUE(ShopManager::Instance->currentCards.empty());
+    EXPECT_TRUE(ShopManager::Instance()->currentCards.empty());
     EXPECT_EQ(shop.Stage(), "BuyMenu");
     EXPECT_EQ(shop.Unlocked(), shop.Only("ShopManager.buyTabButton"));
     EXPECT_FALSE(shop.store.Has("educationshop"));
