@@ -185,6 +185,7 @@ void BuildHud(hf::Scene& scene, UIManager& ui, KeyManager& keys, const DoorsData
 
     auto* panel = Widgets::MakePanel(scene, hud, "UIManager.blockDoor", {0.08f, 0.07f, 0.05f, 0.82f});
     panel->Place({0.5f, 1.f}, {0.f, -160.f}, {560.f, 60.f});
+    panel->id = "UIManager.blockDoor";
     auto* text = Widgets::MakeText(scene, panel->transform(), "Text", "", {0.5f, 0.5f}, {0.f, 0.f}, {540.f, 52.f}, 26.f);
     text->id = "UIManager.blockDoorKeyInfo";
     text->color = {1.f, 0.84f, 0.2f, 1.f};
