@@ -1,5 +1,6 @@
 #include "game/doors/Door.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
@@ -24,16 +25,15 @@ void Door::Start() {
 }
 
 void Door::Play(const std::string& clip) {
-    auto* source = audio.Get();
-    if (!source) return;
-    if (auto sound = FindSound(services_, clip)) source->PlayOneShot(std::move(sound));
+    if (!audio || clip.empty()) return;
+    if (auto sound = FindSound(services_, clip)) audio->PlayOneShot(std::move(sound));
 }
 
 // The leaf as a player or a teammate moves it; `isOpen` is the player's alone.
 void Door::SetLeaf(bool open) {
     leafOpen_ = open;
     if (auto* c = leafCollider.Get()) c->SetEnabled(!open);
-    if (auto* h = hinge.Get()) h->transform().SetLocalEulerAngles({0.f, open ? openAngle : 0.f, 0.f});
+    if (anim) anim->SetBool(OpenParameter, open);
 }
 
 void Door::OnTriggerEnter(hf::Collider& other) {
@@ -113,10 +113,10 @@ void Door::OpenDoorByBot() {
     SetLeaf(true);
     Play(openDoor);
     if (bot_) StopRoutine(bot_);
-    bot_ = StartRoutine(BotPassage());
+    bot_ = StartRoutine(CloseLater());
 }
 
-hf::Routine Door::BotPassage() {
+hf::Routine Door::CloseLater() {
     co_await hf::WaitSeconds(BotCloseDelay);
     bot_ = 0;
     ClosenDoorByBot();

@@ -1,7 +1,8 @@
 #pragma once
-// A door with a zone round it. In the zone the door is outlined and the HUD offers its button,
-// which opens and closes it. A locked door answers with a sound, its barrier and a message until
-// the player walks up with its key, which unlocks it for good.
+// A door with a zone round it. Its leaf follows the animator's "Open". In the zone the door is
+// outlined and the HUD offers its button, which opens and closes it. A locked door answers with a
+// sound, its barrier and a message until the player walks up with its key, which unlocks it for
+// good. A teammate passing through opens the leaf and it closes itself 6 s later, locked or not.
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
@@ -10,15 +11,16 @@
 #include <vector>
 
 namespace hf {
+class Animator;
 class AudioSource;
 class Collider;
 class GameObject;
-class Services;
 }  // namespace hf
 
 class Door final : public hf::Component {
 public:
     static constexpr float BotCloseDelay = 6.f;  // s a teammate leaves the door open
+    static constexpr const char* OpenParameter = "Open";
 
     static inline hf::Event<Door*> onNearDoor{"Door.onNearDoor"};
     static inline hf::Event<Door*> onNotNearDoor{"Door.onNotNearDoor"};
@@ -28,15 +30,14 @@ public:
     bool isNeedKey = false;
     bool isBlock = false;
     bool wasUnblock = false;
-    bool isOpen = false;  // as the player left it
+    bool isOpen = false;  // as the player sees it
     bool isIndicate = false;
     std::vector<hf::Handle<hf::Component>> outlines;
-    // The leaf turns on its hinge; shut, its collider closes the doorway.
-    hf::Handle<hf::GameObject> hinge;
+    hf::Animator* anim = nullptr;      // part of this door
+    hf::AudioSource* audio = nullptr;  // part of this door
+    // Shut, it closes the doorway; a gate of rails has none.
     hf::Handle<hf::Collider> leafCollider;
-    float openAngle = -100.f;  // degrees about the vertical
-    hf::Handle<hf::AudioSource> audio;
-    std::string openDoor, closeDoor, unlockDoor, blockDoor;
+    std::string openDoor, closeDoor, unlockDoor, blockDoor;  // sounds
     hf::Handle<hf::GameObject> blockObject, unblockObject;
     // What the first opening of a locked kind of door shows inside.
     std::vector<hf::Handle<hf::GameObject>> bounty;
@@ -53,7 +54,7 @@ public:
     void ClosenDoorByBot();
     bool LeafOpen() const { return leafOpen_; }
 
-    void Inject(hf::Services& s) override { services_ = &s; }
+    void Inject(hf::Services& services) override { services_ = &services; }
     void Start() override;
     void OnTriggerEnter(hf::Collider& other) override;
     void OnTriggerStay(hf::Collider& other) override;
@@ -62,7 +63,7 @@ public:
 private:
     void SetLeaf(bool open);
     void Play(const std::string& clip);
-    hf::Routine BotPassage();
+    hf::Routine CloseLater();
     hf::Services* services_ = nullptr;
     bool leafOpen_ = false;
     bool bountyShown_ = false;

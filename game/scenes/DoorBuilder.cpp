@@ -1,5 +1,7 @@
 #include "game/scenes/DoorBuilder.h"
 
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
@@ -12,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/PrimitivePart.h"
 #include "game/doors/Door.h"
+#include "game/doors/DoorLeaf.h"
 #include "game/doors/DoorsData.h"
 #include "game/doors/ItemKey.h"
 #include "game/doors/KeyButton.h"
@@ -26,6 +29,7 @@
 #include "game/weapons/PickupTemplates.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
 namespace DoorBuilder {
@@ -141,7 +145,15 @@ struct Builder {
         leafSolid->transform().localPosition = leafAt;
         auto* leafCollider = leafSolid->AddComponent<hf::BoxCollider>();
         leafCollider->size = leafSize;
-        door->hinge = hinge;
+        auto* animator = zone->AddComponent<hf::Animator>();
+        auto controller = std::make_shared<hf::AnimatorController>();
+        controller->AddParameter(Door::OpenParameter, hf::AnimatorParameterType::Bool);
+        controller->AddLayer("Base").AddState({.name = "Leaf", .clip = {.name = "Leaf", .length = 1.f}});
+        animator->SetController(controller);
+        door->anim = animator;
+        auto* swing = hinge->AddComponent<DoorLeaf>();
+        swing->animator = animator;
+        swing->openAngle = -100.f;  // into the building
         door->leafCollider = leafCollider;
         auto* rim = MakePrimitivePart(scene, hinge->transform(), "Outline", hf::PrimitiveMesh::Box, leafAt, leafSize * 1.04f,
                                       {1.f, 0.9f, 0.4f, 0.3f});

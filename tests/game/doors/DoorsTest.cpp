@@ -103,7 +103,7 @@ TEST(Doors, WalkingUpWithTheKeyUnlocksAtOnceTakesItsIconAndOnlyTheButtonOpens) {
     yard.Run("click UIManager.doorButton\nframes 1");
     EXPECT_FALSE(shed.isOpen);
     EXPECT_TRUE(shed.leafCollider->enabled());
-    EXPECT_EQ(yard.State()["doors"], nlohmann::json::parse(R"([{"id":2,"isBlock":true,"isOpen":false},{"id":1,"isBlock":false,"isOpen":false}])"));
+    EXPECT_EQ(yard.State()["doors"], nlohmann::json::parse(R"([{"id":0,"isBlock":false,"isOpen":false},{"id":2,"isBlock":true,"isOpen":false},{"id":1,"isBlock":false,"isOpen":false}])"));
 }
 
 TEST(Doors, TwoKeysReachedInOneFrameAreTakenOneAFrameAndNeitherIsLost) {
