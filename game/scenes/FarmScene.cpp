@@ -20,6 +20,7 @@
 #include "game/economy/TakeMoneyEffect.h"
 #include "game/flow/ScoreManager.h"
 #include "game/scenes/FarmWorld.h"
+#include "game/scenes/DoorBuilder.h"
 #include "game/scenes/GardenBuilder.h"
 #include "game/scenes/ShopBuilder.h"
 #include "game/scenes/TeammatesBuilder.h"
@@ -142,6 +143,7 @@ void BuildHud(hf::Scene& scene) {
     SurvivalBuilder::Build(scene);
     QuestBuilder::Build(scene, hud);
     FarmWorld::BuildSky(scene, *clock);
+    DoorBuilder::Build(scene, GameContent::Get());
 }
 
 }  // namespace

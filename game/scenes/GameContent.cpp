@@ -32,6 +32,7 @@ GameContent GameContent::Load() {
     c.quests = QuestsContent::FromContent(ContentFile::Open("quests.json"));
     c.teammates = TeamMatesData::FromContent(ContentFile::Open("teammates.json"));
     c.tutorial = TutorialData::FromContent(ContentFile::Open("tutorial.json"));
+    c.doors = DoorsData::FromContent(ContentFile::Open("doors.json"));
     Scenes::CheckResourceMap(ResourcesMapData::FromContent(ContentFile::Open(ResourcesMapData::FileName)));
     return c;
 }

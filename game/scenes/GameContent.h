@@ -3,6 +3,7 @@
 #include "game/animals/AnimalsData.h"
 #include "game/content/AppData.h"
 #include "game/content/ClockData.h"
+#include "game/doors/DoorsData.h"
 #include "game/content/SkyData.h"
 #include "game/farm/GardenData.h"
 #include "game/level/FarmLayout.h"
@@ -34,6 +35,7 @@ struct GameContent {
     GardenData garden;
     TeamMatesData teammates;
     TutorialData tutorial;
+    DoorsData doors;
 
     // Throws ContentError naming the file and field of the first fault.
     static GameContent Load();

@@ -60,6 +60,8 @@ void UIManager::Start() {
     closeShopSub_ = OnClick(closeShop, [this] { CloseShop(); });
     teammateSub_ = OnClick(interactTeamateButton, [this] { ShowTeamateMenu(); });
     speedSub_ = OnClick(speedButton, [this] { SpeedTime(); });
+    doorSub_ = OnClick(doorButton, [this] { TryOpenDoor(); });
+    DoorReady(false);
     if (auto* b = speedButton.Get()) b->gameObject().SetActive(false);
     ShowSpeedButton();
     if (auto* o = shopButton.Get())
@@ -67,6 +69,23 @@ void UIManager::Start() {
     moneySub_ = MoneyManager::onMoneyChange.Subscribe([this](int money, int) { MoneyChange(money); });
     // The money manager starts first and has told its opening balance already.
     if (const auto* money = MoneyManager::Instance()) MoneyChange(money->GetMoneyCount());
+}
+
+void UIManager::DoorReady(bool ready) {
+    if (auto* b = doorButton.Get()) b->gameObject().SetActive(ready);
+}
+
+void UIManager::TryOpenDoor() { onOpenDoor.Raise(); }
+
+void UIManager::BlockDoor() { ShowKeyDescription(NeedKeyText); }
+
+void UIManager::ShowKeyDescription(const std::string& description) {
+    if (auto* t = blockDoorKeyInfo.Get()) t->text = description;
+    if (auto* o = blockDoor.Get()) {
+        // Switched off and on, so its timer starts again for a new message.
+        o->SetActive(false);
+        o->SetActive(true);
+    }
 }
 
 void UIManager::EnterGardenBed(const hf::Handle<GardenBed>& bed, bool needShow) {

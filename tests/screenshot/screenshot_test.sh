@@ -294,3 +294,15 @@ for loaded in new loaded; do
     700 600 900 700    23  41  30 12 0.80
   echo "screenshots ok: the sky at 07:00, 12:00, 19:30 and 23:00 ($loaded game)"
 done
+
+# The tool shed tried without its key, in the dim light of a loaded game's dawn: the planks nailed
+# across the door with the padlock where they cross, the message on its dark strip, and the door
+# button offered while in the zone.
+scripted locked_door
+"$check" "$dir/locked_door.png" \
+  380 140 460 180    33  38  44 15 0.90 \
+  490 150 790 172   255 214  51 40 0.10 \
+  700 400 740 420   100  28  24 25 0.50 \
+  755 425 785 455   140 115  35 25 0.60 \
+  1040 400 1090 440 108  68  38 20 0.90
+echo "screenshot ok: $dir/locked_door.png"
