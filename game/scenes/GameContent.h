@@ -2,6 +2,7 @@
 // Every content file the game reads, loaded and checked once at start-up.
 #include "game/content/AppData.h"
 #include "game/content/ClockData.h"
+#include "game/content/HudData.h"
 #include "game/farm/GardenData.h"
 #include "game/level/FarmLayout.h"
 #include "game/player/CropData.h"
@@ -22,6 +23,7 @@ struct GameContent {
     ZombiesData zombies;
     GoodsData goods;
     GardenData garden;
+    HudData hud;
 
     // Throws ContentError naming the file and field of the first fault.
     static GameContent Load();

@@ -40,11 +40,34 @@ public:
     // farm's headers.
     hf::Handle<GardenBed> currentBed;
     hf::Handle<hf::Text> moneyText;
+    // The marks; the self-hiding ones switch themselves off again.
+    hf::Handle<hf::GameObject> normalDayMark, redDayMark, headShotMark, saveMark, moneyAmount, goToShopObject;
+    hf::Handle<hf::Text> moneyAmountText, savemarkNumberDay, savemarkCountdead;
+    hf::Handle<hf::Button> speedButton;
+    bool isSpeedTime = false;
 
     void Construct(PauseManager* pauseManager, SceneLoader* sceneLoader);
 
-    // The balance read-out.
-    void MoneyChange(int money);
+    // The balance read-out, and the flyer telling the change unless it is 0.
+    void MoneyChange(int money, int amount);
+    void HeadShot();
+    void NormalDayMark();
+    void RedDayMark(int night);
+    // The save mark tells the night reached and the zombies killed in it.
+    void SaveWindow();
+    // Shown once the shop has been met, the tutorial's last step.
+    void ShowSpeedButton();
+    void ShowButtonEmmidatly();
+    // The speed-time button: the clock runs fast while it is on.
+    void SpeedTime();
+    // A wave beaten in the first week speeds the day up by itself.
+    void SpeedAfterWave();
+    void HideNightSpeedTimeButton(int night);
+    void HideDaySpeedTimeButton(int day);
+    // The clock calls the player to the shop: the fast day ends so the call is not missed.
+    void GotoShop();
+    void GoToShop();
+    void StopGoToShop();
     void ShowCoffeeBreakWindow();
     // The manage-garden button follows the player on and off a bed.
     void EnterGardenBed(const hf::Handle<GardenBed>& bed, bool needShow);
@@ -80,4 +103,7 @@ private:
     bool dead_ = false;  // the game is over from the death on, before its window shows
     hf::Subscription gameOverSub_, deathSub_, adSub_, restartSub_, continueSub_, pauseSub_, moneySub_;
     hf::Subscription gardenSub_, openShopSub_, closeShopSub_;
+    std::vector<hf::Subscription> markSubs_;
+    void SetSpeedTime(bool on);
+    void ShowSpeed(bool show);
 };

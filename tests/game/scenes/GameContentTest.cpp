@@ -54,6 +54,8 @@ TEST(GameContent, AFaultyFileStopsStartUpNamingTheFileAndField) {
         {"clock.json", "", "the file is missing"},
         {"app.json", R"j({"gameTitle":"Harrowfield","privacyPolicyUrl":"javascript:alert(1)"})j",
          "privacyPolicyUrl must be an https address"},
+        {"app.json", R"j({"gameTitle":"Harrowfield","privacyPolicyUrl":"https://a.example","storePageUrl":"file:///etc/passwd"})j",
+         "storePageUrl must be an https address"},
     };
     for (const auto& c : cases) {
         ContentDir dir;
