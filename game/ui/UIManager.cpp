@@ -20,7 +20,6 @@
 #include "game/player/PlayerHealth.h"
 #include "game/economy/MoneyManager.h"
 #include "game/services/AnalyticsEventsManager.h"
-#include "game/shop/ShopManager.h"
 #include "game/weapons/WeaponAttacker.h"
 #include "game/zombies/FirstWaveZombie.h"
 #include "game/zombies/ZombieManager.h"
@@ -109,7 +108,6 @@ void UIManager::Start() {
         GotoShop();
     }));
     markSubs_.push_back(TimeStarter::onReadyToSpeedTime.Subscribe([this] { ShowSpeedButton(); }));
-    markSubs_.push_back(ShopManager::onFirstVisit.Subscribe([this] { StopGoToShop(); }));
     markSubs_.push_back(OnClick(speedButton, [this] { SpeedTime(); }));
     if (!SaveData::Has("educationFinish")) ShowSpeed(false);
 }

@@ -67,6 +67,7 @@ public:
     // The clock calls the player to the shop: the fast day ends so the call is not missed.
     void GotoShop();
     void GoToShop();
+    // The scene calls it on the first visit to the shop.
     void StopGoToShop();
     void ShowCoffeeBreakWindow();
     // The manage-garden button follows the player on and off a bed.

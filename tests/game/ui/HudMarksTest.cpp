@@ -1,6 +1,7 @@
 #include "game/clock/DayNightManager.h"
 #include "game/core/SaveManager.h"
 #include "game/economy/MoneyManager.h"
+#include "game/shop/ShopManager.h"
 #include "game/ui/UIManager.h"
 #include "game/weapons/WeaponAttacker.h"
 #include "game/zombies/ZombieManager.h"
@@ -129,6 +130,21 @@ TEST(HudMarks, TheSpeedButtonWaitsForTheTutorialAndTheSecondMorningStopsTheFastC
     farm.Run("frames 1");
     EXPECT_FALSE(ui->isSpeedTime);
     EXPECT_FALSE(farm.Visible("UIManager.speedButton"));
+}
+
+TEST(HudMarks, TheShopCallShowsTheHintAndEndsTheFastClockUntilTheFirstVisit) {
+    Farm farm(Farm::TutorialDone);
+    auto* ui = farm.Find<UIManager>();
+    farm.Run("click UIManager.speedButton");
+    ASSERT_TRUE(ui->isSpeedTime);
+    DayNightManager::onGoToShopAsshole.Raise();
+    farm.Run("frames 1");
+    EXPECT_TRUE(farm.Visible("UIManager.goToShopObject"));
+    EXPECT_FALSE(ui->isSpeedTime);
+    EXPECT_FALSE(farm.Visible("UIManager.speedButton"));
+    ShopManager::onFirstVisit.Raise();
+    farm.Run("frames 1");
+    EXPECT_FALSE(farm.Visible("UIManager.goToShopObject"));
 }
 
 }  // namespace
