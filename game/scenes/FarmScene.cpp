@@ -22,6 +22,7 @@
 #include "game/scenes/FarmWorld.h"
 #include "game/scenes/GardenBuilder.h"
 #include "game/scenes/ShopBuilder.h"
+#include "game/scenes/TutorialBuilder.h"
 #include "game/ui/WidgetBuilders.h"
 #include "game/scenes/Scenes.h"
 #include "game/services/AnalyticsEventsManager.h"
@@ -112,10 +113,8 @@ void BuildHud(hf::Scene& scene) {
     ui->moneyAmount = marks.moneyAmount;
     ui->moneyAmountText = marks.moneyAmountText;
     ui->goToShopObject = marks.goToShopObject;
-    ui->speedButton = marks.speedButton;
     for (const char* name : {"Joystick", "AimButton", "JumpButton", "CrouchButton", "Crosshair", "ItemButtonHook", "BulletCounter",
-                             "FirstBattleBanner", "WaveBanner", "UIManager.pauseButton", "Pointers",
-                             "UIManager.speedButton", "headShotMark"})
+                             "FirstBattleBanner", "WaveBanner", "UIManager.pauseButton", "Pointers", "headShotMark"})
         if (hf::GameObject* o = scene.Find(name, true)) ui->hideOnDeath.emplace_back(o);
     auto* fade = Widgets::MakePanel(scene, hud, "DeathFade", {0.f, 0.f, 0.f, 1.f});
     ui->deathFade = fade->gameObject().AddComponent<hf::CanvasGroup>();
@@ -146,6 +145,7 @@ void BuildHud(hf::Scene& scene) {
     clock->gameObject().AddComponent<ClockConnections>()->Connect(*clock, ui, coffee);
     GardenBuilder::Build(scene, GameContent::Get());
     ShopBuilder::Build(scene, GameContent::Get());
+    TutorialBuilder::Build(scene, GameContent::Get());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "game/player/CropData.h"
 #include "game/player/PlayerData.h"
 #include "game/shop/GoodData.h"
+#include "game/tutorial/TutorialData.h"
 #include "game/weapons/WeaponData.h"
 #include "game/zombies/ZombieContent.h"
 
@@ -24,6 +25,7 @@ struct GameContent {
     GoodsData goods;
     GardenData garden;
     HudData hud;
+    TutorialData tutorial;
 
     // Throws ContentError naming the file and field of the first fault.
     static GameContent Load();

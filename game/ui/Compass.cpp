@@ -54,7 +54,7 @@ void Compass::Update() {
     if (glm::dot(flat, flat) > 1e-8f) {
         const float yaw = glm::degrees(std::atan2(flat.x, flat.z));
         const glm::quat look = hf::Transform::FromEuler({0.f, yaw, 0.f});
-        transform().SetRotation(glm::slerp(transform().rotation(), look, std::min(1.f, rotationSpeed * hf::Time::deltaTime)));
+        transform().SetRotation(glm::slerp(transform().rotation(), look, std::min(1.f, rotationSpeed * hf::Time::Current().deltaTime)));
     }
     if (auto* text = distanceText.Get()) text->text = DistanceLabel(glm::distance(t->position(), transform().position()));
 }

@@ -1,7 +1,6 @@
 #include "game/ui/HudMarks.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Text.h"
 #include "game/content/HudData.h"
@@ -36,10 +35,6 @@ HudMarks HudMarks::Build(hf::Scene& scene, hf::Transform& hud, const HudData& ti
     m.normalDayMark = DayMark(scene, hud, "normalDayMark", "DAY", {0.75f, 0.55f, 0.08f, 0.85f});
     m.redDayMark = DayMark(scene, hud, "redDayMark", "NIGHT", {0.6f, 0.06f, 0.06f, 0.85f});
     m.redDayMark->SetActive(false);
-
-    auto* speed = Widgets::MakeButton(scene, hud, "UIManager.speedButton", ">>", {0.5f, 1.f}, {-200.f, -48.f}, {84.f, 76.f});
-    speed->color = {0.f, 0.f, 0.f, 0.45f};
-    m.speedButton = speed;
 
     // Above the crosshair, clear of the player's figure below it.
     auto* headShot = Widgets::MakeText(scene, hud, "headShotMark", "HEAD SHOT!", {0.5f, 0.5f}, {0.f, 70.f}, {300.f, 44.f}, 32.f);

@@ -1,11 +1,10 @@
 #pragma once
-// The HUD's marks and the speed-time button: the day or night mark beside the clock, the
+// The HUD's marks: the day or night mark beside the clock, the
 // head-shot mark over the crosshair, the save mark under the pause button, the money flyer under
 // the balance and the go-to-shop hint under the banners. A template only: the HUD shows them, and
 // the self-hiding ones switch themselves off.
 struct HudData;
 namespace hf {
-class Button;
 class GameObject;
 class Scene;
 class Text;
@@ -22,7 +21,6 @@ struct HudMarks {
     hf::GameObject* moneyAmount = nullptr;
     hf::Text* moneyAmountText = nullptr;
     hf::GameObject* goToShopObject = nullptr;
-    hf::Button* speedButton = nullptr;
 
     static HudMarks Build(hf::Scene& scene, hf::Transform& hud, const HudData& times);
 };

@@ -109,12 +109,14 @@ void UIManager::Start() {
     }));
     markSubs_.push_back(TimeStarter::onReadyToSpeedTime.Subscribe([this] { ShowSpeedButton(); }));
     markSubs_.push_back(OnClick(speedButton, [this] { SpeedTime(); }));
-    if (!SaveData::Has("educationFinish")) ShowSpeed(false);
+    // Until the shop's lesson is done, or the speed-up lesson shows it at once.
+    ShowSpeed(false);
+    ShowSpeedButton();
 }
 
 void UIManager::EnterGardenBed(const hf::Handle<GardenBed>& bed, bool needShow) {
     if (needShow) currentBed = bed;
-    if (auto* b = manageGardenButton.Get()) b->gameObject().SetActive(needShow);
+    if (auto* b = manageGardenButton.Get()) b->gameObject().SetActive(needShow && !dead_);
 }
 
 void UIManager::ShowGardenMenu() {
@@ -126,7 +128,7 @@ void UIManager::ShowGardenMenu() {
 }
 
 void UIManager::ShopReady(bool show) {
-    if (auto* o = shopButton.Get()) o->SetActive(show);
+    if (auto* o = shopButton.Get()) o->SetActive(show && !dead_);
 }
 
 void UIManager::OpenShop() {
@@ -187,7 +189,7 @@ void UIManager::ShowSpeedButton() {
 }
 
 void UIManager::ShowButtonEmmidatly() {
-    if (auto* b = speedButton.Get()) b->color = kSpeedOff;
+    if (auto* b = speedButton.Get()) b->color = isSpeedTime ? kSpeedOn : kSpeedOff;
     ShowSpeed(true);
 }
 
@@ -262,7 +264,7 @@ hf::Routine UIManager::FadeOut() {
     hf::CanvasGroup* fade = deathFade.Get();
     while (fade && fade->alpha < DeathFadeAlpha) {
         co_await hf::NextFrame();
-        fade->alpha = std::min(DeathFadeAlpha, fade->alpha + DeathFadeAlpha * hf::Time::deltaTime / GameManager::GameOverDelay);
+        fade->alpha = std::min(DeathFadeAlpha, fade->alpha + DeathFadeAlpha * hf::Time::Current().deltaTime / GameManager::GameOverDelay);
     }
 }
 

@@ -34,7 +34,8 @@ public:
     // Darkens the view between the death and the game-over window.
     hf::Handle<hf::CanvasGroup> deathFade;
     static constexpr float DeathFadeAlpha = 0.6f;
-    hf::Handle<hf::Button> manageGardenButton, closeShop;
+    hf::Handle<hf::Button> manageGardenButton, closeShop, speedButton;
+    bool isSpeedTime = false;
     hf::Handle<hf::GameObject> shopButton, shopPanel;
     // The bed whose zone the player entered last; the HUD only hands it on, so it never needs the
     // farm's headers.
@@ -43,8 +44,6 @@ public:
     // The marks; the self-hiding ones switch themselves off again.
     hf::Handle<hf::GameObject> normalDayMark, redDayMark, headShotMark, saveMark, moneyAmount, goToShopObject;
     hf::Handle<hf::Text> moneyAmountText, savemarkNumberDay, savemarkCountdead;
-    hf::Handle<hf::Button> speedButton;
-    bool isSpeedTime = false;
 
     void Construct(PauseManager* pauseManager, SceneLoader* sceneLoader);
 
@@ -55,10 +54,10 @@ public:
     void RedDayMark(int night);
     // The save mark tells the night reached and the zombies killed in it.
     void SaveWindow();
-    // Shown once the shop has been met, the tutorial's last step.
+    // The speed-time button: shown once the shop tutorial is done, or at once when the speed-up
+    // tutorial calls for it; each press switches the fast clock.
     void ShowSpeedButton();
     void ShowButtonEmmidatly();
-    // The speed-time button: the clock runs fast while it is on.
     void SpeedTime();
     // A wave beaten in the first week speeds the day up by itself.
     void SpeedAfterWave();

@@ -15,6 +15,12 @@ namespace {
 
 using gametest::Farm;
 
+// A player past the shop's lesson, who has the speed button.
+void ShopLessonDone(hf::MemoryPreferenceStore& s) {
+    s.SetInt("educationFinish", 1);
+    s.SetInt("educationshop", 1);
+}
+
 struct SpeedCalls {
     std::vector<bool> calls;
     hf::Subscription sub = UIManager::onSpeedTime.Subscribe([this](bool on) { calls.push_back(on); });
@@ -79,7 +85,7 @@ TEST(HudMarks, TheSaveMarkTellsTheNightAndTheKillsAndThirtyBeforeTheFirstWave) {
 // Night turns the mark red and takes the fast clock away; a beaten wave in the first week brings
 // the day mark back with the clock running fast by itself, which the button then stops.
 TEST(HudMarks, DayAndNightMarksAndTheSpeedButtonFollowTheClockAndTheWaves) {
-    Farm farm(Farm::TutorialDone);
+    Farm farm(ShopLessonDone);
     auto* ui = farm.Find<UIManager>();
     EXPECT_TRUE(farm.Visible("UIManager.normalDayMark"));
     EXPECT_FALSE(farm.Visible("UIManager.redDayMark"));
@@ -119,11 +125,8 @@ TEST(HudMarks, DayAndNightMarksAndTheSpeedButtonFollowTheClockAndTheWaves) {
     EXPECT_TRUE(speed.calls.empty());
 }
 
-TEST(HudMarks, TheSpeedButtonWaitsForTheTutorialAndTheSecondMorningStopsTheFastClock) {
-    Farm fresh;
-    EXPECT_FALSE(fresh.Visible("UIManager.speedButton")) << "the tutorial has not shown it yet";
-
-    Farm farm(Farm::TutorialDone);
+TEST(HudMarks, TheSecondMorningStopsTheFastClock) {
+    Farm farm(ShopLessonDone);
     auto* ui = farm.Find<UIManager>();
     farm.Run("click UIManager.speedButton");
     DayNightManager::onDayIsCopmming.Raise(2);
@@ -133,7 +136,7 @@ TEST(HudMarks, TheSpeedButtonWaitsForTheTutorialAndTheSecondMorningStopsTheFastC
 }
 
 TEST(HudMarks, TheShopCallShowsTheHintAndEndsTheFastClockUntilTheFirstVisit) {
-    Farm farm(Farm::TutorialDone);
+    Farm farm(ShopLessonDone);
     auto* ui = farm.Find<UIManager>();
     farm.Run("click UIManager.speedButton");
     ASSERT_TRUE(ui->isSpeedTime);
