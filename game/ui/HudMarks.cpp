@@ -17,8 +17,8 @@ hf::Panel* Backing(hf::Scene& scene, hf::Transform& parent, const char* name, gl
 }
 
 hf::GameObject* DayMark(hf::Scene& scene, hf::Transform& hud, const char* name, const char* text, hf::Color color) {
-    // Right of the clock strip, as tall as it.
-    auto* mark = Backing(scene, hud, name, {0.5f, 1.f}, {200.f, -48.f}, {84.f, 76.f}, color);
+    // Left of the clock strip, as tall as it; the crops' timer stands on its right.
+    auto* mark = Backing(scene, hud, name, {0.5f, 1.f}, {-200.f, -48.f}, {84.f, 76.f}, color);
     auto* label = Widgets::MakeText(scene, mark->transform(), std::string(name) + "Text", text, {0.5f, 0.5f}, {0.f, 0.f}, {84.f, 40.f}, 20.f);
     label->id = std::string("UIManager.") + name;
     return &mark->gameObject();

@@ -81,6 +81,7 @@ void UIManager::Start() {
     pauseSub_ = OnClick(pauseButton, [this] { Pause(); });
     gardenSub_ = OnClick(manageGardenButton, [this] { ShowGardenMenu(); });
     closeShopSub_ = OnClick(closeShop, [this] { CloseShop(); });
+    teammateSub_ = OnClick(interactTeamateButton, [this] { ShowTeamateMenu(); });
     if (auto* o = shopButton.Get())
         if (auto* b = o->GetComponent<hf::Button>()) openShopSub_ = b->onClick.Subscribe([this] { OpenShop(); });
     moneySub_ = MoneyManager::onMoneyChange.Subscribe([this](int money, int amount) { MoneyChange(money, amount); });
@@ -125,6 +126,19 @@ void UIManager::ShowGardenMenu() {
     if (_pauseManager) _pauseManager->Pause(true);
     onShowGardenMenu.Raise(bed);
     if (auto* b = manageGardenButton.Get()) b->gameObject().SetActive(false);
+}
+
+void UIManager::ReadyToInteractWithTeammate(const hf::Handle<Teammate>& teammate, bool show) {
+    currentteammate = show ? teammate : hf::Handle<Teammate>{};
+    if (auto* b = interactTeamateButton.Get()) b->gameObject().SetActive(show);
+}
+
+void UIManager::ShowTeamateMenu() {
+    auto* teammate = currentteammate.Get();
+    if (!teammate) return;
+    if (_pauseManager) _pauseManager->Pause(true);
+    onShowTeammateMenu.Raise(teammate);
+    if (auto* b = interactTeamateButton.Get()) b->gameObject().SetActive(false);
 }
 
 void UIManager::ShopReady(bool show) {

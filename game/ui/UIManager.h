@@ -18,6 +18,7 @@ class CoffeeBreakWindow;
 class GardenBed;
 class PauseManager;
 class SceneLoader;
+class Teammate;
 class UiWindowsManager;
 
 class UIManager final : public hf::Component {
@@ -25,6 +26,7 @@ public:
     static inline hf::Event<bool> onSpeedTime{"UIManager.onSpeedTime"};
     static inline hf::Event<GardenBed*> onShowGardenMenu{"UIManager.onShowGardenMenu"};
     static inline hf::Event<> onShowShop{"UIManager.onShowShop"};
+    static inline hf::Event<Teammate*> onShowTeammateMenu{"UIManager.onShowTeammateMenu"};
 
     hf::Handle<CoffeeBreakWindow> coffeeBreakWindow;
     hf::Handle<hf::GameObject> gameOverWindow;
@@ -44,6 +46,9 @@ public:
     // The marks; the self-hiding ones switch themselves off again.
     hf::Handle<hf::GameObject> normalDayMark, redDayMark, headShotMark, saveMark, moneyAmount, goToShopObject;
     hf::Handle<hf::Text> moneyAmountText, savemarkNumberDay, savemarkCountdead;
+    // The teammate whose talk volume the player is in; handed on like the bed.
+    hf::Handle<Teammate> currentteammate;
+    hf::Handle<hf::Button> interactTeamateButton;
 
     void Construct(PauseManager* pauseManager, SceneLoader* sceneLoader);
 
@@ -72,6 +77,10 @@ public:
     // The manage-garden button follows the player on and off a bed.
     void EnterGardenBed(const hf::Handle<GardenBed>& bed, bool needShow);
     void ShowGardenMenu();
+    // The talk button follows the player to and away from a teammate; the scene links it to
+    // `Teammate.onReadyInteract`.
+    void ReadyToInteractWithTeammate(const hf::Handle<Teammate>& teammate, bool show);
+    void ShowTeamateMenu();
     // Shows the shop button; the scene links it to the shop zone's `onShopReady`.
     void ShopReady(bool show);
     void OpenShop();
@@ -102,7 +111,7 @@ private:
     hf::Routine FadeOut();
     bool dead_ = false;  // the game is over from the death on, before its window shows
     hf::Subscription gameOverSub_, deathSub_, adSub_, restartSub_, continueSub_, pauseSub_, moneySub_;
-    hf::Subscription gardenSub_, openShopSub_, closeShopSub_;
+    hf::Subscription gardenSub_, openShopSub_, closeShopSub_, teammateSub_;
     std::vector<hf::Subscription> markSubs_;
     void SetSpeedTime(bool on);
     void ShowSpeed(bool show);
