@@ -35,6 +35,7 @@
 #include "game/ui/ClickRelay.h"
 #include "game/ui/CoffeeBreakWindow.h"
 #include "game/ui/GameOverWindow.h"
+#include "game/ui/HudMarks.h"
 #include "game/ui/MoneyScorePanel.h"
 #include "game/ui/Compass.h"
 #include "game/ui/UIManager.h"
@@ -106,8 +107,18 @@ void BuildHud(hf::Scene& scene) {
     ui->gameOverWindow = gameOver.window;
     ui->restartButton = gameOver.restartButton;
     ui->restartFromLastSave = gameOver.restartFromLastSave;
+    const HudMarks marks = HudMarks::Build(scene, hud, GameContent::Get().hud);
+    ui->normalDayMark = marks.normalDayMark;
+    ui->redDayMark = marks.redDayMark;
+    ui->headShotMark = marks.headShotMark;
+    ui->saveMark = marks.saveMark;
+    ui->savemarkNumberDay = marks.savemarkNumberDay;
+    ui->savemarkCountdead = marks.savemarkCountdead;
+    ui->moneyAmount = marks.moneyAmount;
+    ui->moneyAmountText = marks.moneyAmountText;
+    ui->goToShopObject = marks.goToShopObject;
     for (const char* name : {"Joystick", "AimButton", "JumpButton", "CrouchButton", "Crosshair", "ItemButtonHook", "BulletCounter",
-                             "FirstBattleBanner", "WaveBanner", "UIManager.pauseButton", "Pointers"})
+                             "FirstBattleBanner", "WaveBanner", "UIManager.pauseButton", "Pointers", "headShotMark"})
         if (hf::GameObject* o = scene.Find(name, true)) ui->hideOnDeath.emplace_back(o);
     auto* fade = Widgets::MakePanel(scene, hud, "DeathFade", {0.f, 0.f, 0.f, 1.f});
     ui->deathFade = fade->gameObject().AddComponent<hf::CanvasGroup>();

@@ -3,8 +3,9 @@
 #include "game/animals/AnimalsData.h"
 #include "game/content/AppData.h"
 #include "game/content/ClockData.h"
-#include "game/doors/DoorsData.h"
+#include "game/content/HudData.h"
 #include "game/content/SkyData.h"
+#include "game/doors/DoorsData.h"
 #include "game/farm/GardenData.h"
 #include "game/level/FarmLayout.h"
 #include "game/player/CropData.h"
@@ -33,6 +34,7 @@ struct GameContent {
     AnimalsData animals;
     GoodsData goods;
     GardenData garden;
+    HudData hud;
     TeamMatesData teammates;
     TutorialData tutorial;
     DoorsData doors;

@@ -18,15 +18,16 @@ run "$bin" --prefs "$dir/prefs.sqlite3" --screenshot "$dir/privacy.png" --after 
   470 480 810 540    56 140  51 30 0.50 \
   0 0 200 100         12  18  14 30 0.90
 
-# Accept through the simulator on the same store, then the farm with its clock and, top left,
-# the balance in gold.
+# Accept through the simulator on the same store, then the farm with its clock, the gold day
+# mark beside it and, top left, the balance in gold.
 printf 'run 1\nclick LicenseAgreementWindow._playBtn\nrun 1\n' | "$bin" sim --prefs "$dir/prefs.sqlite3" - >/dev/null
 run "$bin" --prefs "$dir/prefs.sqlite3" --screenshot "$dir/farm.png" --after 3
 "$check" "$dir/farm.png" \
   0 100 1280 180    140 188 235 45 0.50 \
   0 650 1280 720     92 140  61 50 0.50 \
   500 20 620 76     255 255 255 40 0.05 \
-  30 42 130 74      255 214  77 40 0.20
+  30 42 130 74      255 214  77 40 0.20 \
+  400 12 480 26     184 147  52 15 0.90
 echo "screenshots ok: $dir/privacy.png $dir/farm.png"
 
 # The farm by day from behind the player, who faces the first battle with the sun ahead: the
@@ -160,12 +161,13 @@ echo "screenshot ok: $dir/game_over.png"
 # The second night: its zombies are the first night's bodies handed out again, and they come in
 # standing. The walker left of the player, by the fence, shows its blue shirt and its head where a
 # body still in its death pose would leave the grass and the night sky; the banner counts the
-# night's twelve, reddened by the bite's glow.
+# night's twelve, reddened by the bite's glow, and the red night mark stands beside the clock.
 scripted night_two
 "$check" "$dir/night_two.png" \
   425 345 442 372    14  14  30 12 0.80 \
   428 330 438 338    26  25  27  8 0.45 \
-  430 112 850 168    71  18  26 15 0.60
+  430 112 850 168    71  18  26 15 0.60 \
+  400 12 480 26     141  16  18 15 0.90
 echo "screenshot ok: $dir/night_two.png"
 
 # The house's front by day: the shadow of the straight eaves is an even band, so the wall below it
