@@ -19,15 +19,9 @@
 namespace OnlineBuilder {
 
 void Build(hf::Scene& scene, hf::Transform& hud) {
-    auto* services = scene.CreateGameObject("OnlineServices");
-    services->AddComponent<InternetConnectionChecker>();
-    services->AddComponent<InterstitialAds>();
-    services->AddComponent<RewardAds>();
-    auto* ads = scene.CreateGameObject("AdsInitializer")->AddComponent<AdsInitializer>();
-    ads->_androidGameId = GameContent::Get().app.androidAdGameId;
-    ads->_iOSGameId = GameContent::Get().app.iosAdGameId;
-
+    // The panel first: it must be listening when the watcher reports a start without internet.
     auto* panel = Widgets::MakePanel(scene, hud, "ProblemPanel", {0.f, 0.f, 0.f, 0.6f});
+    panel->id = "ProblemPanel.problemPanel";
     panel->blocksPointer = true;
     auto* card = scene.CreateGameObject("Card", &panel->transform())->AddComponent<hf::Panel>();
     card->Place({0.5f, 0.5f}, {0.f, 0.f}, {560.f, 160.f});
@@ -38,6 +32,14 @@ void Build(hf::Scene& scene, hf::Transform& hud) {
     auto* problem = scene.CreateGameObject("ProblemPanelController", &hud)->AddComponent<ProblemPanel>();
     problem->problemPanel = &panel->gameObject();
     panel->gameObject().SetActive(false);
+
+    auto* services = scene.CreateGameObject("OnlineServices");
+    services->AddComponent<InternetConnectionChecker>();
+    services->AddComponent<InterstitialAds>();
+    services->AddComponent<RewardAds>();
+    auto* ads = scene.CreateGameObject("AdsInitializer")->AddComponent<AdsInitializer>();
+    ads->_androidGameId = GameContent::Get().app.androidAdGameId;
+    ads->_iOSGameId = GameContent::Get().app.iosAdGameId;
 
     // Below the pause button, where the weapon's state is read.
     auto* offers = scene.CreateGameObject("OfferManager", &hud)->AddComponent<OfferManager>();
