@@ -153,6 +153,16 @@ void DrawImage(ImDrawList& list, const Image& image, float alpha) {
         return;
     }
     const ImU32 color = ToU32(image.color, alpha);
+    if (image.arrow || image.rotation != 0.f) {
+        const float a = glm::radians(image.rotation);
+        const ImVec2 c = r.centre(), u{std::cos(a), std::sin(a)}, v{-u.y, u.x};
+        const auto at = [&](float x, float y) {  // in halves of the width and height along u and v
+            return ImVec2{c.x + u.x * x * r.w() * 0.5f + v.x * y * r.h() * 0.5f, c.y + u.y * x * r.w() * 0.5f + v.y * y * r.h() * 0.5f};
+        };
+        if (image.arrow) list.AddTriangleFilled(at(1.f, 0.f), at(-1.f, 1.f), at(-1.f, -1.f), color);
+        else list.AddQuadFilled(at(-1.f, -1.f), at(1.f, -1.f), at(1.f, 1.f), at(-1.f, 1.f), color);
+        return;
+    }
     const float rounding = image.sliced ? kSlicedRounding * Screen::canvasScale() : 0.f;
     const float amount = std::clamp(image.fillAmount, 0.f, 1.f);
     if (image.fillMethod != FillMethod::None && amount <= 0.f) return;

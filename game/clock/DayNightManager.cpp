@@ -1,5 +1,6 @@
 #include "game/clock/DayNightManager.h"
 
+#include "engine/core/Saturating.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Text.h"
 #include "game/core/CreativeManager.h"
@@ -71,8 +72,8 @@ void DayNightManager::Start() {
 }
 
 void DayNightManager::Load() {
-    numberOfNight = SaveData::GetInt("numberOfNight");
-    fullDay = SaveData::GetInt("numberOfDay");
+    numberOfNight = SaveData::GetIntIn("numberOfNight", 0, MaxNight);
+    fullDay = SaveData::GetIntIn("numberOfDay", 0, MaxNight);
     fullday = fullDay;
     dayDurationInSeconds = dayDuration;
     isneedUpdate = true;
@@ -114,7 +115,7 @@ void DayNightManager::Death() {
 }
 
 void DayNightManager::ChangeDay() {
-    fullDay += 1;
+    fullDay = hf::SaturatingAdd(fullDay, 1);
     fullday = fullDay;
     if (auto* t = dayText.Get()) t->text = std::to_string(fullDay);
 }
@@ -133,7 +134,7 @@ void DayNightManager::UpdateTimeText() {
 
 void DayNightManager::Update() {
     if (!isneedUpdate || TimeOnPaused) return;
-    elapsedMinutes += totalMinutesPerDay / dayDurationInSeconds * hf::Time::deltaTime;
+    elapsedMinutes += totalMinutesPerDay / dayDurationInSeconds * hf::Time::Current().deltaTime;
     WrapTime();
     UpdateTimeText();
     CheckDayNight();
@@ -168,7 +169,7 @@ void DayNightManager::CheckDayNight() {
         onNightIsComing.Raise(index);
         // The first night of a game keeps the day rate.
         dayDurationInSeconds = index == 0 ? dayDuration : nightDuration;
-        ++numberOfNight;
+        numberOfNight = hf::SaturatingAdd(numberOfNight, 1);
         changeday = true;
         issave = true;
     }
@@ -196,7 +197,7 @@ void DayNightManager::CheckDayNight() {
 }
 
 void DayNightManager::RunAdTimer() {
-    if (_timerForAdvertising >= 0.f) _timerForAdvertising -= hf::Time::deltaTime;
+    if (_timerForAdvertising >= 0.f) _timerForAdvertising -= hf::Time::Current().deltaTime;
     if (_timerForAdvertising >= 0.f) return;
     _timerForAdvertising = TimeForAdvertising;
     if (isDay) adBreak.Raise();

@@ -15,11 +15,10 @@
 void GardenManager::Inject(hf::Services& services) { services_ = &services; }
 
 void GardenManager::Awake() {
-    if (Instance && Instance != this) {
+    if (!Claim(this)) {
         hf::Destroy(&gameObject());
         return;
     }
-    Instance = this;
     std::vector<GardenBed*> beds;
     gameObject().GetComponentsInChildren(beds, true);
     for (GardenBed* b : beds) gardenBeds.emplace_back(b);
@@ -53,7 +52,7 @@ void GardenManager::OnDestroyed() {
     nightSub_.Reset();
     daySub_.Reset();
     waveSub_.Reset();
-    if (Instance == this) Instance = nullptr;
+    Release(this);
 }
 
 void GardenManager::PlantBed(GardenBed* bed) {

@@ -6,6 +6,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "game/core/Saver.h"
+#include "game/core/pool/Singleton.h"
 
 #include <string>
 #include <vector>
@@ -15,9 +16,8 @@ class AudioSource;
 }
 class GardenBed;
 
-class GardenManager final : public Saver {
+class GardenManager final : public Saver, public SingleInstance<GardenManager> {
 public:
-    static inline GardenManager* Instance = nullptr;
     static std::string Key(int index) { return "gardenBeds" + std::to_string(index); }
 
     std::vector<hf::Handle<GardenBed>> gardenBeds;

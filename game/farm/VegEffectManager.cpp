@@ -5,11 +5,10 @@
 #include "game/player/VegetablesItem.h"
 
 void VegEffectManager::Awake() {
-    if (Instance && Instance != this) {
+    if (!Claim(this)) {
         hf::Destroy(this);
         return;
     }
-    Instance = this;
 }
 
 void VegEffectManager::Start() {
@@ -17,7 +16,7 @@ void VegEffectManager::Start() {
 }
 
 void VegEffectManager::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
+    Release(this);
 }
 
 void VegEffectManager::Play(glm::vec3 position) {

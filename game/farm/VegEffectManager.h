@@ -3,6 +3,7 @@
 // all busy none shows.
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "game/core/pool/Singleton.h"
 
 #include <glm/glm.hpp>
 
@@ -12,9 +13,8 @@ namespace hf {
 class GameObject;
 }
 
-class VegEffectManager final : public hf::Component {
+class VegEffectManager final : public hf::Component, public SingleInstance<VegEffectManager> {
 public:
-    static inline VegEffectManager* Instance = nullptr;
     std::vector<hf::Handle<hf::GameObject>> takeVegEffect;  // each hides itself once played
 
     void Play(glm::vec3 position);

@@ -18,11 +18,11 @@ namespace FarmWorld {
 void Build(hf::Scene& scene) {
     const GameContent& content = GameContent::Get();
     const FarmLayout& layout = content.farm;
-    hf::RenderSettings::Reset();
-    hf::RenderSettings::skyColor = layout.skyColor;
-    hf::RenderSettings::fog = layout.fogDensity > 0.f;
-    hf::RenderSettings::fogColor = layout.fogColor;
-    hf::RenderSettings::fogDensity = layout.fogDensity;
+    hf::RenderSettings::Current() = {};
+    hf::RenderSettings::Current().skyColor = layout.skyColor;
+    hf::RenderSettings::Current().fog = layout.fogDensity > 0.f;
+    hf::RenderSettings::Current().fogColor = layout.fogColor;
+    hf::RenderSettings::Current().fogDensity = layout.fogDensity;
 
     FarmLevel::Build(scene, layout);
 

@@ -1,6 +1,7 @@
 #include "game/scenes/GameContent.h"
 
 #include "game/content/ContentFile.h"
+#include "game/scenes/Scenes.h"
 
 namespace {
 GameContent& Current() {
@@ -39,6 +40,8 @@ GameContent GameContent::Load() {
     c.zombies = ZombiesData::FromContent(ContentFile::Open("zombies.json"), ContentFile::Open("waves.json"));
     c.goods = GoodsData::FromContent(ContentFile::Open("shop.json"));
     c.garden = GardenData::FromContent(ContentFile::Open("garden.json"));
+    c.tutorial = TutorialData::FromContent(ContentFile::Open("tutorial.json"));
+    Scenes::CheckResourceMap(ResourcesMapData::FromContent(ContentFile::Open(ResourcesMapData::FileName)));
     return c;
 }
 

@@ -7,6 +7,7 @@
 #include "game/player/CropData.h"
 #include "game/player/PlayerData.h"
 #include "game/shop/GoodData.h"
+#include "game/tutorial/TutorialData.h"
 #include "game/weapons/WeaponData.h"
 #include "game/zombies/ZombieContent.h"
 
@@ -22,6 +23,7 @@ struct GameContent {
     ZombiesData zombies;
     GoodsData goods;
     GardenData garden;
+    TutorialData tutorial;
 
     // Throws ContentError naming the file and field of the first fault.
     static GameContent Load();

@@ -46,8 +46,15 @@ hf::MeshRenderer* BuildFruit(hf::Scene& scene, hf::Transform& t, VegetablesType 
     MakePrimitivePart(scene, t, "Leaves", hf::PrimitiveMesh::Sphere, {0.f, 0.08f, 0.f}, {0.5f, 0.16f, 0.5f}, look.leafColor);
     hf::GameObject* fruit = nullptr;
     switch (crop) {
-        case VegetablesType::Carrot:
         case VegetablesType::Stawberry:
+            // Berries hang tip down over the leaves, where they show from afar.
+            fruit = MakePrimitivePart(scene, t, "Fruit", look.shape, {0.08f, 0.14f + s.y * 0.5f, -0.06f}, s, color);
+            fruit->transform().SetLocalEulerAngles({180.f, 0.f, 0.f});
+            MakePrimitivePart(scene, t, "Fruit2", look.shape, {-0.1f, 0.12f + s.y * 0.4f, 0.08f}, s * 0.8f, color)
+                ->transform()
+                .SetLocalEulerAngles({180.f, 0.f, 0.f});
+            break;
+        case VegetablesType::Carrot:
             // Tip down, shoulders at the soil, a tuft above.
             fruit = MakePrimitivePart(scene, t, "Fruit", look.shape, {0.f, s.y * 0.5f, 0.f}, s, color);
             fruit->transform().SetLocalEulerAngles({180.f, 0.f, 0.f});
@@ -198,11 +205,12 @@ void BuildHudParts(hf::Scene& scene, UIManager& ui, GardenManager& garden) {
     auto* hudObject = scene.Find("HUD", true);
     if (!hudObject) return;
     auto& hud = hudObject->transform();
-    auto* button = Widgets::MakeButton(scene, hud, "UIManager.manageGardenButton", "Garden bed", {1.f, 0.f}, {-150.f, 300.f},
+    auto* button = Widgets::MakeButton(scene, hud, "UIManager.manageGardenButton", "Garden bed", {1.f, 0.f}, {-170.f, 420.f},
                                        {220.f, 80.f});
     button->color = {0.3f, 0.5f, 0.2f, 1.f};
     button->gameObject().SetActive(false);
     ui.manageGardenButton = button;
+    ui.hideOnDeath.emplace_back(&button->gameObject());
 
     // Beside the day clock.
     auto* clock = scene.CreateGameObject("GrownTimerView", &hud)->AddComponent<hf::Panel>();

@@ -64,7 +64,7 @@ void BuildRatePanel(hf::Scene& scene, hf::Transform& root, SceneLinks& links) {
 
 std::vector<hf::SceneManager::BuildStep> LeaderBoardsSteps() {
     return {[](hf::Scene& scene) {
-        hf::RenderSettings::skyColor = Backdrop;
+        hf::RenderSettings::Current().skyColor = Backdrop;
         auto* canvas = Widgets::MakeCanvas(scene, "LeaderBoardsCanvas", 0);
         auto& root = canvas->transform();
         Widgets::MakePanel(scene, root, "Backdrop", Backdrop);

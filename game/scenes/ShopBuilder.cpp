@@ -213,12 +213,13 @@ void BuildZone(hf::Scene& scene, hf::GameObject& zoneObject) {
 void BuildHudButton(hf::Scene& scene, UIManager& ui) {
     auto* hudObject = scene.Find("HUD", true);
     if (!hudObject) return;
-    // Until the HUD has its own, under the same id.
-    auto* button = Widgets::MakeButton(scene, hudObject->transform(), "UIManager.shopButton", "Shop", {1.f, 0.f}, {-150.f, 300.f},
+    // Until the HUD has its own, under the same id; above the aim button, where the bed button goes.
+    auto* button = Widgets::MakeButton(scene, hudObject->transform(), "UIManager.shopButton", "Shop", {1.f, 0.f}, {-170.f, 420.f},
                                        {220.f, 80.f});
     button->color = {0.55f, 0.42f, 0.12f, 1.f};
     button->gameObject().SetActive(false);
     ui.shopButton = &button->gameObject();
+    ui.hideOnDeath.emplace_back(&button->gameObject());
     button->gameObject().AddComponent<SceneLinks>()->Add(
         ShopZone::onShopReady.Subscribe([ui = hf::Handle<UIManager>(&ui)](bool show) {
             if (auto* u = ui.Get()) u->ShopReady(show);

@@ -44,14 +44,22 @@ void ShowButton(const hf::Handle<hf::Button>& b, bool show) {
 }
 
 MoneyManager* Money() { return MoneyManager::Instance(); }
+
+// The weapon a good selects, when it names one and there is an arsenal to find it in.
+bool SelectedWeapon(const Good& g, WeaponName& out) {
+    if (!g.data || !WeaponManager::Instance()) return false;
+    const std::optional<WeaponName> weapon = g.data->WeaponOf();
+    if (!weapon) return false;
+    out = *weapon;
+    return true;
+}
 }  // namespace
 
 void ShopManager::Awake() {
-    if (Instance && Instance != this) {
+    if (!Claim(this)) {
         hf::Destroy(this);
         return;
     }
-    Instance = this;
     state_ = hf::DebugState("ShopManager", [this] { return DumpState(); });
 }
 
@@ -87,7 +95,7 @@ void ShopManager::Start() {
 void ShopManager::OnDestroy() {
     subs_.clear();
     currentCards.clear();
-    if (Instance == this) Instance = nullptr;
+    Release(this);
 }
 
 const Good* ShopManager::TodayPrice(const std::string& name) const {
@@ -320,13 +328,12 @@ void ShopManager::Deliver(int units, bool objectsByUnits) {
     auto* money = Money();
     switch (g.typegood) {
         case Typegood::Ammo: {
-            const auto weapon = g.data ? g.data->WeaponOf() : std::nullopt;
-            auto* arsenal = WeaponManager::Instance();
-            if (!weapon || !arsenal) break;
-            for (auto& w : arsenal->weapons) {
-                if (!w || w->Name() != *weapon) continue;
-                onBuyAmmo.Raise(*weapon);
-                InventoryManager::onTakeAmmo.Raise(*weapon, units * g.specification);
+            WeaponName weapon{};
+            if (!SelectedWeapon(g, weapon)) break;
+            for (auto& w : WeaponManager::Instance()->weapons) {
+                if (!w || w->Name() != weapon) continue;
+                onBuyAmmo.Raise(weapon);
+                InventoryManager::onTakeAmmo.Raise(weapon, units * g.specification);
                 if (money) money->SpendMoney(units * g.price);
                 g.count -= units;
                 AfterDelivery();
@@ -334,13 +341,12 @@ void ShopManager::Deliver(int units, bool objectsByUnits) {
             break;
         }
         case Typegood::Weapon: {
-            const auto weapon = g.data ? g.data->WeaponOf() : std::nullopt;
-            auto* arsenal = WeaponManager::Instance();
-            if (!weapon || !arsenal) break;
-            for (auto& w : arsenal->weapons) {
-                if (!w || w->Name() != *weapon) continue;
-                if (auto* hub = AnalyticsEventsManager::Instance()) hub->onBuyWeapon.Raise(std::string(EnumName(*weapon)));
-                InventoryManager::onTakeWeapon.Raise(*weapon, g.specification);
+            WeaponName weapon{};
+            if (!SelectedWeapon(g, weapon)) break;
+            for (auto& w : WeaponManager::Instance()->weapons) {
+                if (!w || w->Name() != weapon) continue;
+                if (auto* hub = AnalyticsEventsManager::Instance()) hub->onBuyWeapon.Raise(std::string(EnumName(weapon)));
+                InventoryManager::onTakeWeapon.Raise(weapon, g.specification);
                 if (money) money->SpendMoney(g.price);
                 g.count -= 1;
                 AfterDelivery();

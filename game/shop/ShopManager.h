@@ -9,6 +9,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Resources.h"
+#include "game/core/pool/Singleton.h"
 #include "game/shop/Good.h"
 #include "game/weapons/WeaponTypes.h"
 
@@ -24,11 +25,10 @@ class Card;
 class Line;
 class ObjectDelivery;
 
-class ShopManager final : public hf::Component {
+class ShopManager final : public hf::Component, public SingleInstance<ShopManager> {
 public:
     static constexpr int MaxStock = 19;  // drawn stocks run from 1 to this
 
-    static inline ShopManager* Instance = nullptr;
     static inline hf::Event<> onFirstVisit{"ShopManager.onFirstVisit"};
     static inline hf::Event<WeaponName> onBuyAmmo{"ShopManager.onBuyAmmo"};
     static inline hf::Event<> onNotEnoughMoney{"ShopManager.onNotEnoughMoney"};

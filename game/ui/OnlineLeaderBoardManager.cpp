@@ -124,7 +124,7 @@ hf::Routine OnlineLeaderBoardManager::AnimateScrollToPosition(float target) {
     while (elapsed < ScrollSeconds) {
         co_await hf::NextFrame();
         if (!parentForLeader.Get()) co_return;
-        elapsed += hf::Time::deltaTime;
+        elapsed += hf::Time::Current().deltaTime;
         content->layout.anchoredPosition.y = start + (target - start) * std::min(1.f, elapsed / ScrollSeconds);
     }
     content->layout.anchoredPosition.y = target;

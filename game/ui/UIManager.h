@@ -34,7 +34,8 @@ public:
     // Darkens the view between the death and the game-over window.
     hf::Handle<hf::CanvasGroup> deathFade;
     static constexpr float DeathFadeAlpha = 0.6f;
-    hf::Handle<hf::Button> manageGardenButton, closeShop;
+    hf::Handle<hf::Button> manageGardenButton, closeShop, speedButton;
+    bool isSpeedTime = false;
     hf::Handle<hf::GameObject> shopButton, shopPanel;
     // The bed whose zone the player entered last; the HUD only hands it on, so it never needs the
     // farm's headers.
@@ -52,6 +53,11 @@ public:
     // Shows the shop button; the scene links it to the shop zone's `onShopReady`.
     void ShopReady(bool show);
     void OpenShop();
+    // The speed-time button: shown once the shop tutorial is done, or at once when the speed-up
+    // tutorial calls for it; each press switches the fast clock.
+    void ShowSpeedButton();
+    void ShowButtonEmmidatly();
+    void SpeedTime();
     void CloseShop();
     void ShowGameOverWindow();
     // The player died: the controls and banners go, and the view fades.
@@ -79,5 +85,5 @@ private:
     hf::Routine FadeOut();
     bool dead_ = false;  // the game is over from the death on, before its window shows
     hf::Subscription gameOverSub_, deathSub_, adSub_, restartSub_, continueSub_, pauseSub_, moneySub_;
-    hf::Subscription gardenSub_, openShopSub_, closeShopSub_;
+    hf::Subscription gardenSub_, openShopSub_, closeShopSub_, speedSub_;
 };

@@ -174,6 +174,48 @@ scripted house
   732 326 778 329   215 215 205 25 0.70
 echo "screenshot ok: $dir/house.png"
 
+# Three bought beds by morning from the player's camera, seen along the carrot row: orange carrots
+# with green leaves on lit soil between darker furrows, red strawberries on the next bed and
+# yellow squashes on the one behind it, grass beside them.
+scripted bed
+"$check" "$dir/bed.png" \
+  798 316 802 324   205 104  30 30 0.60 \
+  798 330 804 337   110 232  87 20 0.90 \
+  380 412 480 436   119  87  61 10 0.90 \
+  400 399 440 403    94  68  48 10 0.80 \
+  442 244 447 247   230  50 100 35 0.50 \
+  540 204 544 207   255 255  92 25 0.80 \
+  40 250 200 290    121 181  90 12 0.90
+echo "screenshot ok: $dir/bed.png"
+
+# The shop's sell tab: the tab marked, the tomato and carrot cards with their pictures, the
+# carrot card framed as selected and the tomato card not, two placeholders filling the row, the
+# sell button and a quantity.
+scripted shop_sell
+"$check" "$dir/shop_sell.png" \
+  62 86 238 90      255 217  77 20 0.90 \
+  272 86 448 90      56  43  31 15 0.90 \
+  282 170 288 380   255 217  77 20 0.90 \
+  42 170 48 380      77  56  41 15 0.90 \
+  100 190 200 280   219  41  31 20 0.90 \
+  340 190 440 280   242 115  20 20 0.90 \
+  540 180 720 370    49  42  36 10 0.90 \
+  1000 312 1220 368  64 115  64 20 0.70 \
+  1100 195 1120 225 255 255 255 40 0.20
+echo "screenshot ok: $dir/shop_sell.png"
+
+# The buy tab: its mark, the selected revolver card framed, the shells card with its red second
+# picture, a locked card darkened, and the not-enough-money notice in red.
+scripted shop_buy
+"$check" "$dir/shop_buy.png" \
+  272 86 448 90     255 217  77 20 0.90 \
+  62 86 238 90       56  43  31 15 0.90 \
+  282 420 288 630   255 217  77 20 0.90 \
+  180 252 215 285   217  51  43 25 0.80 \
+  45 420 85 480      31  29  27 12 0.80 \
+  992 560 1230 582  255  97  77 40 0.15
+echo "screenshot ok: $dir/shop_buy.png"
+
 # A store that cannot be read: it is moved aside and the window says so, on the strip across the
 # top of the farm.
 printf 'not a database, not at all' >"$dir/prefs-damaged.sqlite3"
@@ -190,3 +232,24 @@ scripted house-side
 "$check" "$dir/house-side.png" \
   760 345 940 440   137 117  94 12 0.95
 echo "screenshot ok: $dir/house-side.png"
+
+# The first lesson after the battle, looking at the tomato bed: its text on the dark panel low in
+# the middle, the compass under the battle's banner saying the bed is ahead, and the pointer's
+# yellow mark over the bed under the crosshair.
+scripted tutorial
+"$check" "$dir/tutorial.png" \
+  345 525 375 615    37  48  26 15 0.90 \
+  380 540 900 600   255 214  51 40 0.05 \
+  525 208 560 244    41  49  53 15 0.90 \
+  570 210 710 242   255 214  51 40 0.05 \
+  625 335 655 365   255 214  51 40 0.30
+echo "screenshot ok: $dir/tutorial.png"
+
+# The shop lesson in the buy tab: the finger on the second card, the only one it lets be chosen
+# (wooden), while the first stays locked (grey).
+scripted tutorial_shop
+"$check" "$dir/tutorial_shop.png" \
+  390 285 440 335   255 214  51 30 0.80 \
+  285 365 315 385    77  56  38 12 0.90 \
+  45 365 75 385     110 103  96 12 0.90
+echo "screenshot ok: $dir/tutorial_shop.png"

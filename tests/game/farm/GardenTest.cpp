@@ -32,7 +32,7 @@ struct Garden : gametest::Farm {
     using gametest::Farm::Farm;
     ~Garden() { hf::AdService::SetReady(true); }
 
-    GardenManager& Manager() { return *GardenManager::Instance; }
+    GardenManager& Manager() { return *GardenManager::Instance(); }
     GardenBed& Bed(int i) { return *Manager().gardenBeds[static_cast<std::size_t>(i)]; }
     GardenBedMenu& Menu() { return *Find<GardenBedMenu>(); }
     nlohmann::json BedState(int i) { return game->State()["GardenManager"]["beds"][i]; }

@@ -43,7 +43,14 @@ TEST(GameContent, AFaultyFileStopsStartUpNamingTheFileAndField) {
         const char* message;
     } cases[] = {
         {"clock.json", R"({"dayDuration":-1,"nightDuration":432,"speedDuration":60,"startOfNightInHours":20,"startOfDawnInHours":6,"startTime":8})",
-         "dayDuration must be > 0 (got -1)"},
+         "dayDuration must be between 5 and 86400 (got -1)"},
+        // As floats, 1e-300 is a zero-length day and 1e300 an endless one; 1e400 is past a double.
+        {"clock.json", R"({"dayDuration":1e-300,"nightDuration":432,"speedDuration":60,"startOfNightInHours":20,"startOfDawnInHours":6,"startTime":8})",
+         "dayDuration must be between 5 and 86400"},
+        {"clock.json", R"({"dayDuration":514,"nightDuration":1e300,"speedDuration":60,"startOfNightInHours":20,"startOfDawnInHours":6,"startTime":8})",
+         "nightDuration must be between 5 and 86400"},
+        {"clock.json", R"({"dayDuration":1e400,"nightDuration":432,"speedDuration":60,"startOfNightInHours":20,"startOfDawnInHours":6,"startTime":8})",
+         "not valid JSON"},
         {"clock.json", R"({"dayDuration":514,"speedDuration":60,"startOfNightInHours":20,"startOfDawnInHours":6,"startTime":8})",
          "nightDuration is missing"},
         {"clock.json", R"({"dayDuration":"fast","nightDuration":432,"speedDuration":60,"startOfNightInHours":20,"startOfDawnInHours":6,"startTime":8})",
@@ -54,6 +61,13 @@ TEST(GameContent, AFaultyFileStopsStartUpNamingTheFileAndField) {
         {"clock.json", "", "the file is missing"},
         {"app.json", R"j({"gameTitle":"Harrowfield","privacyPolicyUrl":"javascript:alert(1)"})j",
          "privacyPolicyUrl must be an https address"},
+        // The windows the game opens by name must lead to templates it has, or the start screen
+        // would wait for them for ever.
+        {"ResourcesMap.json", R"({"UiWindowsManager": "ui/UiWindowsManager", "LicenseAgreementWindow": "ui/LicenseAgreementWindow"})",
+         "PauseWindow is missing"},
+        {"ResourcesMap.json", R"({"UiWindowsManager": "ui/UiWindowsManager", "LicenseAgreementWindow": "ui/Nowhere", "PauseWindow": "ui/PauseWindow"})",
+         "LicenseAgreementWindow leads to ui/Nowhere, which is no template of the game"},
+        {"ResourcesMap.json", R"({"UiWindowsManager": ["ui/UiWindowsManager"]})", "UiWindowsManager must be a text path"},
     };
     for (const auto& c : cases) {
         ContentDir dir;

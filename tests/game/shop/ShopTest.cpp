@@ -4,6 +4,7 @@
 #include "game/economy/MoneyManager.h"
 #include "game/player/InventoryManager.h"
 #include "game/player/ItemManager.h"
+#include "game/player/PlayerHealth.h"
 #include "game/player/Vegetable.h"
 #include "game/shop/Card.h"
 #include "game/shop/HelperOpenShopWindow.h"
@@ -34,12 +35,19 @@ struct Slots final : ObjectDelivery {
     void SpawnGood(TypeInteractible kind, int count) override { spawned.emplace_back(kind, count); }
 };
 
+// A farm past the tutorial's walk to the shop (a saved game), and by default past its shop lesson,
+// so that nothing but the shop decides what its buttons do.
 struct Shop : gametest::Farm {
-    using gametest::Farm::Farm;
+    explicit Shop(const Prepare& prepare = {}, bool lessonDone = true)
+        : gametest::Farm([&](hf::MemoryPreferenceStore& s) {
+              s.SetInt("progress", 1);
+              if (lessonDone) s.SetInt("educationshop", 1);
+              if (prepare) prepare(s);
+          }) {}
     std::vector<std::pair<WeaponName, int>> rounds;
     hf::Subscription ammoSub = InventoryManager::onTakeAmmo.Subscribe([this](WeaponName w, int n) { rounds.emplace_back(w, n); });
 
-    ShopManager& Manager() { return *ShopManager::Instance; }
+    ShopManager& Manager() { return *ShopManager::Instance(); }
     MoneyManager& Money() { return *MoneyManager::Instance(); }
     void SetMoney(int balance) { Money().AddMoney(balance - Money().moneycount); }
     const GoodData& Data(const std::string& name) {
@@ -248,15 +256,14 @@ TEST(Shop, TheCountStaysBetweenOneAndTheMostThatCanBeTraded) {
 
 TEST(Shop, EveryOpeningBeforeTheShopLessonRaisesTheFirstVisitAndRestartsAHeldClock) {
     for (bool lessonDone : {false, true}) {
-        Shop shop([&](hf::MemoryPreferenceStore& s) {
-            if (lessonDone) s.SetInt("educationshop", 1);
-        });
+        Shop shop({}, lessonDone);
         int visits = 0;
         hf::Subscription sub = ShopManager::onFirstVisit.Subscribe([&] { ++visits; });
         auto* clock = shop.Find<DayNightManager>();
         clock->isneedUpdate = false;  // as the day-2 stop at 21:00 leaves it
         shop.Open();
-        shop.Run("click UIManager.closeShop\nframes 1\nclick UIManager.shopButton\nframes 1");
+        // Before the lesson, the close button waits the lesson's few frames with the rest.
+        shop.Run("frames 3\nclick UIManager.closeShop\nframes 1\nclick UIManager.shopButton\nframes 1");
         EXPECT_EQ(visits, lessonDone ? 0 : 2);
         EXPECT_EQ(clock->isneedUpdate, !lessonDone);
         EXPECT_EQ(shop.ShopState()["typeShopMenu"], "SellType") << "opens on the sell tab";
@@ -264,7 +271,7 @@ TEST(Shop, EveryOpeningBeforeTheShopLessonRaisesTheFirstVisitAndRestartsAHeldClo
 }
 
 TEST(Shop, TheZoneOffersTheShopWhileThePlayerIsInsideAndClosesAtMidnightFromDayFour) {
-    Shop shop([](hf::MemoryPreferenceStore& s) { s.SetInt("progress", 1); });
+    Shop shop;
     int firstEnter = 0;
     hf::Subscription sub = ShopZone::onFirstEnter.Subscribe([&](int) { ++firstEnter; });
     shop.Run("teleport 20 0 -37 180\nrun 0.3");
@@ -299,4 +306,22 @@ TEST(Shop, AHelperTriggerOpensTheShopWindowWhenThePlayerWalksIn) {
     shop.Run("teleport 10 0 -30\nrun 0.2");
     EXPECT_TRUE(shop.Visible("ShopManager.sellTabButton"));
     EXPECT_EQ(shop.game->State()["Time"]["timeScale"], 0.0) << "the shop pauses the game";
+}
+
+TEST(Shop, DyingInTheZoneOrOnABedTakesItsButtonAwayEvenOnComingBack) {
+    const struct {
+        const char *at, *away, *button;
+    } cases[] = {{"teleport 20 0 -37 180", "teleport 20 0 -25", "UIManager.shopButton"},
+                 {"teleport -3 0 0 0", "teleport 2 0 -8", "UIManager.manageGardenButton"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        Shop shop([](hf::MemoryPreferenceStore& s) { s.SetInt("progress", 1); });
+        shop.Run(std::string(c.at) + "\nrun 0.3");
+        EXPECT_TRUE(shop.Visible(c.button));
+        PlayerHealth::onSetDamage.Raise(1000);
+        shop.Run("run 0.5");
+        EXPECT_FALSE(shop.Visible(c.button));
+        shop.Run(std::string(c.away) + "\nrun 0.3\n" + c.at + "\nrun 0.3");
+        EXPECT_FALSE(shop.Visible(c.button)) << "a dead player is offered nothing";
+    }
 }

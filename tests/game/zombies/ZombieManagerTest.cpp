@@ -59,7 +59,7 @@ struct WaveWorld {
         });
         destroyedSub = ZombieManager::onWaveIsDestroyd.Subscribe([this] {
             ++destroyed;
-            destroyedAt = hf::Time::time;
+            destroyedAt = hf::Time::Current().time;
         });
     }
 
@@ -157,13 +157,13 @@ TEST(ZombieManager, ALoneBossFollowsTheClearedWave) {
                 if (boss) return true;
                 if (ww.manager->currentcount == 2 && !ww.manager->enemyes.empty()) {
                     ww.KillReady();
-                    if (ww.manager->enemyes.empty()) lastDeath = hf::Time::time;
+                    if (ww.manager->enemyes.empty()) lastDeath = hf::Time::Current().time;
                 }
                 return false;
             },
             60.f))
             << "night " << c.night;
-        const double after = hf::Time::time - lastDeath;
+        const double after = hf::Time::Current().time - lastDeath;
         EXPECT_GE(after, ZombieManager::BossDelay) << "night " << c.night;
         EXPECT_LE(after, ZombieManager::BossDelay + ZombieManager::ClearCheckInterval + 0.1) << "night " << c.night;
         if (c.onlyTemplate) {
@@ -177,7 +177,7 @@ TEST(ZombieManager, ALoneBossFollowsTheClearedWave) {
         ww.w->Run(1.2f);
         boss->health()->TakeDamage(100000);
         EXPECT_EQ(left->text, "Zombies left: 0");
-        const double bossDied = hf::Time::time;
+        const double bossDied = hf::Time::Current().time;
         ASSERT_TRUE(ww.w->RunUntil([&] { return ww.destroyed == 1; }, 3.f));
         EXPECT_LE(ww.destroyedAt - bossDied, ZombieManager::ClearCheckInterval + 0.1);
         EXPECT_FALSE(banner->activeSelf()) << "the banner goes with the wave";
@@ -194,7 +194,7 @@ TEST(ZombieManager, SeveralBossesComeTenSecondsApartTakingTheTemplatesInTurn) {
                 Enemy* e = h.Get();
                 if (!e || !e->gameObject().GetComponent<BossDie>()) continue;
                 if (std::none_of(bosses.begin(), bosses.end(), [e](auto& b) { return b.second == e; })) {
-                    bosses.emplace_back(hf::Time::time, e);
+                    bosses.emplace_back(hf::Time::Current().time, e);
                     EXPECT_GE(ww.PointOf(*e), 0);
                     EXPECT_EQ(e->health()->heath, static_cast<float>(e->enemyModel->enemyData.health));
                 }
