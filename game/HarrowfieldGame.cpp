@@ -45,12 +45,13 @@ void HarrowfieldGame::Boot(hf::Runtime& runtime, hf::PreferenceStore& store) {
     });
 }
 
-// A window reaches the configured board server; the simulator (and any run without an address)
-// keeps its boards in the process, so its runs repeat.
+// HARROWFIELD_BOARD names a board server for any run; content/app.json's address serves window runs
+// only. The simulator otherwise keeps its boards in the process, so its runs repeat.
 void HarrowfieldGame::ChooseBoard() {
     const char* env = std::getenv("HARROWFIELD_BOARD");
-    const std::string address = env && *env ? env : GameContent::Get().app.boardAddress;
-    if (address.empty() || hf::OperatingSystem::IsHeadless()) return;
+    std::string address = env && *env ? env : "";
+    if (address.empty() && !hf::OperatingSystem::IsHeadless()) address = GameContent::Get().app.boardAddress;
+    if (address.empty()) return;
     if (address.rfind("http://", 0) != 0 && address.rfind("https://", 0) != 0) {
         hf::Log::Warning("HARROWFIELD_BOARD must be an http or https address; the boards stay on this device: " + address);
         return;

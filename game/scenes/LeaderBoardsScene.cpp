@@ -83,7 +83,7 @@ std::vector<hf::SceneManager::BuildStep> LeaderBoardsSteps() {
         links->Add(day->button->onClick.Subscribe([manager] { manager->ShowDayBoard(); }));
 
         auto* view = scene.CreateGameObject("ScrollRect", &root)->AddComponent<hf::ScrollView>();
-        view->Place({0.5f, 0.5f}, {-40.f, -40.f}, {780.f, 396.f});
+        view->Place({0.5f, 0.5f}, {-40.f, -8.f}, {780.f, 336.f});
         view->color = {0.f, 0.f, 0.f, 0.25f};
         view->id = "OnlineLeaderBoardManager.scrollRect";
         auto* content = scene.CreateGameObject("Content", &view->transform())->AddComponent<hf::Panel>();
@@ -113,11 +113,11 @@ std::vector<hf::SceneManager::BuildStep> LeaderBoardsSteps() {
                                             {150.f, 130.f}, {200.f, 52.f});
         links->Add(confirm->onClick.Subscribe([manager] { manager->ChangeName(); }));
 
-        auto* loading = Widgets::MakeText(scene, root, "LoadingObject", "Loading...", {0.5f, 0.5f}, {-40.f, -40.f}, {300.f, 40.f}, 28.f);
+        auto* loading = Widgets::MakeText(scene, root, "LoadingObject", "Loading...", {0.5f, 0.5f}, {-40.f, -8.f}, {300.f, 40.f}, 28.f);
         loading->gameObject().SetActive(false);
         manager->loadingObject = &loading->gameObject();
         auto* problem = scene.CreateGameObject("ProblemPanel", &root)->AddComponent<hf::Panel>();
-        problem->Place({0.5f, 0.5f}, {-40.f, -40.f}, {520.f, 120.f});
+        problem->Place({0.5f, 0.5f}, {-40.f, -8.f}, {520.f, 120.f});
         problem->color = {0.45f, 0.1f, 0.1f, 0.92f};
         manager->problemPanelText = Widgets::MakeText(scene, problem->transform(), "ProblemPanelText", "", {0.5f, 0.5f}, {0.f, 0.f},
                                                       {500.f, 60.f}, 28.f);
