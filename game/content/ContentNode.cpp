@@ -53,7 +53,8 @@ std::vector<ContentNode> ContentNode::Items(std::size_t minCount, std::size_t ma
 double ContentNode::Number(const std::string& field, double min, double max) const { return At(field).AsNumber(min, max); }
 double ContentNode::Positive(const std::string& field, double max) const { return At(field).AsPositive(max); }
 int ContentNode::Integer(const std::string& field, int min, int max) const { return At(field).AsInteger(min, max); }
-std::string ContentNode::Text(const std::string& field) const { return At(field).AsText(); }
+std::string ContentNode::Text(const std::string& field, bool allowEmpty) const { return At(field).AsText(allowEmpty); }
+bool ContentNode::Bool(const std::string& field) const { return At(field).AsBool(); }
 
 double ContentNode::AsNumber(double min, double max) const {
     if (!node_->is_number()) Fail("", "must be a number");

@@ -34,7 +34,8 @@ public:
     double Number(const std::string& field, double min, double max) const;
     double Positive(const std::string& field, double max = kMaxPositive) const;
     int Integer(const std::string& field, int min, int max) const;
-    std::string Text(const std::string& field) const;
+    std::string Text(const std::string& field, bool allowEmpty = false) const;
+    bool Bool(const std::string& field) const;
     glm::vec2 Vec2(const std::string& field) const;
     glm::vec3 Vec3(const std::string& field) const;
     // Three or four numbers from 0 to 1; alpha 1 when left out.
