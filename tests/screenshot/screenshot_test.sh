@@ -5,6 +5,7 @@ set -euo pipefail
 bin="$1"
 check="$2"
 dir="$3"
+board="$4"
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 mkdir -p "$dir"
 rm -f "$dir"/*.png "$dir"/prefs*
@@ -308,3 +309,30 @@ scripted locked_door
   755 425 785 455   140 115  35 25 0.60 \
   1040 400 1090 440 108  68  38 20 0.90
 echo "screenshot ok: $dir/locked_door.png"
+
+# The boards' scene from a real board server with twelve rivals, the player fourth: gold, silver
+# and bronze medals on the first three rows, the player's row and rank in gold. Remote answers come
+# in their own time, so this picture is not compared with a simulator run.
+"$board" --store memory >"$dir/board.out" &
+board_pid=$!
+trap 'kill $board_pid 2>/dev/null || true' EXIT
+for _ in $(seq 100); do grep -q listening "$dir/board.out" && break; sleep 0.05; done
+board_url=$(sed -n 's/listening on //p' "$dir/board.out")
+printf 'Hollis 310\nMarigold 255\nJuniper_Reyes 180\nOakley 120\nTamsin 96\nBramble 75\nWren 60\nFenwick 41\nCorvina 33\nAshby 20\nLark 12\nPell 5\n' |
+  "$here/seed_board.sh" "$board_url"
+HARROWFIELD_BOARD="$board_url" run "$bin" --seed 1 --prefs "$dir/prefs-leaderboards.sqlite3" --screenshot "$dir/leaderboards.png" \
+  --script "$here/leaderboards.sim" --after 0.5 >"$dir/leaderboards.jsonl"
+kill $board_pid
+if grep '"type":"error"' "$dir/leaderboards.jsonl"; then
+  echo "leaderboards.sim: a command could not be carried out"
+  exit 1
+fi
+"$check" "$dir/leaderboards.png" \
+  238 212 258 232   255 204  38 30 0.90 \
+  238 256 258 276   199 204 214 30 0.90 \
+  238 300 258 320   204 128  64 30 0.90 \
+  350 346 432 364   255 214  77 40 0.20 \
+  350 390 432 408   255 255 255 40 0.20 \
+  1086 248 1136 276 255 214  77 40 0.20 \
+  322 160 518 164   255 214  77 20 0.90
+echo "screenshot ok: $dir/leaderboards.png"
