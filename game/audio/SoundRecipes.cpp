@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <utility>
 
 namespace {
@@ -154,6 +155,20 @@ Samples Coin(int rate) {
     return r.out;
 }
 
+// Bell notes one after another, each ringing on under the next.
+Samples Chime(int rate, std::initializer_list<std::pair<float, float>> notes, float ring) {
+    synth::Track r(rate, notes.size() > 0 ? (notes.end() - 1)->first + ring : ring);
+    for (auto [at, hz] : notes) {
+        synth::Oscillator a(rate), b(rate);
+        r.Add(at, ring, [&](float t) { return (a.Sine(hz) + 0.25f * b.Sine(3.f * hz)) * synth::Decay(t, ring * 0.35f); });
+    }
+    synth::Normalize(r.out, 0.55f);
+    return r.out;
+}
+
+Samples TaskDone(int rate) { return Chime(rate, {{0.f, 880.f}, {0.09f, 1318.5f}}, 0.5f); }
+Samples QuestDone(int rate) { return Chime(rate, {{0.f, 659.3f}, {0.12f, 830.6f}, {0.24f, 987.8f}, {0.36f, 1318.5f}}, 0.9f); }
+
 // Coins handed over: the earning chime's two notes falling, shorter and duller.
 Samples CoinSpend(int rate) {
     synth::Track r(rate, 0.5f);
@@ -280,6 +295,8 @@ const std::vector<hf::AudioRecipe>& GameSoundRecipes() {
         {"zombie_bite", ZombieBite},
         {"zombie_growl", ZombieGrowl},
         {"coin", Coin},
+        {"task_done", TaskDone},
+        {"quest_done", QuestDone},
         {"coin_spend", CoinSpend},
         {"ambience_day", AmbienceDay},
         {"ambience_night", AmbienceNight},

@@ -1,5 +1,6 @@
 #include "game/clock/DayNightManager.h"
 
+#include "engine/core/Saturating.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Text.h"
 #include "game/core/CreativeManager.h"
@@ -80,8 +81,8 @@ void DayNightManager::Start() {
 }
 
 void DayNightManager::Load() {
-    numberOfNight = SaveData::GetInt("numberOfNight");
-    fullDay = SaveData::GetInt("numberOfDay");
+    numberOfNight = SaveData::GetIntIn("numberOfNight", 0, MaxNight);
+    fullDay = SaveData::GetIntIn("numberOfDay", 0, MaxNight);
     fullday = fullDay;
     dayDurationInSeconds = dayDuration;
     isneedUpdate = true;
@@ -128,7 +129,7 @@ void DayNightManager::Death() {
 }
 
 void DayNightManager::ChangeDay() {
-    fullDay += 1;
+    fullDay = hf::SaturatingAdd(fullDay, 1);
     fullday = fullDay;
     if (auto* t = dayText.Get()) t->text = std::to_string(fullDay);
 }
@@ -182,7 +183,7 @@ void DayNightManager::CheckDayNight() {
         onNightIsComing.Raise(index);
         // The first night of a game keeps the day rate.
         dayDurationInSeconds = index == 0 ? dayDuration : nightDuration;
-        ++numberOfNight;
+        numberOfNight = hf::SaturatingAdd(numberOfNight, 1);
         changeday = true;
         issave = true;
     }

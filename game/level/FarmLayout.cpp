@@ -25,7 +25,8 @@ FenceData ReadFence(const ContentNode& n) {
     FenceData f;
     f.center = n.Vec2("center");
     f.size = n.Vec2("size");
-    if (f.size.x < 2.f || f.size.y < 2.f) n.Fail("size", "must be at least 2 m each way");
+    if (f.size.x < 2.f || f.size.y < 2.f || f.size.x > 1000.f || f.size.y > 1000.f)
+        n.Fail("size", "must be from 2 to 1000 m each way");
     f.height = static_cast<float>(n.Number("height", 0.3, 10.0));
     f.postSpacing = static_cast<float>(n.Number("postSpacing", 0.5, 20.0));
     f.color = n.Color("color");

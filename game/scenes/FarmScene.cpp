@@ -22,9 +22,12 @@
 #include "game/scenes/FarmWorld.h"
 #include "game/scenes/GardenBuilder.h"
 #include "game/scenes/ShopBuilder.h"
+#include "game/scenes/TeammatesBuilder.h"
 #include "game/scenes/TutorialBuilder.h"
 #include "game/ui/WidgetBuilders.h"
+#include "game/scenes/QuestBuilder.h"
 #include "game/scenes/Scenes.h"
+#include "game/scenes/SurvivalBuilder.h"
 #include "game/services/AnalyticsEventsManager.h"
 #include "game/services/EventLogInit.h"
 #include "game/services/ProgressAnalytics.h"
@@ -134,7 +137,10 @@ void BuildHud(hf::Scene& scene) {
     clock->gameObject().AddComponent<ClockConnections>()->Connect(*clock, ui, coffee);
     GardenBuilder::Build(scene, GameContent::Get());
     ShopBuilder::Build(scene, GameContent::Get());
+    TeammatesBuilder::Build(scene, GameContent::Get());
     TutorialBuilder::Build(scene, GameContent::Get());
+    SurvivalBuilder::Build(scene);
+    QuestBuilder::Build(scene, hud);
     FarmWorld::BuildSky(scene, *clock);
 }
 

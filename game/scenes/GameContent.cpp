@@ -1,6 +1,7 @@
 #include "game/scenes/GameContent.h"
 
 #include "game/content/ContentFile.h"
+#include "game/scenes/Scenes.h"
 
 namespace {
 GameContent& Current() {
@@ -27,7 +28,11 @@ GameContent GameContent::Load() {
     c.zombies = ZombiesData::FromContent(ContentFile::Open("zombies.json"), ContentFile::Open("waves.json"));
     c.goods = GoodsData::FromContent(ContentFile::Open("shop.json"));
     c.garden = GardenData::FromContent(ContentFile::Open("garden.json"));
+    c.survival = SurvivalData::FromContent(ContentFile::Open("survival.json"), c.zombies);
+    c.quests = QuestsContent::FromContent(ContentFile::Open("quests.json"));
+    c.teammates = TeamMatesData::FromContent(ContentFile::Open("teammates.json"));
     c.tutorial = TutorialData::FromContent(ContentFile::Open("tutorial.json"));
+    Scenes::CheckResourceMap(ResourcesMapData::FromContent(ContentFile::Open(ResourcesMapData::FileName)));
     return c;
 }
 

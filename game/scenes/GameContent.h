@@ -8,7 +8,10 @@
 #include "game/level/FarmLayout.h"
 #include "game/player/CropData.h"
 #include "game/player/PlayerData.h"
+#include "game/quests/QuestsContent.h"
+#include "game/survival/SurvivalData.h"
 #include "game/shop/GoodData.h"
+#include "game/teammates/TeamMateData.h"
 #include "game/tutorial/TutorialData.h"
 #include "game/weapons/WeaponData.h"
 #include "game/zombies/ZombieContent.h"
@@ -24,9 +27,12 @@ struct GameContent {
     CropsData crops;
     WeaponsData weapons;
     ZombiesData zombies;
+    SurvivalData survival;
+    QuestsContent quests;
     AnimalsData animals;
     GoodsData goods;
     GardenData garden;
+    TeamMatesData teammates;
     TutorialData tutorial;
 
     // Throws ContentError naming the file and field of the first fault.
