@@ -1,6 +1,7 @@
 #include "engine/core/Scene.h"
 #include "game/GameHarness.h"
 #include "game/clock/DayNightManager.h"
+#include "game/survival/SurvivalModeZonePoint.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,10 @@ struct SkyFarm {
         game->Run("frames 8");
     }
     nlohmann::json Sky() { return game->State()["DayNightSky"]; }
-    DayNightManager& Clock() { return *game->app().runtime().scenes().ActiveScene()->FindObjectOfType<DayNightManager>(); }
+    template <typename T>
+    T& Find() {
+        return *game->app().runtime().scenes().ActiveScene()->FindObjectOfType<T>(true);
+    }
 };
 
 void ExpectSameSky(const nlohmann::json& a, const nlohmann::json& b) {
@@ -26,11 +30,13 @@ void ExpectSameSky(const nlohmann::json& a, const nlohmann::json& b) {
 TEST(DayNightSky, StandsStillWhileTheClockIsHeldInTheForestOrForTheShop) {
     SkyFarm farm;
     farm.game->Run("run 2");
-    farm.Clock().OnPauseTime(true);
+    auto& forest = farm.Find<Managers::SurvivalModeZonePoint>();
+    forest.CloseFarmZone();
+    ASSERT_TRUE(farm.Find<DayNightManager>().TimeOnPaused) << "the forest run holds the clock";
     auto held = farm.Sky();
     farm.game->Run("run 5");
     ExpectSameSky(farm.Sky(), held);
-    farm.Clock().OnPauseTime(false);
+    forest.CloseForestZone();
     farm.game->Run("run 1");
     EXPECT_GT(farm.Sky()["timeofDay"], held["timeofDay"]);
 
