@@ -40,6 +40,7 @@ constexpr int kCircleSegments = 40;
 // A multiple of 8, so the rectangle's corners are vertices of the vignette's outer ring.
 constexpr int kVignetteSegments = 64;
 constexpr int kVignetteRings = 6;
+constexpr int kGlowRings = 5;
 const Color kDisabledGrey{0.5f, 0.5f, 0.5f, 1.f};
 
 ImU32 ToU32(const Color& c, float alpha) {
@@ -147,8 +148,22 @@ void Vignette(ImDrawList& list, const PixelRect& r, const Color& color, float al
     }
 }
 
+// Stacked discs, each a share of the colour, so the spot is brightest in the middle.
+void Glow(ImDrawList& list, const PixelRect& r, const Color& color, float alpha) {
+    const ImVec2 c = r.centre();
+    const float radius = std::min(r.w(), r.h()) * 0.5f;
+    for (int ring = 0; ring < kGlowRings; ++ring) {
+        const float reach = 1.f - static_cast<float>(ring) / kGlowRings;
+        list.AddCircleFilled(c, radius * reach, ToU32(color, alpha / kGlowRings), kCircleSegments);
+    }
+}
+
 void DrawImage(ImDrawList& list, const Image& image, float alpha) {
     const PixelRect r = ToPixels(image.Rect());
+    if (image.glow) {
+        Glow(list, r, image.color, alpha);
+        return;
+    }
     if (image.vignette) {
         Vignette(list, r, image.color, alpha, image.vignetteClear);
         return;

@@ -56,6 +56,15 @@ void DayNightManager::Awake() {
         ForceSpeedTime(speed);
         return true;
     });
+    commands_.emplace_back("DayNightManager.SetTime", [this](const std::vector<hf::CommandArg>& args, std::string& error) {
+        double hours;
+        if (args.size() != 1 || !hf::ArgNumber(args, 0, hours, error) || hours < 0.0 || hours >= 24.0) {
+            if (error.empty()) error = "takes one hour of the day, from 0 to below 24";
+            return false;
+        }
+        SetTime(static_cast<float>(hours));
+        return true;
+    });
 }
 
 void DayNightManager::Start() {
@@ -102,6 +111,11 @@ void DayNightManager::OnDestroyed() { changeDaySub_.Reset(); }
 void DayNightManager::ForceSpeedTime(bool speed) {
     if (speed) dayDurationInSeconds = speedDuration;
     else dayDurationInSeconds = isNight ? nightDuration : dayDuration;
+}
+
+void DayNightManager::SetTime(float hours) {
+    const float dayStart = totalMinutesPerDay * std::floor(elapsedMinutes / totalMinutesPerDay);
+    elapsedMinutes = dayStart + hours * 60.f;
 }
 
 void DayNightManager::ChangeNightTime() {

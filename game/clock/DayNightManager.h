@@ -81,6 +81,8 @@ public:
     void ForceSpeedTime(bool speed);
     void ChangeNightTime();
     void NeedUpdate() { isneedUpdate = true; }
+    // Moves the clock to an hour of the day it is on; the hour's events follow on the next frame.
+    void SetTime(float hours);
     void OnPauseTime(bool isPaused) { TimeOnPaused = isPaused; }
     void Death();
     void ChangeDay();

@@ -77,8 +77,6 @@ FarmLayout FarmLayout::FromContent(const ContentFile& f) {
     d.skyColor = look.Color("skyColor");
     d.fogColor = look.Color("fogColor");
     d.fogDensity = static_cast<float>(look.Number("fogDensity", 0.0, 1.0));
-    d.sunEuler = look.Vec3("sunEuler");
-    d.sunIntensity = static_cast<float>(look.Number("sunIntensity", 0.0, 10.0));
 
     const ContentNode nav(f, "navMesh");
     d.navMesh.cellSize = static_cast<float>(nav.Number("cellSize", 0.05, 2.0));

@@ -22,6 +22,7 @@
 #include "game/scenes/FarmWorld.h"
 #include "game/scenes/GardenBuilder.h"
 #include "game/scenes/ShopBuilder.h"
+#include "game/scenes/TeammatesBuilder.h"
 #include "game/scenes/TutorialBuilder.h"
 #include "game/ui/WidgetBuilders.h"
 #include "game/scenes/QuestBuilder.h"
@@ -136,9 +137,11 @@ void BuildHud(hf::Scene& scene) {
     clock->gameObject().AddComponent<ClockConnections>()->Connect(*clock, ui, coffee);
     GardenBuilder::Build(scene, GameContent::Get());
     ShopBuilder::Build(scene, GameContent::Get());
+    TeammatesBuilder::Build(scene, GameContent::Get());
     TutorialBuilder::Build(scene, GameContent::Get());
     SurvivalBuilder::Build(scene);
     QuestBuilder::Build(scene, hud);
+    FarmWorld::BuildSky(scene, *clock);
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #pragma once
 // Every content file the game reads, loaded and checked once at start-up.
+#include "game/animals/AnimalsData.h"
 #include "game/content/AppData.h"
 #include "game/content/ClockData.h"
+#include "game/content/SkyData.h"
 #include "game/farm/GardenData.h"
 #include "game/level/FarmLayout.h"
 #include "game/player/CropData.h"
@@ -9,6 +11,7 @@
 #include "game/quests/QuestsContent.h"
 #include "game/survival/SurvivalData.h"
 #include "game/shop/GoodData.h"
+#include "game/teammates/TeamMateData.h"
 #include "game/tutorial/TutorialData.h"
 #include "game/weapons/WeaponData.h"
 #include "game/zombies/ZombieContent.h"
@@ -17,6 +20,7 @@
 
 struct GameContent {
     ClockData clock;
+    SkyData sky;
     AppData app;
     FarmLayout farm;
     PlayerData player;
@@ -25,8 +29,10 @@ struct GameContent {
     ZombiesData zombies;
     SurvivalData survival;
     QuestsContent quests;
+    AnimalsData animals;
     GoodsData goods;
     GardenData garden;
+    TeamMatesData teammates;
     TutorialData tutorial;
 
     // Throws ContentError naming the file and field of the first fault.

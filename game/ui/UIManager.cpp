@@ -58,6 +58,7 @@ void UIManager::Start() {
     pauseSub_ = OnClick(pauseButton, [this] { Pause(); });
     gardenSub_ = OnClick(manageGardenButton, [this] { ShowGardenMenu(); });
     closeShopSub_ = OnClick(closeShop, [this] { CloseShop(); });
+    teammateSub_ = OnClick(interactTeamateButton, [this] { ShowTeamateMenu(); });
     speedSub_ = OnClick(speedButton, [this] { SpeedTime(); });
     if (auto* b = speedButton.Get()) b->gameObject().SetActive(false);
     ShowSpeedButton();
@@ -79,6 +80,19 @@ void UIManager::ShowGardenMenu() {
     if (_pauseManager) _pauseManager->Pause(true);
     onShowGardenMenu.Raise(bed);
     if (auto* b = manageGardenButton.Get()) b->gameObject().SetActive(false);
+}
+
+void UIManager::ReadyToInteractWithTeammate(const hf::Handle<Teammate>& teammate, bool show) {
+    currentteammate = show ? teammate : hf::Handle<Teammate>{};
+    if (auto* b = interactTeamateButton.Get()) b->gameObject().SetActive(show);
+}
+
+void UIManager::ShowTeamateMenu() {
+    auto* teammate = currentteammate.Get();
+    if (!teammate) return;
+    if (_pauseManager) _pauseManager->Pause(true);
+    onShowTeammateMenu.Raise(teammate);
+    if (auto* b = interactTeamateButton.Get()) b->gameObject().SetActive(false);
 }
 
 void UIManager::ShopReady(bool show) {

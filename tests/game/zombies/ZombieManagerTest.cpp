@@ -1,6 +1,5 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Text.h"
-#include "game/teammates/TeamMatesManager.h"
 #include "game/zombies/BossDie.h"
 #include "game/zombies/EnemyModel.h"
 #include "game/zombies/ZombieManager.h"
@@ -35,7 +34,7 @@ WaveData Wave(int full, int onField, int bosses) {
 struct WaveWorld {
     std::unique_ptr<ZombieWorld> w;
     ZombieManager* manager = nullptr;
-    TeamMatesManager* team = nullptr;
+    bool guarded = false;
     int destroyed = 0;
     double destroyedAt = -1.0;
     hf::Subscription destroyedSub;
@@ -44,7 +43,7 @@ struct WaveWorld {
     WaveWorld(int night, WaveData wave) {
         w = std::make_unique<ZombieWorld>([&](hf::Scene& s) {
             manager = s.CreateGameObject("ZombieManager")->AddComponent<ZombieManager>();
-            team = s.CreateGameObject("TeamMatesManager")->AddComponent<TeamMatesManager>();
+            manager->hasBodyGuard = [this] { return guarded; };
             const auto& data = zombietest::Content().zombies;
             for (const auto& name : data.enemyTemplates) manager->enemyTemplates.push_back(&ZombieWorld::TemplateOf(name));
             for (const auto& name : data.bossTemplates) manager->bossTemplates.push_back(&ZombieWorld::TemplateOf(name));
@@ -92,7 +91,7 @@ TEST(ZombieManager, SpawnPointsAndTemplatesOpenUpNightByNight) {
 
 TEST(ZombieManager, NightOneWithABodyguardBringsFiveMoreAndKeepsTheFieldCap) {
     WaveWorld ww(1, Wave(10, 4, 0));
-    ww.team->hired = {TypeTeammate::farmer, TypeTeammate::bodyGuard};
+    ww.guarded = true;
     ww.manager->StartWave(1);
     EXPECT_EQ(ww.manager->fullcount, 15);
     EXPECT_EQ(ZombieManager::curNumberDeadZombie, 15);
@@ -124,7 +123,7 @@ TEST(ZombieManager, NightOneWithABodyguardBringsFiveMoreAndKeepsTheFieldCap) {
 
 TEST(ZombieManager, WithoutABodyguardTheWaveIsItsOwnCount) {
     WaveWorld ww(2, Wave(6, 3, 0));
-    ww.team->hired = {TypeTeammate::farmer};
+    ww.guarded = false;
     ww.manager->StartWave(2);
     EXPECT_EQ(ww.manager->fullcount, 6);
     ww.manager->StartWave(0);
