@@ -259,7 +259,7 @@ scripted tutorial_shop
 echo "screenshot ok: $dir/tutorial_shop.png"
 
 # The farm at four hours from one place by the chicken yard, in a new game and in a loaded one
-# (which resumes at dawn on day 3, turns down the forest offer and is then set to the hour): the sky over the trees on the left and the
+# (which resumes at dawn and is then set to the hour): the sky over the trees on the left and the
 # sunlit grass right of the player. Bright blue noon over bright grass, a pale dawn, a warm orange
 # dusk over dimmer grass, a dark-blue night whose grass still shows green.
 sky_shot() {
@@ -268,6 +268,7 @@ sky_shot() {
     printf 'run 1\nclick LicenseAgreementWindow._playBtn\nrun 1\n'
     if [ "$loaded" = loaded ]; then
       printf 'prefs set %s int %s\n' educationFinish 1 progress 1 numberOfDay 3 numberOfNight 2
+      # Day 3 offers the forest on loading; the player keeps farming.
       printf 'relaunch\nrun 1\nclick TrySurvivalModeWindow._continueButton\nrun 1\n'
     fi
     printf 'teleport 35 0 -14 0\nface 45 1.6 -5\ncommand DayNightManager.SetTime %s\nframes 2\n' "$hour"
