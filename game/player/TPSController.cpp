@@ -154,7 +154,7 @@ void TPSController::Start() {
                               {"aim", in && in->aim},      {"crouch", in && in->crouch},
                               {"view", currentCam == _aimcam ? "aim" : "normal"},
                               {"isReload", isReload},      {"isChanging", isChanging},
-                              {"isDead", isDead}};
+                              {"isDead", isDead},          {"isStopped", isStopped}};
     });
     faceCommand_ = hf::DevCommand("sim.face", [this](const std::vector<hf::CommandArg>& args, std::string& error) {
         if (args.size() != 3) {
@@ -245,7 +245,7 @@ void TPSController::JumpAndGravity() {
             anim->SetBool("FreeFall", false);
         }
         if (_verticalVelocity < 0.f) _verticalVelocity = -2.f;
-        if (in && in->jump && _jumpTimeoutDelta <= 0.f) {
+        if (in && in->jump && !isStopped && _jumpTimeoutDelta <= 0.f) {
             const float height = playerModel ? playerModel->jumpHeigths : 0.f;
             _verticalVelocity = std::sqrt(height * -2.f * Gravity);
             if (anim) anim->SetBool("Jump", true);
@@ -277,7 +277,7 @@ void TPSController::Move() {
     hf::CharacterController* body = controller.Get();
     if (!in || !body) return;
     const float dt = hf::Time::Current().deltaTime;
-    const bool moving = in->move != glm::vec2(0.f);
+    const bool moving = !isStopped && in->move != glm::vec2(0.f);
     if (!moving) targetSpeed = 0.f;
 
     const glm::vec3 velocity = body->velocity();
@@ -289,6 +289,8 @@ void TPSController::Move() {
     } else {
         _speed = targetSpeed;
     }
+    // Held in place at once, not eased out of the speed it had.
+    if (isStopped) _speed = _animationBlend = 0.f;
     _animationBlend += (targetSpeed - _animationBlend) * rate;
     if (_animationBlend < 0.01f) _animationBlend = 0.f;
 

@@ -25,7 +25,9 @@
 #include "game/scenes/TeammatesBuilder.h"
 #include "game/scenes/TutorialBuilder.h"
 #include "game/ui/WidgetBuilders.h"
+#include "game/scenes/QuestBuilder.h"
 #include "game/scenes/Scenes.h"
+#include "game/scenes/SurvivalBuilder.h"
 #include "game/services/AnalyticsEventsManager.h"
 #include "game/services/EventLogInit.h"
 #include "game/services/ProgressAnalytics.h"
@@ -137,6 +139,9 @@ void BuildHud(hf::Scene& scene) {
     ShopBuilder::Build(scene, GameContent::Get());
     TeammatesBuilder::Build(scene, GameContent::Get());
     TutorialBuilder::Build(scene, GameContent::Get());
+    SurvivalBuilder::Build(scene);
+    QuestBuilder::Build(scene, hud);
+    FarmWorld::BuildSky(scene, *clock);
 }
 
 }  // namespace

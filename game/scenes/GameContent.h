@@ -1,11 +1,15 @@
 #pragma once
 // Every content file the game reads, loaded and checked once at start-up.
+#include "game/animals/AnimalsData.h"
 #include "game/content/AppData.h"
 #include "game/content/ClockData.h"
+#include "game/content/SkyData.h"
 #include "game/farm/GardenData.h"
 #include "game/level/FarmLayout.h"
 #include "game/player/CropData.h"
 #include "game/player/PlayerData.h"
+#include "game/quests/QuestsContent.h"
+#include "game/survival/SurvivalData.h"
 #include "game/shop/GoodData.h"
 #include "game/teammates/TeamMateData.h"
 #include "game/tutorial/TutorialData.h"
@@ -16,12 +20,16 @@
 
 struct GameContent {
     ClockData clock;
+    SkyData sky;
     AppData app;
     FarmLayout farm;
     PlayerData player;
     CropsData crops;
     WeaponsData weapons;
     ZombiesData zombies;
+    SurvivalData survival;
+    QuestsContent quests;
+    AnimalsData animals;
     GoodsData goods;
     GardenData garden;
     TeamMatesData teammates;
