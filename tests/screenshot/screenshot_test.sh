@@ -336,3 +336,25 @@ fi
   1086 248 1136 276 255 214  77 40 0.20 \
   322 160 518 164   255 214  77 20 0.90
 echo "screenshot ok: $dir/leaderboards.png"
+
+# A candidate's card over the farm: the farmer's face, the card's dark wood, the green hire button
+# and the blue hire-for-an-ad button beside it.
+scripted teammate_card
+"$check" "$dir/teammate_card.png" \
+  370 170 510 310   219 158 128 12 0.90 \
+  330 540 950 600    35  30  25 10 0.90 \
+  380 460 430 520    64 115  64 12 0.90 \
+  870 460 900 520    77  92 140 12 0.90
+echo "screenshot ok: $dir/teammate_card.png"
+
+# Two hired hands standing by the player by day: the farmer's red shirt on the right, the
+# bodyguard's dark clothes on the left, their two faces on the roster strip under the quest panel
+# and the talk button offered for them.
+scripted teammates_by_day
+"$check" "$dir/teammates_by_day.png" \
+  690 335 720 370    83  39  45 20 0.80 \
+  450 345 490 390    37  39  35 15 0.80 \
+  40 268 84 310     219 158 128 12 0.90 \
+  124 268 168 310   158 117  92 12 0.90 \
+  1030 300 1070 360  64 102 153 12 0.90
+echo "screenshot ok: $dir/teammates_by_day.png"
