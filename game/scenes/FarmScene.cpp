@@ -21,6 +21,7 @@
 #include "game/flow/ScoreManager.h"
 #include "game/scenes/FarmWorld.h"
 #include "game/scenes/GardenBuilder.h"
+#include "game/scenes/PlaceablesBuilder.h"
 #include "game/scenes/ShopBuilder.h"
 #include "game/ui/WidgetBuilders.h"
 #include "game/scenes/Scenes.h"
@@ -120,6 +121,7 @@ void BuildHud(hf::Scene& scene) {
     clock->gameObject().AddComponent<ClockConnections>()->Connect(*clock, ui, coffee);
     GardenBuilder::Build(scene, GameContent::Get());
     ShopBuilder::Build(scene, GameContent::Get());
+    PlaceablesBuilder::Build(scene, GameContent::Get());
 }
 
 }  // namespace

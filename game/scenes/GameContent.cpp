@@ -25,6 +25,7 @@ GameContent GameContent::Load() {
     c.zombies = ZombiesData::FromContent(ContentFile::Open("zombies.json"), ContentFile::Open("waves.json"));
     c.goods = GoodsData::FromContent(ContentFile::Open("shop.json"));
     c.garden = GardenData::FromContent(ContentFile::Open("garden.json"));
+    c.objects = ObjectsData::FromContent(ContentFile::Open("objects.json"));
     return c;
 }
 

@@ -4,6 +4,7 @@
 #include "game/content/ClockData.h"
 #include "game/farm/GardenData.h"
 #include "game/level/FarmLayout.h"
+#include "game/placeables/ObjectsData.h"
 #include "game/player/CropData.h"
 #include "game/player/PlayerData.h"
 #include "game/shop/GoodData.h"
@@ -22,6 +23,7 @@ struct GameContent {
     ZombiesData zombies;
     GoodsData goods;
     GardenData garden;
+    ObjectsData objects;
 
     // Throws ContentError naming the file and field of the first fault.
     static GameContent Load();
