@@ -32,7 +32,7 @@ public:
     void UnpressButton();
     bool IsPressed() const { return pressed_; }
 
-    void Awake() override;
+    void Start() override;
 
 private:
     void ShowCount();

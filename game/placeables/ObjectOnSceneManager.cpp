@@ -10,6 +10,12 @@
 #include "game/placeables/ObjectManager.h"
 
 #include <algorithm>
+#include <cmath>
+
+namespace {
+// Millimetres and tenths of a degree are all a reader of the dump needs.
+double Shown(float v) { return std::nearbyint(static_cast<double>(v) * 1000.0) / 1000.0; }
+}  // namespace
 
 void ObjectOnSceneManager::Awake() {
     dropSub_ = ObjectManager::onDrop.Subscribe([this](InteractibleObjects* o) { Drop(o); });
@@ -20,9 +26,8 @@ void ObjectOnSceneManager::Awake() {
             if (const InteractibleObjects* o = h.Get()) {
                 const glm::vec3 p = o->transform().position();
                 list.push_back({{"kind", EnumName(o->typeInteractible)},
-                                {"position", {InteractibleObjectsData::Round3(p.x), InteractibleObjectsData::Round3(p.y),
-                                              InteractibleObjectsData::Round3(p.z)}},
-                                {"yaw", InteractibleObjectsData::Round3(o->transform().eulerAngles().y)}});
+                                {"position", {Shown(p.x), Shown(p.y), Shown(p.z)}},
+                                {"yaw", Shown(o->transform().eulerAngles().y)}});
             }
         return nlohmann::json{{"placed", list}};
     });
