@@ -43,7 +43,7 @@ void RoutineResume(benchmark::State& state) {
         }
     }(resumes));
     for (auto _ : state) {
-        ++hf::Time::frameCount;
+        ++hf::Time::Current().frameCount;
         rt.routines().Tick();
     }
     state.SetItemsProcessed(resumes);

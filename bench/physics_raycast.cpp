@@ -60,7 +60,7 @@ private:
             pickup->transform().localPosition = {Random::Range(-45.f, 45.f), 1.2f, Random::Range(-45.f, 45.f)};
             pickup->AddComponent<SphereCollider>()->isTrigger = true;
         }
-        runtime_.Frame(Time::fixedDeltaTime);
+        runtime_.Frame(Time::Current().fixedDeltaTime);
         for (int i = 0; i < 1024; ++i) {
             const glm::vec3 origin{Random::Range(-40.f, 40.f), 1.2f, Random::Range(-40.f, 40.f)};
             const float a = Random::Range(0.f, 6.2831853f);

@@ -76,7 +76,7 @@ public:
                 volume->center = {0, 0.5f, 0};
             }
         }
-        runtime_.Frame(Time::fixedDeltaTime);
+        runtime_.Frame(Time::Current().fixedDeltaTime);
     }
 
     void Step() {
@@ -87,7 +87,7 @@ public:
             const float w = a + float(i);
             zombies_[i]->transform().localPosition += glm::vec3(std::cos(w), 0, std::sin(w)) * 0.03f;
         }
-        runtime_.Frame(Time::fixedDeltaTime);
+        runtime_.Frame(Time::Current().fixedDeltaTime);
     }
 
     long calls = 0;

@@ -182,7 +182,7 @@ public:
         if (!camera || !sun) return;
         const glm::mat4 viewProj = camera->ProjectionMatrix() * camera->ViewMatrix();
         const glm::vec3 dir = glm::normalize(sun->direction());
-        const float radius = hf::RenderSettings::shadowDistance * 0.5f;
+        const float radius = hf::RenderSettings::Current().shadowDistance * 0.5f;
         const glm::vec3 centre = camera->transform().position() + camera->transform().forward() * radius;
         const glm::mat4 shadow = glm::orthoLH_NO(-radius, radius, -radius, radius, -radius - kShadowReach, radius) *
                                  glm::lookAtLH(centre, centre + dir, glm::vec3(0.f, 1.f, 0.f));
@@ -214,7 +214,7 @@ public:
 
         glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo_);
         glViewport(0, 0, width_, height_);
-        const hf::Color& sky = hf::RenderSettings::skyColor;
+        const hf::Color& sky = hf::RenderSettings::Current().skyColor;
         glClearColor(sky.r, sky.g, sky.b, 1.f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         glCullFace(GL_BACK);

@@ -26,7 +26,7 @@ void BuildScene(Scene& scene) {
     GameObject* sun = scene.CreateGameObject("Sun");
     sun->transform().SetEulerAngles({50.f, -30.f, 0.f});
     sun->AddComponent<Light>();
-    RenderSettings::fog = true;
+    RenderSettings::Current().fog = true;
 
     const auto add = [&](PrimitiveMesh mesh, glm::vec3 at, glm::vec3 scale, Color color) {
         GameObject* o = scene.CreateGameObject("mesh");
@@ -78,7 +78,6 @@ void BM_RenderFrame(benchmark::State& state) {
         }
     }
     window.Close();
-    RenderSettings::Reset();
 }
 BENCHMARK(BM_RenderFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 }  // namespace

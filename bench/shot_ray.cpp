@@ -81,7 +81,6 @@ public:
 
 private:
     Farm() {
-        hf::Time::Reset();
         hf::Random::InitState(11u);
         GameContent::Set(Content());
         ZombieTemplates::Register(Content().zombies);

@@ -64,7 +64,6 @@ struct Farm {
     glm::vec3 playerAt{0.f};
 
     explicit Farm(bool withPhysics) {
-        hf::Time::Reset();
         hf::Random::InitState(5u);
         GameContent::Set(Content());
         ZombieTemplates::Register(Content().zombies);
@@ -128,9 +127,9 @@ void BM_RawCrowd(benchmark::State& state) {
     const int lookEvery = static_cast<int>(kLookInterval / kFrame);
     int frame = 0;
     auto step = [&] {
-        hf::Time::deltaTime = kFrame;
-        hf::Time::time += kFrame;
-        ++hf::Time::frameCount;
+        hf::Time::Current().deltaTime = kFrame;
+        hf::Time::Current().time += kFrame;
+        ++hf::Time::Current().frameCount;
         for (int i = frame % lookEvery; i < kZombies; i += lookEvery) agents[static_cast<std::size_t>(i)]->SetDestination(farm.playerAt);
         farm.nav.PostUpdate();
         ++frame;

@@ -26,7 +26,7 @@ void HarrowfieldGame::Boot(hf::Runtime& runtime, hf::PreferenceStore& store) {
 
     // A run that ended paused must not start frozen.
     firstScene_ = runtime.scenes().onActiveSceneChanged.Subscribe([this](const std::string&) {
-        if (hf::Time::timeScale == 0.f) hf::Time::timeScale = 1.f;
+        if (hf::Time::Current().timeScale == 0.f) hf::Time::Current().timeScale = 1.f;
         firstScene_.Reset();
     });
 

@@ -278,7 +278,7 @@ void Animator::TakeTransitions(const AnimatorLayer& layer, LayerRun& run, double
 
 void Animator::Update() {
     if (!controller_) return;
-    const float dt = Time::deltaTime;
+    const float dt = Time::Current().deltaTime;
     std::vector<std::pair<double, AnimationEvent>>& passed = passed_;
     passed.clear();
     for (std::size_t l = 0; l < layers_.size(); ++l) {

@@ -3,10 +3,7 @@
 #include "engine/app/Game.h"
 #include "engine/core/Random.h"
 #include "engine/audio/AudioLibrary.h"
-#include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/input/Input.h"
-#include "engine/render/RenderSettings.h"
 #include "engine/navigation/NavigationSystem.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/tween/TweenSystem.h"
@@ -41,9 +38,6 @@ Application::Application(Game& game, PreferenceStore& store, std::uint32_t seed,
       runtime_(std::make_unique<Runtime>()),
       systems_(std::make_unique<Systems>(options, game.SoundRecipes())) {
     Random::InitState(seed);
-    Input::ResetAll();
-    RenderSettings::Reset();
-    AudioListener::Reset();
     auto& services = runtime_->services();
     services.BindInstance(&systems_->log);
     services.BindInstance(&systems_->eventLog);

@@ -267,7 +267,7 @@ void Simulator::Dump(const std::string& what) {
         nlohmann::ordered_json state;
         auto* scene = app_->runtime().scenes().ActiveScene();
         state["scene"] = scene ? scene->name() : "";
-        state["Time"] = {{"timeScale", Time::timeScale}, {"time", Time::time}, {"frameCount", Time::frameCount}};
+        state["Time"] = {{"timeScale", Time::Current().timeScale}, {"time", Time::Current().time}, {"frameCount", Time::Current().frameCount}};
         const nlohmann::json sections = DebugState::DumpAll();
         for (auto& [k, val] : sections.items()) state[k] = val;
         Emit("state", std::move(state));

@@ -1,21 +1,22 @@
 #pragma once
-// The global listener: a master volume and a pause that every playing source obeys.
+// The current run's listener: a master volume and a pause that every playing source obeys.
+#include "engine/core/RunState.h"
+
 namespace hf {
 
 class AudioListener {
 public:
-    static float volume() { return volume_; }
-    static void SetVolume(float v) { volume_ = v < 0.f ? 0.f : v; }
-    static bool pause() { return pause_; }
-    static void SetPause(bool p) { pause_ = p; }
-    static void Reset() {
-        volume_ = 1.f;
-        pause_ = false;
-    }
+    static float volume() { return State().volume; }
+    static void SetVolume(float v) { State().volume = v < 0.f ? 0.f : v; }
+    static bool pause() { return State().pause; }
+    static void SetPause(bool p) { State().pause = p; }
 
 private:
-    static inline float volume_ = 1.f;
-    static inline bool pause_ = false;
+    struct Data {
+        float volume = 1.f;
+        bool pause = false;
+    };
+    static Data& State() { return RunState::Current().Get<Data>(); }
 };
 
 }  // namespace hf

@@ -84,7 +84,7 @@ void AudioSystem::OpenDevice() {
 void AudioSystem::EndOfFrame() {
     mixer_.SetMaster(AudioListener::volume(), AudioListener::pause());
     if (device_) return;
-    pendingSeconds_ += Time::unscaledDeltaTime;
+    pendingSeconds_ += Time::Current().unscaledDeltaTime;
     const double frames = std::floor(pendingSeconds_ * mixer_.outputRate());
     pendingSeconds_ -= frames / mixer_.outputRate();
     mixer_.Advance(static_cast<int>(frames));

@@ -14,7 +14,7 @@ float EaseInOut(float t) { return t * t * (3.f - 2.f * t); }
 }  // namespace
 
 void CameraBrain::LateUpdate() {
-    const float dt = useUnscaledTime ? Time::unscaledDeltaTime : Time::deltaTime;
+    const float dt = useUnscaledTime ? Time::Current().unscaledDeltaTime : Time::Current().deltaTime;
     for (auto* c : VirtualCamera::Enabled()) c->UpdateState(dt);
 
     VirtualCamera* live = VirtualCamera::Live();

@@ -1,5 +1,6 @@
 #include "engine/core/GameObject.h"
 
+#include "engine/core/HookGuard.h"
 #include "engine/core/Scene.h"
 
 namespace hf {
@@ -60,17 +61,21 @@ GameObject* GameObject::FindChild(std::string_view childName) const {
     return nullptr;
 }
 
+// By index: a hook may add components.
 void GameObject::SendTriggerEnter(Collider& other) {
     for (std::size_t i = 0; i < components_.size(); ++i)
-        if (components_[i]->isActiveAndEnabled()) components_[i]->OnTriggerEnter(other);
+        if (Component* c = components_[i].get(); c->isActiveAndEnabled())
+            Guarded(*c, "OnTriggerEnter", [&] { c->OnTriggerEnter(other); });
 }
 void GameObject::SendTriggerStay(Collider& other) {
     for (std::size_t i = 0; i < components_.size(); ++i)
-        if (components_[i]->isActiveAndEnabled()) components_[i]->OnTriggerStay(other);
+        if (Component* c = components_[i].get(); c->isActiveAndEnabled())
+            Guarded(*c, "OnTriggerStay", [&] { c->OnTriggerStay(other); });
 }
 void GameObject::SendTriggerExit(Collider& other) {
     for (std::size_t i = 0; i < components_.size(); ++i)
-        if (components_[i]->isActiveAndEnabled()) components_[i]->OnTriggerExit(other);
+        if (Component* c = components_[i].get(); c->isActiveAndEnabled())
+            Guarded(*c, "OnTriggerExit", [&] { c->OnTriggerExit(other); });
 }
 
 }  // namespace hf

@@ -8,7 +8,12 @@ namespace hf {
 
 class Random {
 public:
-    static void InitState(std::uint32_t seed) { Engine().seed(seed); }
+    static void InitState(std::uint32_t seed) {
+        Seed() = seed;
+        Engine().seed(seed);
+    }
+    // The seed of the last InitState.
+    static std::uint32_t seed() { return Seed(); }
     // Integer in [minInclusive, maxExclusive); returns min when the range is empty.
     static int Range(int minInclusive, int maxExclusive);
     // Float in [minInclusive, maxInclusive].
@@ -16,26 +21,26 @@ public:
     static float Value();  // [0, 1]
     static std::uint32_t Next() { return static_cast<std::uint32_t>(Engine()()); }
 
-    // The same conversions from any 32-bit draw.
-    static int RangeOf(std::uint32_t draw, int minInclusive, int maxExclusive);
-    static float ValueOf(std::uint32_t draw) { return static_cast<float>(draw / 4294967295.0); }
-
 private:
     static std::mt19937& Engine() {
         static std::mt19937 engine(0u);
         return engine;
     }
+    static std::uint32_t& Seed() {
+        static std::uint32_t seed = 0u;
+        return seed;
+    }
 };
 
-// A generator of its own, seeded by a salt, for randomness added beside the game's draws: what it
-// draws never moves the numbers the one generator hands out.
+// Draws of their own for a part of the game whose dice must not move anyone else's (the farm's
+// animals wander without changing how a fight plays): seeded from the run's seed and a salt, so a
+// seed still gives the same run. The conversions are Random's.
 class RandomStream {
 public:
-    explicit RandomStream(std::uint32_t salt) : engine_(salt) {}
-    int Range(int minInclusive, int maxExclusive) { return Random::RangeOf(Next(), minInclusive, maxExclusive); }
-    float Range(float minInclusive, float maxInclusive) { return minInclusive + (maxInclusive - minInclusive) * Value(); }
-    float Value() { return Random::ValueOf(Next()); }
-    std::uint32_t Next() { return static_cast<std::uint32_t>(engine_()); }
+    explicit RandomStream(std::uint32_t salt = 0u);
+    int Range(int minInclusive, int maxExclusive);
+    float Range(float minInclusive, float maxInclusive);
+    float Value();
 
 private:
     std::mt19937 engine_;

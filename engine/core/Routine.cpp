@@ -24,9 +24,9 @@ void Routine::promise_type::unhandled_exception() {
 bool Routine::promise_type::Ready() const {
     switch (wait) {
         case Wait::None: return true;
-        case Wait::NextFrame: return Time::frameCount > frame;
-        case Wait::GameTime: return Time::time >= until;
-        case Wait::RealTime: return Time::realtimeSinceStartup >= until;
+        case Wait::NextFrame: return Time::Current().frameCount > frame;
+        case Wait::GameTime: return Time::Current().time >= until;
+        case Wait::RealTime: return Time::Current().realtimeSinceStartup >= until;
         case Wait::Predicate: return predicate();
         case Wait::Flag: return *flag;
         case Wait::Child: return false;
@@ -68,7 +68,7 @@ namespace detail {
 void SetWait::await_suspend(Routine::Handle h) {
     auto& p = h.promise();
     p.wait = wait;
-    p.frame = Time::frameCount;
+    p.frame = Time::Current().frameCount;
     p.until = until;
     p.predicate = std::move(predicate);
     p.flag = flag;
@@ -76,8 +76,8 @@ void SetWait::await_suspend(Routine::Handle h) {
 }  // namespace detail
 
 detail::SetWait NextFrame() { return {Routine::Wait::NextFrame, 0.0, nullptr, nullptr}; }
-detail::SetWait WaitSeconds(float seconds) { return {Routine::Wait::GameTime, Time::time + seconds, nullptr, nullptr}; }
-detail::SetWait WaitRealtime(float seconds) { return {Routine::Wait::RealTime, Time::realtimeSinceStartup + seconds, nullptr, nullptr}; }
+detail::SetWait WaitSeconds(float seconds) { return {Routine::Wait::GameTime, Time::Current().time + seconds, nullptr, nullptr}; }
+detail::SetWait WaitRealtime(float seconds) { return {Routine::Wait::RealTime, Time::Current().realtimeSinceStartup + seconds, nullptr, nullptr}; }
 detail::SetWait WaitUntil(std::function<bool()> condition) {
     return {Routine::Wait::Predicate, 0.0, std::move(condition), nullptr};
 }

@@ -9,10 +9,7 @@ namespace {
 Runtime* g_runtime = nullptr;
 }
 
-Runtime::Runtime() : scenes_(services_, lists_), previous_(g_runtime) {
-    Time::Reset();
-    g_runtime = this;
-}
+Runtime::Runtime() : scenes_(services_, lists_), previous_(g_runtime) { g_runtime = this; }
 
 Runtime::~Runtime() {
     scenes_.UnloadAll();
@@ -30,23 +27,24 @@ void Runtime::ForEachSystem(void (EngineSystem::*step)()) {
 }
 
 void Runtime::Frame(float realDt) {
-    Time::unscaledDeltaTime = realDt;
-    Time::deltaTime = realDt * Time::timeScale;
-    Time::unscaledTime += realDt;
-    Time::realtimeSinceStartup += realDt;
-    Time::time += Time::deltaTime;
-    ++Time::frameCount;
+    Time& clock = state_.clock();
+    clock.unscaledDeltaTime = realDt;
+    clock.deltaTime = realDt * clock.timeScale;
+    clock.unscaledTime += realDt;
+    clock.realtimeSinceStartup += realDt;
+    clock.time += clock.deltaTime;
+    ++clock.frameCount;
 
-    fixedAccumulator_ += Time::deltaTime;
+    fixedAccumulator_ += clock.deltaTime;
     int steps = 0;
-    while (fixedAccumulator_ >= Time::fixedDeltaTime && steps < kMaxFixedStepsPerFrame) {
-        fixedAccumulator_ -= Time::fixedDeltaTime;
+    while (fixedAccumulator_ >= clock.fixedDeltaTime && steps < kMaxFixedStepsPerFrame) {
+        fixedAccumulator_ -= clock.fixedDeltaTime;
         ++steps;
-        Time::inFixedStep = true;
-        Time::fixedTime += Time::fixedDeltaTime;
+        clock.inFixedStep = true;
+        clock.fixedTime += clock.fixedDeltaTime;
         scenes_.RunFixedUpdate();
         ForEachSystem(&EngineSystem::FixedStep);
-        Time::inFixedStep = false;
+        clock.inFixedStep = false;
     }
     // After a long stall the backlog is dropped rather than replayed.
     if (steps == kMaxFixedStepsPerFrame) fixedAccumulator_ = 0.0;

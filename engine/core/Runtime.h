@@ -2,6 +2,7 @@
 // One application run: the application-wide services, scenes, routines and the engine systems
 // (physics, navigation, tweens...), stepped one frame at a time in the house order.
 #include "engine/core/Routine.h"
+#include "engine/core/RunState.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Services.h"
 
@@ -41,6 +42,7 @@ public:
 
 private:
     void ForEachSystem(void (EngineSystem::*step)());
+    RunState state_;  // first made and last gone: the scenes' hooks read it to the end
     RoutineRunner routines_;
     Services services_;
     ComponentLists lists_;  // outlives the scenes, whose components leave it as they go

@@ -79,6 +79,4 @@ bool Input::IsTouchOverWidget(int fingerId) {
     return std::find(ids.begin(), ids.end(), fingerId) != ids.end();
 }
 
-void Input::ResetAll() { State() = Data{}; }
-
 }  // namespace hf

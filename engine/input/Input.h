@@ -1,6 +1,8 @@
 #pragma once
 // The input state of the current frame. Front ends write it (SDL events on the desktop, script
 // commands in the simulator) before the frame runs; the game only reads it.
+#include "engine/core/RunState.h"
+
 #include <glm/glm.hpp>
 
 #include <array>
@@ -75,7 +77,6 @@ public:
     static void SetTouches(std::vector<Touch> touches) { State().touches = std::move(touches); }
     static void SetTouchesOverWidget(std::vector<int> fingerIds) { State().touchesOverWidget = std::move(fingerIds); }
     static void SetMouseOverWidget(bool over) { State().mouseOverWidget = over; }
-    static void ResetAll();  // a new application run starts with nothing held
 
 private:
     static constexpr std::size_t kKeys = static_cast<std::size_t>(Key::Count);
@@ -91,10 +92,7 @@ private:
         std::array<std::string, kButtons> buttonNames{};
         std::array<bool, kButtons> buttons{}, buttonsDown{};
     };
-    static Data& State() {
-        static Data data;
-        return data;
-    }
+    static Data& State() { return RunState::Current().Get<Data>(); }  // a run starts with nothing held
     static std::size_t Index(Key key) { return static_cast<std::size_t>(key); }
     static int ButtonSlot(std::string_view name, bool create);
 };

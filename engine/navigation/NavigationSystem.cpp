@@ -294,7 +294,7 @@ int NavigationSystem::agentCapacity() const { return impl_->capacity; }
 
 void NavigationSystem::PostUpdate() {
     impl_->SyncObstacles();
-    impl_->StepAgents(Time::deltaTime);
+    impl_->StepAgents(Time::Current().deltaTime);
 }
 
 void NavigationSystem::Register(NavMeshAgent& a) {

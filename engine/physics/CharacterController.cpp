@@ -316,7 +316,7 @@ unsigned CharacterController::Move(const glm::vec3& motion) {
     }
     const glm::vec3 end = t.TransformPoint(center);
     if (self) self->backend->Place(*self, end, glm::quat(1.f, 0.f, 0.f, 0.f));
-    const float dt = Time::inFixedStep ? Time::fixedDeltaTime : Time::deltaTime;
+    const float dt = Time::Current().inFixedStep ? Time::Current().fixedDeltaTime : Time::Current().deltaTime;
     velocity_ = dt > 0.f ? (end - start) / dt : glm::vec3(0.f);
     return flags_;
 }

@@ -21,7 +21,7 @@ glm::vec3 PhysicsWorld::gravity() const { return ToGlm(backend_->world.getGravit
 
 void PhysicsWorld::SetGravity(const glm::vec3& g) { backend_->world.setGravity(ToBt(g)); }
 
-void PhysicsWorld::FixedStep() { backend_->Step(Time::fixedDeltaTime); }
+void PhysicsWorld::FixedStep() { backend_->Step(Time::Current().fixedDeltaTime); }
 
 void PhysicsWorld::SyncTransforms() { backend_->Sync(); }
 

@@ -3,7 +3,7 @@
 // Runtime::AddSystem; colliders and bodies join the world that is current when they are enabled.
 //
 // Each fixed step: Transforms of kinematic bodies and colliders are copied in, the simulation
-// advances Time::fixedDeltaTime, dynamic bodies' poses are written back to their Transforms, and
+// advances the clock's fixedDeltaTime, dynamic bodies' poses are written back to their Transforms, and
 // trigger contacts are dispatched. A trigger pair is one where at least one collider is a trigger
 // and at least one of the two moves (has a body, is a controller, or has been moved); two that
 // never move report nothing. Colliders of one hierarchy, or of one body, never pair. Contacts are

@@ -20,7 +20,7 @@ const std::vector<Flash*>& Flash::All() { return EnabledOfRun<Flash>(); }
 
 void Flash::Update() {
     if (!playing_) return;
-    elapsed_ += Time::deltaTime;
+    elapsed_ += Time::Current().deltaTime;
     if (elapsed_ >= duration) playing_ = false;
 }
 

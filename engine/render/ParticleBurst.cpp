@@ -56,7 +56,7 @@ void ParticleBurst::Play() {
 }
 
 void ParticleBurst::Update() {
-    const float dt = Time::deltaTime;
+    const float dt = Time::Current().deltaTime;
     if (dt <= 0.f || particles_.empty()) return;
     const glm::vec3 gravity{0.f, -kGravity * gravityModifier, 0.f};
     for (Particle& p : particles_) {

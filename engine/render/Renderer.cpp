@@ -299,8 +299,8 @@ struct Renderer::Impl {
         glUniformMatrix4fv(effectViewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
         const glm::vec3 eye = camera.transform().position();
         glUniform3fv(effectCamera, 1, glm::value_ptr(eye));
-        glUniform1f(effectFogDensity, RenderSettings::fog ? RenderSettings::fogDensity : 0.f);
-        const glm::vec3 fogColor = Rgb(RenderSettings::fogColor);
+        glUniform1f(effectFogDensity, RenderSettings::Current().fog ? RenderSettings::Current().fogDensity : 0.f);
+        const glm::vec3 fogColor = Rgb(RenderSettings::Current().fogColor);
         glUniform3fv(effectFogColor, 1, glm::value_ptr(fogColor));
         glDisable(GL_CULL_FACE);
         glEnable(GL_BLEND);
@@ -403,7 +403,7 @@ struct Renderer::Impl {
     // shadows into it.
     glm::mat4 ShadowView(const Light& light, const Camera& camera) {
         const glm::vec3 dir = glm::normalize(light.direction());
-        const float radius = RenderSettings::shadowDistance * 0.5f;
+        const float radius = RenderSettings::Current().shadowDistance * 0.5f;
         const glm::vec3 centre = camera.transform().position() + camera.transform().forward() * radius;
         const glm::vec3 up = std::abs(dir.y) > 0.99f ? glm::vec3(0.f, 0.f, 1.f) : glm::vec3(0.f, 1.f, 0.f);
         const glm::mat4 rotation = glm::lookAtLH(glm::vec3(0.f), dir, up);
@@ -439,7 +439,7 @@ struct Renderer::Impl {
         if (!litU.id) return false;
         glUseProgram(litU.id);
         glUniformMatrix4fv(litU.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
-        const glm::vec3 ambient = Rgb(RenderSettings::ambientColor) * RenderSettings::ambientIntensity;
+        const glm::vec3 ambient = Rgb(RenderSettings::Current().ambientColor) * RenderSettings::Current().ambientIntensity;
         glUniform3fv(litU.ambient, 1, glm::value_ptr(ambient));
         std::array<glm::vec3, kMaxLights> dirs{}, colors{};
         for (std::size_t i = 0; i < lights.size(); ++i) {
@@ -448,20 +448,20 @@ struct Renderer::Impl {
         }
         glm::vec3 bounce{0.f};
         for (std::size_t i = 0; i < lights.size(); ++i) bounce += colors[i] * std::max(-dirs[i].y, 0.f);
-        bounce *= RenderSettings::groundBounce;
+        bounce *= RenderSettings::Current().groundBounce;
         glUniform3fv(litU.bounce, 1, glm::value_ptr(bounce));
         glUniform3fv(litU.lightDirection, kMaxLights, glm::value_ptr(dirs[0]));
         glUniform3fv(litU.lightColor, kMaxLights, glm::value_ptr(colors[0]));
         const glm::vec3 eye = camera.transform().position();
         glUniform3fv(litU.cameraPosition, 1, glm::value_ptr(eye));
-        glUniform1f(litU.fogDensity, RenderSettings::fog ? RenderSettings::fogDensity : 0.f);
-        const glm::vec3 fogColor = Rgb(RenderSettings::fogColor);
+        glUniform1f(litU.fogDensity, RenderSettings::Current().fog ? RenderSettings::Current().fogDensity : 0.f);
+        const glm::vec3 fogColor = Rgb(RenderSettings::Current().fogColor);
         glUniform3fv(litU.fogColor, 1, glm::value_ptr(fogColor));
         glUniform1i(litU.shadowMap, 0);
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, shadowTexture);
         glUniformMatrix4fv(litU.shadowMatrix, 1, GL_FALSE, glm::value_ptr(shadowMatrix));
-        const float texelWorld = RenderSettings::shadowDistance / kShadowMapSize;
+        const float texelWorld = RenderSettings::Current().shadowDistance / kShadowMapSize;
         glUniform1f(litU.shadowNormalOffset, texelWorld * 1.5f);
         glUniform1f(litU.shadowTexel, 1.f / kShadowMapSize);
         return true;
@@ -547,7 +547,7 @@ void Renderer::Render(int width, int height) {
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     glStencilMask(0xFF);
-    const Color& sky = RenderSettings::skyColor;
+    const Color& sky = RenderSettings::Current().skyColor;
     glClearColor(sky.r, sky.g, sky.b, 1.f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 

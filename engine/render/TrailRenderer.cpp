@@ -24,6 +24,6 @@ void TrailRenderer::Show(const glm::vec3& from, const glm::vec3& to) {
     remaining_ = std::max(fadeTime, 0.f);
 }
 
-void TrailRenderer::Update() { remaining_ = std::max(remaining_ - Time::deltaTime, 0.f); }
+void TrailRenderer::Update() { remaining_ = std::max(remaining_ - Time::Current().deltaTime, 0.f); }
 
 }  // namespace hf

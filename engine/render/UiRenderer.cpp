@@ -24,6 +24,7 @@
 #include <filesystem>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -39,6 +40,7 @@ constexpr int kCircleSegments = 40;
 // A multiple of 8, so the rectangle's corners are vertices of the vignette's outer ring.
 constexpr int kVignetteSegments = 64;
 constexpr int kVignetteRings = 6;
+constexpr int kGlowRings = 5;
 const Color kDisabledGrey{0.5f, 0.5f, 0.5f, 1.f};
 
 ImU32 ToU32(const Color& c, float alpha) {
@@ -146,13 +148,37 @@ void Vignette(ImDrawList& list, const PixelRect& r, const Color& color, float al
     }
 }
 
+// Stacked discs, each a share of the colour, so the spot is brightest in the middle.
+void Glow(ImDrawList& list, const PixelRect& r, const Color& color, float alpha) {
+    const ImVec2 c = r.centre();
+    const float radius = std::min(r.w(), r.h()) * 0.5f;
+    for (int ring = 0; ring < kGlowRings; ++ring) {
+        const float reach = 1.f - static_cast<float>(ring) / kGlowRings;
+        list.AddCircleFilled(c, radius * reach, ToU32(color, alpha / kGlowRings), kCircleSegments);
+    }
+}
+
 void DrawImage(ImDrawList& list, const Image& image, float alpha) {
     const PixelRect r = ToPixels(image.Rect());
+    if (image.glow) {
+        Glow(list, r, image.color, alpha);
+        return;
+    }
     if (image.vignette) {
         Vignette(list, r, image.color, alpha, image.vignetteClear);
         return;
     }
     const ImU32 color = ToU32(image.color, alpha);
+    if (image.arrow || image.rotation != 0.f) {
+        const float a = glm::radians(image.rotation);
+        const ImVec2 c = r.centre(), u{std::cos(a), std::sin(a)}, v{-u.y, u.x};
+        const auto at = [&](float x, float y) {  // in halves of the width and height along u and v
+            return ImVec2{c.x + u.x * x * r.w() * 0.5f + v.x * y * r.h() * 0.5f, c.y + u.y * x * r.w() * 0.5f + v.y * y * r.h() * 0.5f};
+        };
+        if (image.arrow) list.AddTriangleFilled(at(1.f, 0.f), at(-1.f, 1.f), at(-1.f, -1.f), color);
+        else list.AddQuadFilled(at(-1.f, -1.f), at(1.f, -1.f), at(1.f, 1.f), at(-1.f, 1.f), color);
+        return;
+    }
     const float rounding = image.sliced ? kSlicedRounding * Screen::canvasScale() : 0.f;
     const float amount = std::clamp(image.fillAmount, 0.f, 1.f);
     if (image.fillMethod != FillMethod::None && amount <= 0.f) return;
@@ -184,9 +210,38 @@ struct TextStyle {
     TextAlign align;
 };
 
+// Text between "<s>" and "</s>" is struck through: the tags leave the text, and each byte
+// remembers whether it stood between them.
+struct StruckText {
+    std::string text;
+    std::vector<bool> struck;
+};
+
+StruckText ParseStrike(std::string_view marked) {
+    constexpr std::string_view open = "<s>", close = "</s>";
+    StruckText out;
+    bool inside = false;
+    for (std::size_t i = 0; i < marked.size();) {
+        if (marked.substr(i, open.size()) == open) {
+            inside = true;
+            i += open.size();
+        } else if (marked.substr(i, close.size()) == close) {
+            inside = false;
+            i += close.size();
+        } else {
+            out.text += marked[i++];
+            out.struck.push_back(inside);
+        }
+    }
+    return out;
+}
+
 // Word-wrapped to the rectangle's width, centred vertically, each line aligned on its own.
-void DrawText(ImDrawList& list, const PixelRect& r, std::string_view text, const TextStyle& style) {
-    if (text.empty() || style.pixels <= 0.f) return;
+void DrawText(ImDrawList& list, const PixelRect& r, std::string_view marked, const TextStyle& style) {
+    if (marked.empty() || style.pixels <= 0.f) return;
+    const StruckText parsed = ParseStrike(marked);
+    const std::string_view text = parsed.text;
+    if (text.empty()) return;
     const float scale = style.pixels / style.font->FontSize;
     const float wrap = std::max(r.w(), 1.f);
     struct Line {
@@ -218,6 +273,19 @@ void DrawText(ImDrawList& list, const PixelRect& r, std::string_view text, const
         if (style.align == TextAlign::Center) x = (r.min.x + r.max.x - width) * 0.5f;
         else if (style.align == TextAlign::Right) x = r.max.x - width;
         list.AddText(style.font, style.pixels, {std::round(x), std::round(y)}, style.color, line.begin, line.end);
+        const auto at = [&](const char* p) {
+            return x + style.font->CalcTextSizeA(style.pixels, 1e30f, 0.f, line.begin, p).x;
+        };
+        const float strikeY = std::round(y + style.pixels * 0.55f);
+        for (const char* p = line.begin; p < line.end;) {
+            if (!parsed.struck[static_cast<std::size_t>(p - text.data())]) {
+                ++p;
+                continue;
+            }
+            const char* run = p;
+            while (p < line.end && parsed.struck[static_cast<std::size_t>(p - text.data())]) ++p;
+            list.AddLine({at(run), strikeY}, {at(p), strikeY}, style.color, std::max(1.f, style.pixels * 0.08f));
+        }
         y += style.pixels;
     }
 }
@@ -348,8 +416,14 @@ void DrawWidget(const Frame& f, const Widget& w, float alpha) {
     } else if (const auto* image = dynamic_cast<const Image*>(&w)) {
         DrawImage(f.list, *image, alpha);
     } else if (const auto* text = dynamic_cast<const Text*>(&w)) {
-        const float px = text->fontSize * f.scale;
-        DrawText(f.list, ToPixels(w.Rect()), text->text, {f.FontFor(px), px, ToU32(text->color, alpha), text->align});
+        // A text's own scale grows it about its middle, as a pulse does.
+        const float grow = std::max(text->transform().localScale.x, 0.f);
+        const PixelRect box = ToPixels(w.Rect());
+        const ImVec2 c = box.centre();
+        const PixelRect grown{{c.x + (box.min.x - c.x) * grow, c.y + (box.min.y - c.y) * grow},
+                              {c.x + (box.max.x - c.x) * grow, c.y + (box.max.y - c.y) * grow}};
+        const float px = text->fontSize * f.scale * grow;
+        DrawText(f.list, grown, text->text, {f.FontFor(px), px, ToU32(text->color, alpha), text->align});
     } else if (const auto* button = dynamic_cast<const Button*>(&w)) {
         DrawButton(f, *button, alpha);
     } else if (const auto* slider = dynamic_cast<const Slider*>(&w)) {

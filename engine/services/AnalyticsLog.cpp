@@ -38,7 +38,7 @@ void AnalyticsLog::SetPath(std::string path) {
 
 bool AnalyticsLog::Append(std::string_view service, std::string_view name, nlohmann::json params) {
     if (!dataCollectionEnabled_) return false;
-    AnalyticsRecord record{std::string(service), std::string(name), std::move(params), ++seq_, Time::frameCount};
+    AnalyticsRecord record{std::string(service), std::string(name), std::move(params), ++seq_, Time::Current().frameCount};
     if (!path_.empty()) Write(record.ToJsonLine() + "\n");
     onReported.Raise(record);
     return true;

@@ -19,7 +19,7 @@ struct AnalyticsRecord {
     std::string name;
     nlohmann::json params;  // an object of numbers, booleans and texts; null for "eventlog"
     std::uint64_t seq = 0;  // 1 for the first fact this log reported
-    std::int64_t frame = 0; // Time::frameCount when it was reported
+    std::int64_t frame = 0; // the clock's frameCount when it was reported
 
     // {"service", "name", "params" (when not null), "seq", "frame"} in that order.
     std::string ToJsonLine() const;

@@ -30,7 +30,7 @@ Text* AddText(Transform& parent, const char* id, std::string text, float fontSiz
 }  // namespace
 
 void HouseAd::Awake() {
-    shownAt_ = Time::realtimeSinceStartup;
+    shownAt_ = Time::Current().realtimeSinceStartup;
     auto* canvas = gameObject().AddComponent<Canvas>();
     canvas->sortOrder = kSortOrder;
 
@@ -74,7 +74,7 @@ float HouseAd::Duration() const {
     return kind_ == AdKind::Rewarded ? settings_.rewardedSeconds : settings_.interstitialSeconds;
 }
 
-float HouseAd::Elapsed() const { return static_cast<float>(Time::realtimeSinceStartup - shownAt_); }
+float HouseAd::Elapsed() const { return static_cast<float>(Time::Current().realtimeSinceStartup - shownAt_); }
 
 void HouseAd::Refresh() {
     const float elapsed = Elapsed();

@@ -29,7 +29,7 @@ private:
 
     AdKind kind_;
     AdSettings settings_;
-    double shownAt_ = 0.0;  // Time::realtimeSinceStartup
+    double shownAt_ = 0.0;  // the clock's realtimeSinceStartup
     Handle<Text> countdown_;
     Handle<Button> closeButton_;
     Subscription closeClick_;

@@ -35,7 +35,7 @@ void TweenSystem::PostUpdate() {
     for (std::size_t i = 0; i < count; ++i) {
         const std::shared_ptr<detail::TweenRunner> t = tweens_[i];
         if (t->held) continue;
-        t->Advance(t->Clock() == TweenClock::Real ? Time::unscaledDeltaTime : Time::deltaTime);
+        t->Advance(t->Clock() == TweenClock::Real ? Time::Current().unscaledDeltaTime : Time::Current().deltaTime);
     }
     std::erase_if(tweens_, [](const auto& t) { return t->held || t->finished; });
 }

@@ -23,6 +23,14 @@ public:
     // the middle of the view free. Fills do not apply.
     bool vignette = false;
     float vignetteClear = 0.5f;
+    // Drawn as a soft round spot in the rectangle's inscribed circle: full colour at the centre,
+    // clear at the rim. Fills and the vignette do not apply.
+    bool glow = false;
+    // Drawn as a triangle whose tip points along `rotation`, as an arrow. Fills do not apply.
+    bool arrow = false;
+    // Degrees about the rectangle's centre, from +x towards +y of the y-down canvas (clockwise on
+    // screen); 0 points an arrow to the right. Fills do not apply to a turned image.
+    float rotation = 0.f;
     bool raycastTarget = false;
     const char* Kind() const override { return "Image"; }
     bool TakesPointer() const override { return raycastTarget; }

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <utility>
 
 namespace {
@@ -154,6 +155,20 @@ Samples Coin(int rate) {
     return r.out;
 }
 
+// Bell notes one after another, each ringing on under the next.
+Samples Chime(int rate, std::initializer_list<std::pair<float, float>> notes, float ring) {
+    synth::Track r(rate, notes.size() > 0 ? (notes.end() - 1)->first + ring : ring);
+    for (auto [at, hz] : notes) {
+        synth::Oscillator a(rate), b(rate);
+        r.Add(at, ring, [&](float t) { return (a.Sine(hz) + 0.25f * b.Sine(3.f * hz)) * synth::Decay(t, ring * 0.35f); });
+    }
+    synth::Normalize(r.out, 0.55f);
+    return r.out;
+}
+
+Samples TaskDone(int rate) { return Chime(rate, {{0.f, 880.f}, {0.09f, 1318.5f}}, 0.5f); }
+Samples QuestDone(int rate) { return Chime(rate, {{0.f, 659.3f}, {0.12f, 830.6f}, {0.24f, 987.8f}, {0.36f, 1318.5f}}, 0.9f); }
+
 // Coins handed over: the earning chime's two notes falling, shorter and duller.
 Samples CoinSpend(int rate) {
     synth::Track r(rate, 0.5f);
@@ -208,6 +223,58 @@ Samples AmbienceNight(int rate) {
     }
     synth::MakeLoop(r.out, r.At(kAmbienceOverlap));
     synth::Normalize(r.out, 0.3f);
+    return r.out;
+}
+
+// Nightfall: a low minor chord swelling in under a falling whistle of wind.
+Samples NightSting(int rate) {
+    constexpr float kLength = 3.f;
+    synth::Track r(rate, kLength);
+    for (float hz : {110.f, 130.81f, 164.81f}) {
+        synth::Oscillator tone(rate);
+        r.Add(0.f, kLength, [&, hz](float t) { return 0.3f * tone.Saw(hz) * synth::SmoothPulse(t, kLength); });
+    }
+    synth::LowPass dull(900.f, rate);
+    for (float& x : r.out) x = dull.Process(x);
+    synth::Noise noise(97u);
+    synth::LowPass whistle(1800.f, rate);
+    r.Add(0.f, kLength, [&](float t) {
+        whistle.SetCutoff(1800.f - 500.f * t);
+        return 0.5f * whistle.Process(noise.Next()) * synth::SmoothPulse(t, kLength);
+    });
+    synth::Normalize(r.out, 0.6f);
+    return r.out;
+}
+
+// Two short barks: a voiced growl under a burst of breath.
+Samples DogBark(int rate) {
+    synth::Track r(rate, 0.55f);
+    for (float at : {0.f, 0.28f}) {
+        synth::Oscillator voice(rate);
+        synth::Noise breath(101u);
+        synth::LowPass throat(1400.f, rate);
+        r.Add(at, 0.18f, [&](float t) {
+            const float hz = 420.f * (1.f - 0.35f * t / 0.18f);
+            return synth::Attack(t, 0.006f) * synth::Decay(t, 0.06f) *
+                   (0.8f * voice.Saw(hz) + 0.5f * throat.Process(breath.Next()));
+        });
+    }
+    synth::LowPass soften(2200.f, rate);
+    for (float& x : r.out) x = soften.Process(x);
+    synth::Normalize(r.out, 0.7f);
+    return r.out;
+}
+
+// A thin falling whine.
+Samples DogWhine(int rate) {
+    constexpr float kLength = 0.9f;
+    synth::Track r(rate, kLength);
+    synth::Oscillator voice(rate), wobble(rate);
+    r.Add(0.f, kLength, [&](float t) {
+        const float hz = 900.f - 250.f * t / kLength + 25.f * wobble.Sine(7.f);
+        return voice.Sine(hz) * synth::SmoothPulse(t, kLength);
+    });
+    synth::Normalize(r.out, 0.4f);
     return r.out;
 }
 
@@ -270,9 +337,14 @@ const std::vector<hf::AudioRecipe>& GameSoundRecipes() {
         {"zombie_bite", ZombieBite},
         {"zombie_growl", ZombieGrowl},
         {"coin", Coin},
+        {"task_done", TaskDone},
+        {"quest_done", QuestDone},
         {"coin_spend", CoinSpend},
         {"ambience_day", AmbienceDay},
         {"ambience_night", AmbienceNight},
+        {"night_sting", NightSting},
+        {"dog_bark", DogBark},
+        {"dog_whine", DogWhine},
         {"radio_tune_1", [](int rate) { return Tune(rate, 0.25f, {0, 4, 7, 12, 7, 4, 0, -99, 2, 5, 9, 14, 9, 5, 2, -99, 0, 4, 7, 4, 0, -5, 0, -99}, 111u); }},
         {"radio_tune_2", [](int rate) { return Tune(rate, 0.3f, {7, 7, 9, 7, 12, 11, -99, 7, 7, 9, 7, 14, 12, -99, 7, 19, 16, 12, 11, 9}, 113u); }},
         {"radio_tune_3", [](int rate) { return Tune(rate, 0.22f, {0, 3, 5, 7, 10, 7, 5, 3, 0, -99, 0, 3, 5, 3, 0, -2, 0, -99, 5, 7, 10, 12, 10, 7, 5, 0}, 117u); }},

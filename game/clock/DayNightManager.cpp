@@ -1,5 +1,6 @@
 #include "game/clock/DayNightManager.h"
 
+#include "engine/core/Saturating.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Text.h"
 #include "game/core/CreativeManager.h"
@@ -55,6 +56,15 @@ void DayNightManager::Awake() {
         ForceSpeedTime(speed);
         return true;
     });
+    commands_.emplace_back("DayNightManager.SetTime", [this](const std::vector<hf::CommandArg>& args, std::string& error) {
+        double hours;
+        if (args.size() != 1 || !hf::ArgNumber(args, 0, hours, error) || hours < 0.0 || hours >= 24.0) {
+            if (error.empty()) error = "takes one hour of the day, from 0 to below 24";
+            return false;
+        }
+        SetTime(static_cast<float>(hours));
+        return true;
+    });
 }
 
 void DayNightManager::Start() {
@@ -71,8 +81,8 @@ void DayNightManager::Start() {
 }
 
 void DayNightManager::Load() {
-    numberOfNight = SaveData::GetInt("numberOfNight");
-    fullDay = SaveData::GetInt("numberOfDay");
+    numberOfNight = SaveData::GetIntIn("numberOfNight", 0, MaxNight);
+    fullDay = SaveData::GetIntIn("numberOfDay", 0, MaxNight);
     fullday = fullDay;
     dayDurationInSeconds = dayDuration;
     isneedUpdate = true;
@@ -103,6 +113,11 @@ void DayNightManager::ForceSpeedTime(bool speed) {
     else dayDurationInSeconds = isNight ? nightDuration : dayDuration;
 }
 
+void DayNightManager::SetTime(float hours) {
+    const float dayStart = totalMinutesPerDay * std::floor(elapsedMinutes / totalMinutesPerDay);
+    elapsedMinutes = dayStart + hours * 60.f;
+}
+
 void DayNightManager::ChangeNightTime() {
     dayDurationInSeconds = dayDuration;
     _timerForAdvertising = TimeForAdvertising;
@@ -114,7 +129,7 @@ void DayNightManager::Death() {
 }
 
 void DayNightManager::ChangeDay() {
-    fullDay += 1;
+    fullDay = hf::SaturatingAdd(fullDay, 1);
     fullday = fullDay;
     if (auto* t = dayText.Get()) t->text = std::to_string(fullDay);
 }
@@ -133,7 +148,7 @@ void DayNightManager::UpdateTimeText() {
 
 void DayNightManager::Update() {
     if (!isneedUpdate || TimeOnPaused) return;
-    elapsedMinutes += totalMinutesPerDay / dayDurationInSeconds * hf::Time::deltaTime;
+    elapsedMinutes += totalMinutesPerDay / dayDurationInSeconds * hf::Time::Current().deltaTime;
     WrapTime();
     UpdateTimeText();
     CheckDayNight();
@@ -168,7 +183,7 @@ void DayNightManager::CheckDayNight() {
         onNightIsComing.Raise(index);
         // The first night of a game keeps the day rate.
         dayDurationInSeconds = index == 0 ? dayDuration : nightDuration;
-        ++numberOfNight;
+        numberOfNight = hf::SaturatingAdd(numberOfNight, 1);
         changeday = true;
         issave = true;
     }
@@ -196,7 +211,7 @@ void DayNightManager::CheckDayNight() {
 }
 
 void DayNightManager::RunAdTimer() {
-    if (_timerForAdvertising >= 0.f) _timerForAdvertising -= hf::Time::deltaTime;
+    if (_timerForAdvertising >= 0.f) _timerForAdvertising -= hf::Time::Current().deltaTime;
     if (_timerForAdvertising >= 0.f) return;
     _timerForAdvertising = TimeForAdvertising;
     if (isDay) adBreak.Raise();

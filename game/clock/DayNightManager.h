@@ -25,6 +25,7 @@ public:
     static constexpr float LoadTimeInHours = 6.f;         // a loaded game resumes at dawn of the saved day
     static constexpr float FirstShopCallInHours = 21.f;   // on day 2 the clock stops here until the first shop visit
     static constexpr int FirstShopCallDay = 2;
+    static constexpr int MaxNight = 100000;               // days and nights a saved game may count
     static constexpr int FirstAdDay = 3;                  // ad breaks and the survival offer begin on this day
     static constexpr int FirstCoffeeBreakNight = 2;       // the morning coffee break needs this many nights behind
 
@@ -80,6 +81,8 @@ public:
     void ForceSpeedTime(bool speed);
     void ChangeNightTime();
     void NeedUpdate() { isneedUpdate = true; }
+    // Moves the clock to an hour of the day it is on; the hour's events follow on the next frame.
+    void SetTime(float hours);
     void OnPauseTime(bool isPaused) { TimeOnPaused = isPaused; }
     void Death();
     void ChangeDay();

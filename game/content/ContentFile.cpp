@@ -13,13 +13,14 @@ ContentFile ContentFile::Open(const std::string& name) {
     if (!text) throw ContentError(path + ": the file is missing");
     try {
         return ContentFile(name, nlohmann::json::parse(*text), path);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {
+        // A number past a double's range is refused by the parser as out of range, not as a syntax error.
         throw ContentError(path + ": not valid JSON (" + e.what() + ")");
     }
 }
 
 void ContentFile::Fail(const std::string& field, const std::string& why) const {
-    throw ContentError(path_ + ": " + field + " " + why);
+    throw ContentError(path_ + ": " + (field.empty() ? why : field + " " + why));
 }
 
 const nlohmann::json* ContentFile::Find(const std::string& field) const {
@@ -51,8 +52,8 @@ double ContentFile::Number(const std::string& field, double min, double max) con
     return ContentNode(*this, field).AsNumber(min, max);
 }
 
-double ContentFile::Positive(const std::string& field, double above) const {
-    return ContentNode(*this, field).AsPositive(above);
+double ContentFile::Positive(const std::string& field, double max) const {
+    return ContentNode(*this, field).AsPositive(max);
 }
 
 int ContentFile::Integer(const std::string& field, int min, int max) const {

@@ -24,12 +24,13 @@ public:
 
     // A number in [min, max]; `field` may be a dotted path ("walker.runSpeed").
     double Number(const std::string& field, double min, double max) const;
-    // A number strictly greater than `above`.
-    double Positive(const std::string& field, double above = 0.0) const;
+    // A size, duration or rate, as ContentNode::AsPositive reads it.
+    double Positive(const std::string& field, double max = 1e4) const;
     int Integer(const std::string& field, int min, int max) const;
     bool Bool(const std::string& field) const;
     std::string Text(const std::string& field, bool allowEmpty = false) const;
     const nlohmann::json& Node(const std::string& field) const;
+    const nlohmann::json& Root() const { return root_; }
     bool Has(const std::string& field) const;
     [[noreturn]] void Fail(const std::string& field, const std::string& why) const;
     const std::string& name() const { return name_; }

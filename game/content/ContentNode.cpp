@@ -41,18 +41,20 @@ ContentNode ContentNode::List(const std::string& field) const {
     return ContentNode(*file_, n, PathOf(field));
 }
 
-std::vector<ContentNode> ContentNode::Items(std::size_t minCount) const {
+std::vector<ContentNode> ContentNode::Items(std::size_t minCount, std::size_t maxCount) const {
     if (!node_->is_array()) Fail("", "must be a list");
     if (node_->size() < minCount) Fail("", "must hold at least " + std::to_string(minCount) + " entries (got " + std::to_string(node_->size()) + ")");
+    if (node_->size() > maxCount) Fail("", "must hold at most " + std::to_string(maxCount) + " entries (got " + std::to_string(node_->size()) + ")");
     std::vector<ContentNode> out;
     for (std::size_t i = 0; i < node_->size(); ++i) out.push_back(ContentNode(*file_, (*node_)[i], path_ + "[" + std::to_string(i) + "]"));
     return out;
 }
 
 double ContentNode::Number(const std::string& field, double min, double max) const { return At(field).AsNumber(min, max); }
-double ContentNode::Positive(const std::string& field, double above) const { return At(field).AsPositive(above); }
+double ContentNode::Positive(const std::string& field, double max) const { return At(field).AsPositive(max); }
 int ContentNode::Integer(const std::string& field, int min, int max) const { return At(field).AsInteger(min, max); }
-std::string ContentNode::Text(const std::string& field) const { return At(field).AsText(); }
+std::string ContentNode::Text(const std::string& field, bool allowEmpty) const { return At(field).AsText(allowEmpty); }
+bool ContentNode::Bool(const std::string& field) const { return At(field).AsBool(); }
 
 double ContentNode::AsNumber(double min, double max) const {
     if (!node_->is_number()) Fail("", "must be a number");
@@ -61,18 +63,16 @@ double ContentNode::AsNumber(double min, double max) const {
     return v;
 }
 
-double ContentNode::AsPositive(double above) const {
-    if (!node_->is_number()) Fail("", "must be a number");
-    const double v = node_->get<double>();
-    if (!std::isfinite(v) || v <= above) Fail("", "must be > " + Show(above) + " (got " + Show(v) + ")");
-    return v;
-}
+double ContentNode::AsPositive(double max) const { return AsNumber(kMinPositive, max); }
 
 int ContentNode::AsInteger(int min, int max) const {
     if (!node_->is_number_integer()) Fail("", "must be a whole number");
+    const std::string range = "must be between " + std::to_string(min) + " and " + std::to_string(max);
+    // Read as signed, a number past the signed range would come back negative.
+    if (node_->is_number_unsigned() && (max < 0 || node_->get<unsigned long long>() > static_cast<unsigned long long>(max)))
+        Fail("", range + " (got " + std::to_string(node_->get<unsigned long long>()) + ")");
     const auto v = node_->get<long long>();
-    if (v < min || v > max)
-        Fail("", "must be between " + std::to_string(min) + " and " + std::to_string(max) + " (got " + std::to_string(v) + ")");
+    if (v < min || v > max) Fail("", range + " (got " + std::to_string(v) + ")");
     return static_cast<int>(v);
 }
 
@@ -94,10 +94,10 @@ std::vector<float> ContentNode::Numbers(std::size_t minCount, std::size_t maxCou
     std::vector<float> out;
     if (ok)
         for (const auto& v : *node_) {
-            if (!v.is_number() || !std::isfinite(v.get<double>())) ok = false;
+            if (!v.is_number() || !(std::fabs(v.get<double>()) <= kMaxCoordinate)) ok = false;
             else out.push_back(v.get<float>());
         }
-    if (!ok) Fail("", "must be a list of " + count + " numbers");
+    if (!ok) Fail("", "must be a list of " + count + " numbers from " + Show(-kMaxCoordinate) + " to " + Show(kMaxCoordinate));
     return out;
 }
 

@@ -14,6 +14,13 @@ class ContentFile;
 
 class ContentNode {
 public:
+    // Bounds every value meets whatever its field: a float keeps them without turning 0 or
+    // infinite, and no list outgrows what the game can pool.
+    static constexpr double kMinPositive = 1e-6;
+    static constexpr double kMaxPositive = 1e4;
+    static constexpr double kMaxCoordinate = 1e4;
+    static constexpr std::size_t kMaxItems = 1000;
+
     // The field of the file at `field`, which may be a dotted path ("views.aim") and must exist.
     ContentNode(const ContentFile& file, const std::string& field);
 
@@ -21,13 +28,14 @@ public:
     bool Has(const std::string& field) const;
     ContentNode Child(const std::string& field) const;
     ContentNode List(const std::string& field) const;
-    // The items of a list, at least `minCount` of them.
-    std::vector<ContentNode> Items(std::size_t minCount = 0) const;
+    // The items of a list, from `minCount` to `maxCount` of them.
+    std::vector<ContentNode> Items(std::size_t minCount = 0, std::size_t maxCount = kMaxItems) const;
 
     double Number(const std::string& field, double min, double max) const;
-    double Positive(const std::string& field, double above = 0.0) const;
+    double Positive(const std::string& field, double max = kMaxPositive) const;
     int Integer(const std::string& field, int min, int max) const;
-    std::string Text(const std::string& field) const;
+    std::string Text(const std::string& field, bool allowEmpty = false) const;
+    bool Bool(const std::string& field) const;
     glm::vec2 Vec2(const std::string& field) const;
     glm::vec3 Vec3(const std::string& field) const;
     // Three or four numbers from 0 to 1; alpha 1 when left out.
@@ -36,8 +44,8 @@ public:
     // This node itself as one value: the file's own fields and the items of a list of points are
     // read this way.
     double AsNumber(double min, double max) const;
-    // A number strictly greater than `above`.
-    double AsPositive(double above = 0.0) const;
+    // A size, duration or rate: from kMinPositive to `max`, so that it stays a usable float.
+    double AsPositive(double max = kMaxPositive) const;
     int AsInteger(int min, int max) const;
     bool AsBool() const;
     std::string AsText(bool allowEmpty = false) const;

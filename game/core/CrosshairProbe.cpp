@@ -6,13 +6,13 @@
 #include "engine/ui/Canvas.h"
 
 const CrosshairView* CrosshairProbe::View() {
-    if (!taken_ || frame_ != hf::Time::frameCount) Take();
+    if (!taken_ || frame_ != hf::Time::Current().frameCount) Take();
     return seen_ ? &view_ : nullptr;
 }
 
 void CrosshairProbe::Take() {
     taken_ = true;
-    frame_ = hf::Time::frameCount;
+    frame_ = hf::Time::Current().frameCount;
     const hf::Camera* camera = hf::Camera::main();
     seen_ = camera != nullptr;
     if (!camera) return;

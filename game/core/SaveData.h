@@ -21,6 +21,11 @@ public:
     static void SetInt(std::string_view key, int value);
     static int GetInt(std::string_view key);
     static int GetInt(std::string_view key, int defaultValue);
+    // A stored count its owner bounds: a value outside [min, max] is brought to the nearer end,
+    // with one log line, as a save edited by hand or from a far older game can hold anything.
+    static int GetIntIn(std::string_view key, int min, int max, int defaultValue = 0);
+    // A stored coordinate: one beyond `limit` is refused, with one log line, for the default.
+    static float GetFloatIn(std::string_view key, float limit, float defaultValue);
     static void AddInt(std::string_view key, int value);
     static void AddInt(std::string_view key, int value, int defaultValue);
     static void RemoveInt(std::string_view key, int value);

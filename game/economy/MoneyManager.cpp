@@ -4,12 +4,15 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Saturating.h"
 #include "engine/services/AdService.h"
 #include "engine/ui/Button.h"
 #include "game/audio/GameSounds.h"
 #include "game/core/CreativeManager.h"
 #include "game/core/SaveData.h"
 #include "game/economy/MoneyItem.h"
+
+#include <limits>
 
 void MoneyManager::Play(const char* clip) {
     hf::AudioSource* source = audio.Get();
@@ -19,13 +22,13 @@ void MoneyManager::Play(const char* clip) {
 
 void MoneyManager::AddMoney(int amount) {
     Play(TakeClip);
-    moneycount += amount;
+    moneycount = hf::SaturatingAdd(moneycount, amount);
     onMoneyChange.Raise(moneycount, amount);
     onEarnMoney.Raise(amount);
 }
 
 void MoneyManager::SpendMoney(int amount) {
-    moneycount -= amount;
+    moneycount = hf::SaturatingSub(moneycount, amount);
     Play(SpendClip);
     onMoneyChange.Raise(moneycount, -amount);
 }
@@ -56,7 +59,7 @@ void MoneyManager::ShowAd() {
 void MoneyManager::Save() { SaveData::SetInt("money", moneycount); }
 
 void MoneyManager::Load() {
-    moneycount = SaveData::GetInt("money");
+    moneycount = SaveData::GetIntIn("money", 0, std::numeric_limits<int>::max());
     onMoneyChange.Raise(moneycount, 0);
 }
 

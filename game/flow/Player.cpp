@@ -1,13 +1,18 @@
 #include "game/flow/Player.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "game/core/SaveData.h"
 #include "game/player/PlayerHealth.h"
+
+#include <cmath>
 
 namespace {
 constexpr const char* kPos[] = {"PlayerPosX", "PlayerPosY", "PlayerPosZ"};
 constexpr const char* kRot[] = {"PlayerRotX", "PlayerRotY", "PlayerRotZ"};
 constexpr const char* kScale[] = {"PlayerScaleX", "PlayerScaleY", "PlayerScaleZ"};
+constexpr float MaxStoredCoordinate = 1e4f;  // m: far beyond any level's edge
+constexpr float MaxStoredScale = 100.f;
 }  // namespace
 
 void Player::Save() {
@@ -23,12 +28,17 @@ void Player::Save() {
 
 void Player::Load() {
     glm::vec3 p, r, s;
+    bool onTheMap = true;
     for (int i = 0; i < 3; ++i) {
         p[i] = SaveData::GetFloat(kPos[i], 0.f);
-        r[i] = SaveData::GetFloat(kRot[i], 0.f);
-        s[i] = SaveData::GetFloat(kScale[i], 1.f);
+        onTheMap = onTheMap && std::fabs(p[i]) <= MaxStoredCoordinate;
+        r[i] = SaveData::GetFloatIn(kRot[i], 360.f, 0.f);
+        s[i] = SaveData::GetFloatIn(kScale[i], MaxStoredScale, 1.f);
     }
-    transform().SetPosition(p);
+    // A position off the map is left out whole, so the player keeps the scene's start rather
+    // than standing where nothing can reach him.
+    if (onTheMap) transform().SetPosition(p);
+    else hf::Log::Warning("the saved player position is off the map; the player starts where a new game does");
     transform().SetEulerAngles(r);
     transform().localScale = s;
 }

@@ -1,5 +1,6 @@
 #include "game/flow/ScoreManager.h"
 
+#include "engine/core/Saturating.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/ui/Text.h"
 #include "game/core/SaveData.h"
@@ -9,6 +10,7 @@
 #include "game/zombies/Enemy.h"
 
 #include <string>
+#include <limits>
 
 namespace {
 void Show(const hf::Handle<hf::Text>& label, int value) {
@@ -17,7 +19,7 @@ void Show(const hf::Handle<hf::Text>& label, int value) {
 }  // namespace
 
 void ScoreManager::ScoreAdd(Enemy*) {
-    ++score;
+    score = hf::SaturatingAdd(score, 1);
     ChangeScoreText(score);
     if (score > bestScore) SaveData::SetInt("bestscore", score);
 }
@@ -40,7 +42,7 @@ void ScoreManager::Clear() { SaveData::Store().DeleteAll(); }
 void ScoreManager::Save() { SaveData::SetInt("score", score); }
 
 void ScoreManager::Load() {
-    score = SaveData::GetInt("score");
+    score = SaveData::GetIntIn("score", 0, std::numeric_limits<int>::max());
     // The game-over window's copy too, or a continued game would end showing 0.
     ChangeScoreText(score);
 }
@@ -51,7 +53,7 @@ void ScoreManager::Start() {
     score = 0;
     deadZombieSub_ = Enemy::onDeadZombie.Subscribe([this](Enemy* enemy) { ScoreAdd(enemy); });
     deathSub_ = PlayerHealth::onDeath.Subscribe([this] { Death(); });
-    bestScore = SaveData::GetInt("bestscore");
+    bestScore = SaveData::GetIntIn("bestscore", 0, std::numeric_limits<int>::max());
     Show(bestScoreText, bestScore);
     Show(endbestScore, bestScore);
     ChangeScoreText(0);

@@ -25,7 +25,8 @@ FenceData ReadFence(const ContentNode& n) {
     FenceData f;
     f.center = n.Vec2("center");
     f.size = n.Vec2("size");
-    if (f.size.x < 2.f || f.size.y < 2.f) n.Fail("size", "must be at least 2 m each way");
+    if (f.size.x < 2.f || f.size.y < 2.f || f.size.x > 1000.f || f.size.y > 1000.f)
+        n.Fail("size", "must be from 2 to 1000 m each way");
     f.height = static_cast<float>(n.Number("height", 0.3, 10.0));
     f.postSpacing = static_cast<float>(n.Number("postSpacing", 0.5, 20.0));
     f.color = n.Color("color");
@@ -76,8 +77,6 @@ FarmLayout FarmLayout::FromContent(const ContentFile& f) {
     d.skyColor = look.Color("skyColor");
     d.fogColor = look.Color("fogColor");
     d.fogDensity = static_cast<float>(look.Number("fogDensity", 0.0, 1.0));
-    d.sunEuler = look.Vec3("sunEuler");
-    d.sunIntensity = static_cast<float>(look.Number("sunIntensity", 0.0, 10.0));
 
     const ContentNode nav(f, "navMesh");
     d.navMesh.cellSize = static_cast<float>(nav.Number("cellSize", 0.05, 2.0));

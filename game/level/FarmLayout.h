@@ -94,8 +94,6 @@ struct ForestData {
 struct FarmLayout {
     hf::Color skyColor, fogColor;
     float fogDensity = 0.006f;
-    glm::vec3 sunEuler{50.f, -30.f, 0.f};
-    float sunIntensity = 1.1f;
     hf::NavMeshSettings navMesh;
 
     std::vector<GroundData> grounds;

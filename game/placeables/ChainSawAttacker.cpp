@@ -35,7 +35,7 @@ void ChainSawAttacker::Update() {
     if (!window_) return;
     auto* blade = chainsawObject.Get();
     if (!blade) return;
-    shakeTime_ += hf::Time::deltaTime;
+    shakeTime_ += hf::Time::Current().deltaTime;
     const float phase = std::fmod(shakeTime_, Window) / Window;
     const float s = ShakeStrength * (1.f - phase);
     const float k = shakeTime_ * 97.f;

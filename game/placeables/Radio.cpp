@@ -74,7 +74,7 @@ float Radio::Position() const { return startedAt_ + played_; }
 // The radio keeps its own clock of the tune, so it moves on the same with or without a sound card.
 void Radio::Update() {
     if (!isActive || tracks.empty() || !audioSource) return;
-    played_ += hf::Time::unscaledDeltaTime;
+    played_ += hf::Time::Current().unscaledDeltaTime;
     const auto& track = tracks[static_cast<std::size_t>(currentTrackIndex)];
     const float length = track ? track->length() : 0.f;
     if (Position() < length) return;

@@ -29,7 +29,7 @@ void DamagePanel::ShowDamage() {
 hf::Routine DamagePanel::DamageCor() {
     for (hf::CanvasGroup* group = canvasGroup.Get(); group && group->alpha > 0.f; group = canvasGroup.Get()) {
         co_await hf::NextFrame();
-        if (auto* g = canvasGroup.Get()) g->alpha = std::max(0.f, g->alpha - FadeRate * hf::Time::deltaTime);
+        if (auto* g = canvasGroup.Get()) g->alpha = std::max(0.f, g->alpha - FadeRate * hf::Time::Current().deltaTime);
     }
     fade_ = 0;
 }

@@ -123,7 +123,7 @@ void ItemManager::Load() {
     for (auto& v : vegetables) {
         Vegetable* veg = v.Get();
         if (!veg) continue;
-        const int stored = SaveData::GetInt(CountKey(veg->type));
+        const int stored = SaveData::GetIntIn(CountKey(veg->type), 0, MaxStoredCount);
         if (stored <= 0) continue;
         // The first one goes through the normal take path, so the HUD and quests hear of it.
         for (auto& r : itemsForRecovery) {

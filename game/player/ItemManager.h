@@ -19,6 +19,7 @@ class VegetablesItem;
 
 class ItemManager final : public Saver, public SingleInstance<ItemManager> {
 public:
+    static constexpr int MaxStoredCount = 1000000;  // of each vegetable in a saved game
     static inline hf::Event<VegetablesType> onEndEmptyItem{"ItemManager.onEndEmptyItem"};
 
     std::vector<hf::Handle<Vegetable>> vegetables;  // one per crop

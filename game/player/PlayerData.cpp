@@ -41,16 +41,16 @@ ViewData View(const ContentFile& f, const std::string& name) {
 
 PlayerData PlayerData::FromContent(const ContentFile& f) {
     PlayerData d;
-    d.moveSpeed = static_cast<float>(f.Positive("moveSpeed"));
-    d.crouchSpeed = static_cast<float>(f.Positive("crouchSpeed"));
-    d.sprintSpeed = static_cast<float>(f.Positive("sprintSpeed"));
-    d.jumpHeights = static_cast<float>(f.Positive("jumpHeights"));
+    d.moveSpeed = static_cast<float>(f.Positive("moveSpeed", 50.0));
+    d.crouchSpeed = static_cast<float>(f.Positive("crouchSpeed", 50.0));
+    d.sprintSpeed = static_cast<float>(f.Positive("sprintSpeed", 50.0));
+    d.jumpHeights = static_cast<float>(f.Positive("jumpHeights", 20.0));
     d.startHealth = f.Integer("startHealth", 1, 100000);
     d.bodyRadius = static_cast<float>(f.Number("body.radius", 0.1, 1.0));
     // The capsule needs its two half-spheres.
     d.bodyHeight = static_cast<float>(f.Number("body.height", 2.0 * d.bodyRadius, 4.0));
-    d.pickupRadius = static_cast<float>(f.Positive("pickupRadius"));
-    d.interactDistance = static_cast<float>(f.Positive("interactDistance"));
+    d.pickupRadius = static_cast<float>(f.Positive("pickupRadius", 50.0));
+    d.interactDistance = static_cast<float>(f.Positive("interactDistance", 100.0));
     d.cameraShake.duration = static_cast<float>(f.Positive("cameraShake.duration"));
     d.cameraShake.stretch = static_cast<float>(f.Number("cameraShake.stretch", 0.0, 5.0));
     d.cameraShake.vibrato = f.Integer("cameraShake.vibrato", 1, 100);

@@ -154,7 +154,7 @@ void TPSController::Start() {
                               {"aim", in && in->aim},      {"crouch", in && in->crouch},
                               {"view", currentCam == _aimcam ? "aim" : "normal"},
                               {"isReload", isReload},      {"isChanging", isChanging},
-                              {"isDead", isDead}};
+                              {"isDead", isDead},          {"isStopped", isStopped}};
     });
     faceCommand_ = hf::DevCommand("sim.face", [this](const std::vector<hf::CommandArg>& args, std::string& error) {
         if (args.size() != 3) {
@@ -237,7 +237,7 @@ void TPSController::RaiseAim(bool aim) {
 void TPSController::JumpAndGravity() {
     PlayerInput* in = input.Get();
     hf::Animator* anim = animator.Get();
-    const float dt = hf::Time::deltaTime;
+    const float dt = hf::Time::Current().deltaTime;
     if (Grounded) {
         _fallTimeoutDelta = FallTimeout;
         if (anim) {
@@ -245,7 +245,7 @@ void TPSController::JumpAndGravity() {
             anim->SetBool("FreeFall", false);
         }
         if (_verticalVelocity < 0.f) _verticalVelocity = -2.f;
-        if (in && in->jump && _jumpTimeoutDelta <= 0.f) {
+        if (in && in->jump && !isStopped && _jumpTimeoutDelta <= 0.f) {
             const float height = playerModel ? playerModel->jumpHeigths : 0.f;
             _verticalVelocity = std::sqrt(height * -2.f * Gravity);
             if (anim) anim->SetBool("Jump", true);
@@ -276,8 +276,8 @@ void TPSController::Move() {
     PlayerInput* in = input.Get();
     hf::CharacterController* body = controller.Get();
     if (!in || !body) return;
-    const float dt = hf::Time::deltaTime;
-    const bool moving = in->move != glm::vec2(0.f);
+    const float dt = hf::Time::Current().deltaTime;
+    const bool moving = !isStopped && in->move != glm::vec2(0.f);
     if (!moving) targetSpeed = 0.f;
 
     const glm::vec3 velocity = body->velocity();
@@ -289,6 +289,8 @@ void TPSController::Move() {
     } else {
         _speed = targetSpeed;
     }
+    // Held in place at once, not eased out of the speed it had.
+    if (isStopped) _speed = _animationBlend = 0.f;
     _animationBlend += (targetSpeed - _animationBlend) * rate;
     if (_animationBlend < 0.01f) _animationBlend = 0.f;
 
@@ -322,7 +324,7 @@ void TPSController::TurnToCrosshair() {
     if (glm::length(to) < 1e-4f) return;
     glm::vec3 forward = transform().forward();
     forward.y = 0.f;
-    forward = glm::mix(forward, glm::normalize(to), std::clamp(hf::Time::deltaTime * AimTurnRate, 0.f, 1.f));
+    forward = glm::mix(forward, glm::normalize(to), std::clamp(hf::Time::Current().deltaTime * AimTurnRate, 0.f, 1.f));
     if (glm::length(forward) < 1e-4f) return;
     transform().SetEulerAngles({0.f, glm::degrees(std::atan2(forward.x, forward.z)), 0.f});
 }
@@ -332,7 +334,7 @@ void TPSController::CameraRotation() {
     const glm::vec2 look = in ? in->look : glm::vec2(0.f);
     // A kick reaches the view with the next drag.
     if (glm::dot(look, look) >= 0.01f && !LockCameraPosition) {
-        const float dt = hf::Time::deltaTime;
+        const float dt = hf::Time::Current().deltaTime;
         _cameraTargetYaw += look.x * dt * sensitivity + XRecoil;
         _cameraTargetPitch += look.y * dt * sensitivity - 2.f * YRecoil;
         XRecoil = YRecoil = 0.f;
@@ -342,7 +344,7 @@ void TPSController::CameraRotation() {
 
 // The view circles the body slowly, looking down on it, instead of leaving it.
 void TPSController::DeathOrbit() {
-    const float dt = hf::Time::deltaTime;
+    const float dt = hf::Time::Current().deltaTime;
     _cameraTargetYaw += DeathOrbitSpeed * dt;
     _cameraTargetPitch += (DeathPitch - _cameraTargetPitch) * std::clamp(dt, 0.f, 1.f);
     ApplyView();

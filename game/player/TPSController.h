@@ -85,6 +85,7 @@ public:
     hf::Handle<hf::GameObject> leftHandIk;
     hf::Handle<Weapon> currentWeapon;
     bool isReload = false, isDead = false, isChanging = false, useInteract = false;
+    bool isStopped = false;  // walking and jumping held; the view still turns
     glm::vec3 startRecoilPosition{0.f};
     glm::vec2 RecoilX{0.f}, RecoilY{0.f};
     float XRecoil = 0.f, YRecoil = 0.f;  // kick waiting for the next drag, degrees

@@ -23,8 +23,12 @@
 #include "game/scenes/GardenBuilder.h"
 #include "game/scenes/PlaceablesBuilder.h"
 #include "game/scenes/ShopBuilder.h"
+#include "game/scenes/TeammatesBuilder.h"
+#include "game/scenes/TutorialBuilder.h"
 #include "game/ui/WidgetBuilders.h"
+#include "game/scenes/QuestBuilder.h"
 #include "game/scenes/Scenes.h"
+#include "game/scenes/SurvivalBuilder.h"
 #include "game/services/AnalyticsEventsManager.h"
 #include "game/services/EventLogInit.h"
 #include "game/services/ProgressAnalytics.h"
@@ -32,7 +36,10 @@
 #include "game/ui/CoffeeBreakWindow.h"
 #include "game/ui/GameOverWindow.h"
 #include "game/ui/MoneyScorePanel.h"
+#include "game/ui/Compass.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/pointers/PointerIcon.h"
+#include "game/ui/pointers/PointerManager.h"
 #include "game/scenes/ZombieScene.h"
 
 #include "engine/core/Resources.h"
@@ -59,12 +66,20 @@ void BuildManagers(hf::Scene& scene) {
     money->audio = money->gameObject().AddComponent<hf::AudioSource>();
     for (int i = 0; i < 3; ++i) money->takemoneyEffect.emplace_back(TakeMoneyEffect::Build(scene, &money->transform()));
     scene.CreateGameObject("ScoreManager")->AddComponent<ScoreManager>();
+    // Before the zombies, which it is told about as they come out.
+    auto* pointers = scene.CreateGameObject("PointerManager")->AddComponent<PointerManager>();
+    pointers->enemyIcon = PointerIcon::MakeTemplate("EnemyPointerIcon", {0.86f, 0.16f, 0.12f, 1.f}, 44.f);
+    pointers->itemIcon = PointerIcon::MakeTemplate("ItemPointerIcon", {1.f, 0.8f, 0.2f, 1.f}, 44.f);
+    if (auto* player = scene.Find("Player")) pointers->_player = player;
     BuildZombies(scene);
 }
 
 void BuildHud(hf::Scene& scene) {
     auto* canvas = Widgets::MakeCanvas(scene, "HUD", 10);
     auto& hud = canvas->transform();
+    // First, so the icons are drawn under every other part of the HUD.
+    auto* pointerHook = scene.CreateGameObject("Pointers", &hud);
+    if (auto* pointers = scene.FindObjectOfType<PointerManager>(true)) pointers->_pointerHook = pointerHook;
     FarmWorld::BuildHud(scene, hud);
     auto* clockPanel = scene.CreateGameObject("ClockPanel", &hud)->AddComponent<hf::Panel>();
     clockPanel->Place({0.5f, 1.f}, {0.f, -48.f}, {300.f, 76.f});
@@ -74,6 +89,8 @@ void BuildHud(hf::Scene& scene) {
     Widgets::MakeText(scene, clockPanel->transform(), "DayLabel", "Day", {0.5f, 0.5f}, {70.f, 12.f}, {90.f, 30.f}, 20.f);
     auto* dayText = Widgets::MakeText(scene, clockPanel->transform(), "DayText", "1", {0.5f, 0.5f}, {70.f, -14.f}, {90.f, 36.f}, 30.f);
     dayText->id = "DayNightManager.dayText";
+
+    if (auto* player = scene.Find("Player")) Compass::Build(scene, player->transform(), hud, 2.4f);
 
     auto* version = Widgets::MakeText(scene, hud, "Version", "", {1.f, 0.f}, {-90.f, 24.f}, {160.f, 30.f}, 18.f);
     version->id = "VersionManager._versionText";
@@ -90,7 +107,7 @@ void BuildHud(hf::Scene& scene) {
     ui->restartButton = gameOver.restartButton;
     ui->restartFromLastSave = gameOver.restartFromLastSave;
     for (const char* name : {"Joystick", "AimButton", "JumpButton", "CrouchButton", "Crosshair", "ItemButtonHook", "BulletCounter",
-                             "FirstBattleBanner", "WaveBanner", "UIManager.pauseButton"})
+                             "FirstBattleBanner", "WaveBanner", "UIManager.pauseButton", "Pointers"})
         if (hf::GameObject* o = scene.Find(name, true)) ui->hideOnDeath.emplace_back(o);
     auto* fade = Widgets::MakePanel(scene, hud, "DeathFade", {0.f, 0.f, 0.f, 1.f});
     ui->deathFade = fade->gameObject().AddComponent<hf::CanvasGroup>();
@@ -121,6 +138,11 @@ void BuildHud(hf::Scene& scene) {
     clock->gameObject().AddComponent<ClockConnections>()->Connect(*clock, ui, coffee);
     GardenBuilder::Build(scene, GameContent::Get());
     ShopBuilder::Build(scene, GameContent::Get());
+    TeammatesBuilder::Build(scene, GameContent::Get());
+    TutorialBuilder::Build(scene, GameContent::Get());
+    SurvivalBuilder::Build(scene);
+    QuestBuilder::Build(scene, hud);
+    FarmWorld::BuildSky(scene, *clock);
     PlaceablesBuilder::Build(scene, GameContent::Get());
 }
 

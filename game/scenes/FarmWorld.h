@@ -4,6 +4,7 @@ namespace hf {
 class Scene;
 class Transform;
 }  // namespace hf
+class DayNightManager;
 
 namespace FarmWorld {
 
@@ -11,5 +12,7 @@ namespace FarmWorld {
 void Build(hf::Scene& scene);
 // The player's parts of the HUD canvas.
 void BuildHud(hf::Scene& scene, hf::Transform& hud);
+// The sun, the moon and the sky that turns them with the clock.
+void BuildSky(hf::Scene& scene, DayNightManager& clock);
 
 }  // namespace FarmWorld

@@ -1,6 +1,7 @@
 #include "game/scenes/GameContent.h"
 
 #include "game/content/ContentFile.h"
+#include "game/scenes/Scenes.h"
 
 namespace {
 GameContent& Current() {
@@ -12,6 +13,8 @@ GameContent& Current() {
 GameContent GameContent::Load() {
     GameContent c;
     c.clock = ClockData::FromContent(ContentFile::Open("clock.json"));
+    c.sky = SkyData::FromContent(ContentFile::Open("sky.json"));
+    c.animals = AnimalsData::FromContent(ContentFile::Open("animals.json"));
     const auto app = ContentFile::Open("app.json");
     c.app.privacyPolicyUrl = app.Text("privacyPolicyUrl");
     if (c.app.privacyPolicyUrl.rfind("https://", 0) != 0) app.Fail("privacyPolicyUrl", "must be an https address");
@@ -26,6 +29,11 @@ GameContent GameContent::Load() {
     c.goods = GoodsData::FromContent(ContentFile::Open("shop.json"));
     c.garden = GardenData::FromContent(ContentFile::Open("garden.json"));
     c.objects = ObjectsData::FromContent(ContentFile::Open("objects.json"));
+    c.survival = SurvivalData::FromContent(ContentFile::Open("survival.json"), c.zombies);
+    c.quests = QuestsContent::FromContent(ContentFile::Open("quests.json"));
+    c.teammates = TeamMatesData::FromContent(ContentFile::Open("teammates.json"));
+    c.tutorial = TutorialData::FromContent(ContentFile::Open("tutorial.json"));
+    Scenes::CheckResourceMap(ResourcesMapData::FromContent(ContentFile::Open(ResourcesMapData::FileName)));
     return c;
 }
 

@@ -26,7 +26,7 @@ namespace Scenes {
 
 std::vector<hf::SceneManager::BuildStep> LeaderBoardsSteps() {
     return {[](hf::Scene& scene) {
-        hf::RenderSettings::skyColor = {0.12f, 0.14f, 0.2f, 1.f};
+        hf::RenderSettings::Current().skyColor = {0.12f, 0.14f, 0.2f, 1.f};
         auto* canvas = Widgets::MakeCanvas(scene, "LeaderBoardsCanvas", 0);
         Widgets::MakePanel(scene, canvas->transform(), "Backdrop", {0.12f, 0.14f, 0.2f, 1.f});
         Widgets::MakeText(scene, canvas->transform(), "Title", "Leaderboards", {0.5f, 1.f}, {0.f, -70.f}, {800.f, 60.f}, 44.f);

@@ -12,7 +12,7 @@ namespace Scenes {
 
 std::vector<hf::SceneManager::BuildStep> LoadingSteps() {
     return {[](hf::Scene& scene) {
-        hf::RenderSettings::skyColor = {0.08f, 0.1f, 0.08f, 1.f};
+        hf::RenderSettings::Current().skyColor = {0.08f, 0.1f, 0.08f, 1.f};
         auto* canvas = Widgets::MakeCanvas(scene, "LoadingCanvas", 0);
         Widgets::MakePanel(scene, canvas->transform(), "Backdrop", {0.08f, 0.1f, 0.08f, 1.f});
         Widgets::MakeText(scene, canvas->transform(), "Title", "Loading the farm...", {0.5f, 0.5f}, {0.f, 60.f}, {800.f, 60.f}, 40.f);

@@ -1,6 +1,7 @@
 #include "game/scenes/Scenes.h"
 
 #include "engine/core/Resources.h"
+#include "game/content/ContentFile.h"
 #include "game/scenes/GameContent.h"
 #include "game/ui/CoffeeBreakWindow.h"
 #include "game/ui/LicenseAgreementWindow.h"
@@ -17,6 +18,17 @@ void RegisterTemplates() {
                                      }});
     hf::Resources::RegisterTemplate("ui/CoffeeBreakWindow", {"CoffeeBreakWindow", CoffeeBreakWindow::Build});
     hf::Resources::RegisterTemplate("ui/PauseWindow", {"PauseWindow", PauseWindow::Build});
+}
+
+void CheckResourceMap(const ResourcesMapData& map) {
+    RegisterTemplates();
+    const std::string file = ContentPath(ResourcesMapData::FileName);
+    for (const char* name : {"UiWindowsManager", "LicenseAgreementWindow", "PauseWindow"}) {
+        const auto it = map.paths.find(name);
+        if (it == map.paths.end()) throw ContentError(file + ": " + name + " is missing");
+        if (!hf::Resources::FindTemplate(it->second))
+            throw ContentError(file + ": " + name + " leads to " + it->second + ", which is no template of the game");
+    }
 }
 
 void RegisterAll(hf::SceneManager& scenes) {

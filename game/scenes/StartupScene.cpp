@@ -11,7 +11,7 @@ namespace Scenes {
 
 std::vector<hf::SceneManager::BuildStep> StartupSteps() {
     return {[](hf::Scene& scene) {
-        hf::RenderSettings::skyColor = {0.36f, 0.52f, 0.34f, 1.f};
+        hf::RenderSettings::Current().skyColor = {0.36f, 0.52f, 0.34f, 1.f};
         auto* canvas = Widgets::MakeCanvas(scene, "StartupCanvas", 0);
         auto* version = Widgets::MakeText(scene, canvas->transform(), "Version", "", {1.f, 0.f}, {-90.f, 24.f}, {160.f, 30.f}, 18.f);
         version->id = "VersionManager._versionText";

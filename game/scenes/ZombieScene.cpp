@@ -15,6 +15,7 @@
 #include "game/level/FarmLevel.h"
 #include "game/level/LevelMarkers.h"
 #include "game/ui/WidgetBuilders.h"
+#include "game/ui/pointers/EnemyPointer.h"
 #include "game/zombies/Enemy.h"
 #include "game/zombies/EnemyOutlinerManager.h"
 #include "game/zombies/FirstWaveData.h"
@@ -142,6 +143,16 @@ void BuildScrimer(hf::Scene& scene, const ZombiesData& data) {
 void BuildZombies(hf::Scene& scene) {
     const ZombiesData& data = GameContent::Get().zombies;
     ZombieTemplates::Register(data);
+    // Every zombie out on the field is pointed at on the HUD.
+    for (const auto& kind : data.kinds) {
+        const std::string path = ZombieTemplates::PathOf(kind);
+        const hf::Template made = *hf::Resources::FindTemplate(path);
+        hf::Resources::RegisterTemplate(path, {made.name, [build = made.build](hf::Scene& s, hf::Transform* parent) {
+                                                   hf::GameObject* o = build(s, parent);
+                                                   if (o) o->AddComponent<EnemyPointer>();
+                                                   return o;
+                                               }});
+    }
     BuildWaves(scene, data);
     BuildFirstBattle(scene, data);
     Zone(scene, "EnemyOutlinerManager", data.outlineZone)->AddComponent<EnemyOutlinerManager>();

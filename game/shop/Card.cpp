@@ -43,3 +43,11 @@ void Card::SetCount(int units) {
 void Card::Mark(bool selected) {
     if (auto* m = clickMark.Get()) m->SetActive(selected);
 }
+
+void Card::InteractibleButton() {
+    if (auto* b = cardButton.Get()) b->interactable = !IsLocked();
+}
+
+void Card::NotInteractibleButton() {
+    if (auto* b = cardButton.Get()) b->interactable = false;
+}

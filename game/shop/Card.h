@@ -32,6 +32,9 @@ public:
     void SetCount(int units);
     void Mark(bool selected);
     bool IsLocked() const;
+    // The shop tutorial lets only the card it points at be tapped.
+    void InteractibleButton();
+    void NotInteractibleButton();
 
 private:
     hf::Subscription clickSub_;

@@ -7,3 +7,11 @@ public:
     virtual bool IgnoreAsSibling() const { return false; }
     virtual void OnShow() {}
 };
+
+// A window that is handed what to show each time it is shown.
+template <typename P>
+class IUiWindowWithParameters : public IUiWindow {
+public:
+    using Parameters = P;
+    virtual void SetParameters(const P& parameters) = 0;
+};

@@ -21,7 +21,7 @@ void StartupNoticeBanner::Show(const std::string& message) {
 void StartupNoticeBanner::Close() { gameObject().SetActive(false); }
 
 void StartupNoticeBanner::Update() {
-    left_ -= hf::Time::unscaledDeltaTime;
+    left_ -= hf::Time::Current().unscaledDeltaTime;
     if (left_ <= 0.f) Close();
 }
 

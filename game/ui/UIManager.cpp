@@ -58,6 +58,10 @@ void UIManager::Start() {
     pauseSub_ = OnClick(pauseButton, [this] { Pause(); });
     gardenSub_ = OnClick(manageGardenButton, [this] { ShowGardenMenu(); });
     closeShopSub_ = OnClick(closeShop, [this] { CloseShop(); });
+    teammateSub_ = OnClick(interactTeamateButton, [this] { ShowTeamateMenu(); });
+    speedSub_ = OnClick(speedButton, [this] { SpeedTime(); });
+    if (auto* b = speedButton.Get()) b->gameObject().SetActive(false);
+    ShowSpeedButton();
     if (auto* o = shopButton.Get())
         if (auto* b = o->GetComponent<hf::Button>()) openShopSub_ = b->onClick.Subscribe([this] { OpenShop(); });
     moneySub_ = MoneyManager::onMoneyChange.Subscribe([this](int money, int) { MoneyChange(money); });
@@ -78,6 +82,19 @@ void UIManager::ShowGardenMenu() {
     if (auto* b = manageGardenButton.Get()) b->gameObject().SetActive(false);
 }
 
+void UIManager::ReadyToInteractWithTeammate(const hf::Handle<Teammate>& teammate, bool show) {
+    currentteammate = show ? teammate : hf::Handle<Teammate>{};
+    if (auto* b = interactTeamateButton.Get()) b->gameObject().SetActive(show);
+}
+
+void UIManager::ShowTeamateMenu() {
+    auto* teammate = currentteammate.Get();
+    if (!teammate) return;
+    if (_pauseManager) _pauseManager->Pause(true);
+    onShowTeammateMenu.Raise(teammate);
+    if (auto* b = interactTeamateButton.Get()) b->gameObject().SetActive(false);
+}
+
 void UIManager::ShopReady(bool show) {
     if (auto* o = shopButton.Get()) o->SetActive(show && !dead_);
 }
@@ -86,6 +103,24 @@ void UIManager::OpenShop() {
     if (_pauseManager) _pauseManager->Pause(true);
     if (auto* p = shopPanel.Get()) p->SetActive(true);
     onShowShop.Raise();
+}
+
+void UIManager::ShowSpeedButton() {
+    if (SaveData::Has("educationshop")) ShowButtonEmmidatly();
+}
+
+void UIManager::ShowButtonEmmidatly() {
+    auto* b = speedButton.Get();
+    if (!b) return;
+    b->gameObject().SetActive(true);
+    b->color = isSpeedTime ? hf::Color{0.f, 1.f, 0.f, 1.f} : hf::Color{1.f, 1.f, 1.f, 1.f};
+}
+
+void UIManager::SpeedTime() {
+    if (auto* hub = AnalyticsEventsManager::Instance()) hub->OnSkipDay.Raise();
+    isSpeedTime = !isSpeedTime;
+    onSpeedTime.Raise(isSpeedTime);
+    ShowButtonEmmidatly();
 }
 
 void UIManager::CloseShop() {
@@ -133,7 +168,7 @@ hf::Routine UIManager::FadeOut() {
     hf::CanvasGroup* fade = deathFade.Get();
     while (fade && fade->alpha < DeathFadeAlpha) {
         co_await hf::NextFrame();
-        fade->alpha = std::min(DeathFadeAlpha, fade->alpha + DeathFadeAlpha * hf::Time::deltaTime / GameManager::GameOverDelay);
+        fade->alpha = std::min(DeathFadeAlpha, fade->alpha + DeathFadeAlpha * hf::Time::Current().deltaTime / GameManager::GameOverDelay);
     }
 }
 

@@ -18,6 +18,7 @@ class CoffeeBreakWindow;
 class GardenBed;
 class PauseManager;
 class SceneLoader;
+class Teammate;
 class UiWindowsManager;
 
 class UIManager final : public hf::Component {
@@ -25,6 +26,7 @@ public:
     static inline hf::Event<bool> onSpeedTime{"UIManager.onSpeedTime"};
     static inline hf::Event<GardenBed*> onShowGardenMenu{"UIManager.onShowGardenMenu"};
     static inline hf::Event<> onShowShop{"UIManager.onShowShop"};
+    static inline hf::Event<Teammate*> onShowTeammateMenu{"UIManager.onShowTeammateMenu"};
 
     hf::Handle<CoffeeBreakWindow> coffeeBreakWindow;
     hf::Handle<hf::GameObject> gameOverWindow;
@@ -34,12 +36,16 @@ public:
     // Darkens the view between the death and the game-over window.
     hf::Handle<hf::CanvasGroup> deathFade;
     static constexpr float DeathFadeAlpha = 0.6f;
-    hf::Handle<hf::Button> manageGardenButton, closeShop;
+    hf::Handle<hf::Button> manageGardenButton, closeShop, speedButton;
+    bool isSpeedTime = false;
     hf::Handle<hf::GameObject> shopButton, shopPanel;
     // The bed whose zone the player entered last; the HUD only hands it on, so it never needs the
     // farm's headers.
     hf::Handle<GardenBed> currentBed;
     hf::Handle<hf::Text> moneyText;
+    // The teammate whose talk volume the player is in; handed on like the bed.
+    hf::Handle<Teammate> currentteammate;
+    hf::Handle<hf::Button> interactTeamateButton;
 
     void Construct(PauseManager* pauseManager, SceneLoader* sceneLoader);
 
@@ -49,9 +55,18 @@ public:
     // The manage-garden button follows the player on and off a bed.
     void EnterGardenBed(const hf::Handle<GardenBed>& bed, bool needShow);
     void ShowGardenMenu();
+    // The talk button follows the player to and away from a teammate; the scene links it to
+    // `Teammate.onReadyInteract`.
+    void ReadyToInteractWithTeammate(const hf::Handle<Teammate>& teammate, bool show);
+    void ShowTeamateMenu();
     // Shows the shop button; the scene links it to the shop zone's `onShopReady`.
     void ShopReady(bool show);
     void OpenShop();
+    // The speed-time button: shown once the shop tutorial is done, or at once when the speed-up
+    // tutorial calls for it; each press switches the fast clock.
+    void ShowSpeedButton();
+    void ShowButtonEmmidatly();
+    void SpeedTime();
     void CloseShop();
     void ShowGameOverWindow();
     // The player died: the controls and banners go, and the view fades.
@@ -79,5 +94,5 @@ private:
     hf::Routine FadeOut();
     bool dead_ = false;  // the game is over from the death on, before its window shows
     hf::Subscription gameOverSub_, deathSub_, adSub_, restartSub_, continueSub_, pauseSub_, moneySub_;
-    hf::Subscription gardenSub_, openShopSub_, closeShopSub_;
+    hf::Subscription gardenSub_, openShopSub_, closeShopSub_, speedSub_, teammateSub_;
 };

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Services.h"
 #include "game/core/resources/IResourceProvider.h"
@@ -70,6 +71,22 @@ void UiWindowsManager::HideAll() {
     for (auto it = order_.rbegin(); it != order_.rend(); ++it) Hide(Get(*it));
 }
 
+void UiWindowsManager::HideAllExcept(const std::string& type) {
+    for (auto it = order_.rbegin(); it != order_.rend(); ++it)
+        if (*it != type) Hide(Get(*it));
+}
+
+void UiWindowsManager::Destroy(IUiWindow* window) {
+    if (!window) return;
+    for (auto it = _views.begin(); it != _views.end(); ++it) {
+        if (it->second.Get() != window) continue;
+        std::erase(order_, it->first);
+        _views.erase(it);
+        break;
+    }
+    hf::Destroy(&window->gameObject());
+}
+
 namespace {
 int SiblingIndex(const hf::Transform& t) {
     const hf::Transform* parent = t.parent();
@@ -77,7 +94,19 @@ int SiblingIndex(const hf::Transform& t) {
     const auto& siblings = parent->children();
     return static_cast<int>(std::find(siblings.begin(), siblings.end(), &t) - siblings.begin());
 }
+
+bool Open(const IUiWindow* w) { return w && w->gameObject().activeInHierarchy(); }
 }  // namespace
+
+bool UiWindowsManager::IsLastActiveSibling(const IUiWindow* window) const {
+    if (!Open(window)) return false;
+    const int index = SiblingIndex(window->transform());
+    for (const auto& type : order_) {
+        const IUiWindow* w = Get(type);
+        if (w != window && Open(w) && !w->IgnoreAsSibling() && SiblingIndex(w->transform()) > index) return false;
+    }
+    return true;
+}
 
 bool UiWindowsManager::HandleButtonBack() {
     IUiWindow* top = nullptr;

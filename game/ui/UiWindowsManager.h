@@ -6,6 +6,7 @@
 
 #include <map>
 #include <string>
+#include <type_traits>
 
 class IResourceProvider;
 
@@ -23,6 +24,7 @@ public:
     // T names its template through `static constexpr const char* TypeName`.
     template <typename T>
     T* GetOrCreate() {
+        static_assert(std::is_base_of_v<IUiWindow, T>, "only windows can be shown");
         return dynamic_cast<T*>(GetOrCreate(T::TypeName));
     }
     template <typename T>
@@ -37,9 +39,27 @@ public:
     T* Show() {
         return dynamic_cast<T*>(Show(T::TypeName));
     }
+    // An open window keeps its parameters unless `rewriteIfAlreadyShown`.
+    template <typename T>
+    T* Show(const typename T::Parameters& parameters, bool rewriteIfAlreadyShown) {
+        T* w = GetOrCreate<T>();
+        if (!w) return nullptr;
+        if (w->gameObject().activeInHierarchy() && !rewriteIfAlreadyShown) return w;
+        w->SetParameters(parameters);
+        ShowBase(*w);
+        return w;
+    }
     template <typename T>
     void Hide() {
         Hide(Get<T>());
+    }
+    template <typename T>
+    void HideAllExcept() {
+        HideAllExcept(T::TypeName);
+    }
+    template <typename T>
+    void Destroy() {
+        Destroy(Get<T>());
     }
 
     IUiWindow* GetOrCreate(const std::string& type);
@@ -48,6 +68,12 @@ public:
     IUiWindow* Show(const std::string& type);
     void Hide(IUiWindow* window);
     void HideAll();
+    // Every window but the one of `type` (all of them when it was never made).
+    void HideAllExcept(const std::string& type);
+    // Its object goes; the next request makes a new one.
+    void Destroy(IUiWindow* window);
+    // Open, and no other open window in the sibling order is drawn above it.
+    bool IsLastActiveSibling(const IUiWindow* window) const;
     // The top window takes the back button: its own handler when it has one, else it closes.
     // False when no window is open, so the caller may give the button its other meaning.
     bool HandleButtonBack();

@@ -28,11 +28,11 @@ WeaponsData WeaponsData::FromContent(const ContentFile& f) {
         else if (type == "range") data.weaponType = WeaponType::range;
         else w.Fail("weaponType", "must be melee or range (got " + type + ")");
         data.damage = w.Integer("damage", 0, 100000);
-        data.shootDelay = static_cast<float>(w.Positive("shootDelay"));
+        data.shootDelay = static_cast<float>(w.Positive("shootDelay", 60.0));
         data.reloadDelay = static_cast<float>(w.Number("reloadDelay", 0.0, 60.0));
         const bool melee = data.weaponType == WeaponType::melee;
         data.capacityMagazine = w.Integer("capacityMagazine", melee ? 0 : 1, 1000);
-        data.shootDistance = static_cast<float>(w.Positive("shootDistance"));
+        data.shootDistance = static_cast<float>(w.Positive("shootDistance", 1000.0));
         data.shootLine = w.Integer("shootLine", melee ? 0 : 1, 64);
         data.ammoAtStart = w.Integer("ammoAtStart", 0, 100000);
         data.recoilx = w.Vec2("recoilx");

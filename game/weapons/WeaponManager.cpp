@@ -228,8 +228,8 @@ hf::Routine WeaponManager::LoadWeapons() {
     for (WeaponName n : order) {
         if (!SaveData::GetBool(OwnedKey(n))) continue;
         // The first activation puts the magazine's rounds back in the magazine.
-        WeaponGrants::onTakeWeapon.Raise(n, SaveData::GetInt(MagazineKey(n)));
-        WeaponGrants::onTakeAmmo.Raise(n, SaveData::GetInt(AmmoKey(n)));
+        WeaponGrants::onTakeWeapon.Raise(n, SaveData::GetIntIn(MagazineKey(n), 0, MaxStoredRounds));
+        WeaponGrants::onTakeAmmo.Raise(n, SaveData::GetIntIn(AmmoKey(n), 0, MaxStoredRounds));
         co_await hf::WaitSeconds(LoadStep);
     }
 }

@@ -27,6 +27,7 @@ public:
     static constexpr float LoadDelay = 0.05f;    // s before the saved weapons come back
     static constexpr float LoadStep = 0.2f;      // s between two restored weapons
     static constexpr int NewGameShotgunAmmo = 30;
+    static constexpr int MaxStoredRounds = 1000000;  // per weapon, magazine and reserve each
     static constexpr std::size_t EducationAkmIndex = 4;
 
     static inline hf::Event<hf::GameObject*, Weapon*, glm::vec2, glm::vec2> onSetLeftHand{"WeaponManager.onSetLeftHand"};

@@ -35,7 +35,7 @@ void AttackBehaviour::DeInit() {
 
 hf::Routine AttackBehaviour::Face(glm::quat target) {
     while (DegreesBetween(transform().rotation(), target) > kDoneDegrees) {
-        transform().SetRotation(glm::slerp(transform().rotation(), target, std::min(1.f, TurnRate * hf::Time::deltaTime)));
+        transform().SetRotation(glm::slerp(transform().rotation(), target, std::min(1.f, TurnRate * hf::Time::Current().deltaTime)));
         co_await hf::NextFrame();
     }
     transform().SetRotation(target);

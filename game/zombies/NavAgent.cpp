@@ -95,7 +95,7 @@ hf::Routine NavAgent::Turn(glm::quat to, float duration) {
     float counter = 0.f;
     for (;;) {
         co_await hf::NextFrame();
-        counter += hf::Time::deltaTime;
+        counter += hf::Time::Current().deltaTime;
         if (counter >= duration) break;
         const float t = std::clamp(counter / duration, 0.f, 1.f);
         transform().SetRotation(glm::normalize(glm::lerp(from, to, t * t * (3.f - 2.f * t))));

@@ -1,5 +1,6 @@
 #include "game/zombies/ZombieContent.h"
 
+#include "engine/core/Saturating.h"
 #include "game/content/ContentFile.h"
 #include "game/content/ContentNode.h"
 
@@ -12,10 +13,10 @@ EnemyData ReadEnemyData(const ContentNode& n) {
     EnemyData d;
     d.health = n.Integer("health", 1, 100000);
     d.damage = n.Integer("damage", 0, 10000);
-    d.walkSpeed = static_cast<float>(n.Positive("walkSpeed"));
-    d.runSpeed = static_cast<float>(n.Positive("runSpeed"));
-    d.attackDistance = static_cast<float>(n.Positive("attackDistance"));
-    d.findTargetDistance = static_cast<float>(n.Positive("findTargetDistance"));
+    d.walkSpeed = static_cast<float>(n.Positive("walkSpeed", 50.0));
+    d.runSpeed = static_cast<float>(n.Positive("runSpeed", 50.0));
+    d.attackDistance = static_cast<float>(n.Positive("attackDistance", 50.0));
+    d.findTargetDistance = static_cast<float>(n.Positive("findTargetDistance", 1000.0));
     if (d.findTargetDistance < d.attackDistance) n.Fail("findTargetDistance", "must not be less than attackDistance");
     return d;
 }
@@ -115,7 +116,7 @@ WaveData WavesData::ForNight(int n) const {
     // Each night past the list is the last one grown by as many steps.
     WaveData w = nights.back();
     const int k = n - last;
-    w.fullcountOfWave += k * zombiesPerNight;
+    w.fullcountOfWave = hf::SaturatingAdd(w.fullcountOfWave, hf::SaturatingMul(k, zombiesPerNight));
     w.countOnField = std::min(countOnFieldMax, w.countOnField + k / nightsPerFieldPlace);
     w.Xhealth += static_cast<float>(k) * healthPerNight;
     w.Xdamage += static_cast<float>(k) * damagePerNight;
@@ -168,10 +169,11 @@ ZombiesData ZombiesData::FromContent(const ContentFile& f, const ContentFile& wa
     const ContentNode battle(f, "firstBattle");
     d.firstBattle.kind = battle.Text("kind");
     if (!d.Kind(d.firstBattle.kind)) battle.Fail("kind", "names an unknown kind: " + d.firstBattle.kind);
-    for (const ContentNode& g : battle.List("groups").Items(1)) {
+    // The first battle's zombies come out of the night pools: a few groups of a few each.
+    for (const ContentNode& g : battle.List("groups").Items(1, 16)) {
         FirstBattleGroup group;
         group.position = g.Vec3("position");
-        for (const ContentNode& z : g.List("zombies").Items(1)) group.zombies.push_back(z.AsVec3());
+        for (const ContentNode& z : g.List("zombies").Items(1, 32)) group.zombies.push_back(z.AsVec3());
         d.firstBattle.groups.push_back(std::move(group));
     }
 

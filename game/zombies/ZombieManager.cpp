@@ -10,7 +10,6 @@
 #include "game/clock/DayNightManager.h"
 #include "game/core/pool/ObjectPool.h"
 #include "game/services/AnalyticsEventsManager.h"
-#include "game/teammates/TeamMatesManager.h"
 #include "game/zombies/Enemy.h"
 #include "game/zombies/EnemyHealth.h"
 #include "game/zombies/EnemyModel.h"
@@ -103,7 +102,7 @@ void ZombieManager::StartWave(int numberOfWave) {
     currentcount = 0;
     const WaveData w = waves.ForNight(numberOfWave);
     countOnField = w.countOnField;
-    const bool guarded = TeamMatesManager::Instance() && TeamMatesManager::Instance()->IsHasBodyGuard();
+    const bool guarded = hasBodyGuard && hasBodyGuard();
     fullcount = w.fullcountOfWave + (guarded ? BodyGuardExtra : 0);
     Xhealth = w.Xhealth;
     Xdamage = w.Xdamage;

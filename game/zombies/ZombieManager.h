@@ -9,6 +9,7 @@
 #include "game/core/pool/Singleton.h"
 #include "game/zombies/ZombieContent.h"
 
+#include <functional>
 #include <vector>
 
 namespace Develop::Utils::Pool {
@@ -35,6 +36,8 @@ public:
     static constexpr int BossPointFromNight[] = {0, 5, 11, 16};
 
     static inline int curNumberDeadZombie = 0;
+    // Whether a bodyguard is hired now; the scene asks the roster, which the zombies do not know.
+    std::function<bool()> hasBodyGuard;
     static inline hf::Event<> onWaveIsDestroyd{"ZombieManager.onWaveIsDestroyd"};
     static constexpr const char* LeftPattern = "Zombies left: {0}";
 

@@ -44,12 +44,14 @@ echo "screenshot ok: $dir/player.png"
 
 # A picture played from a script. The window run must print what the simulator prints for the
 # same script, seed and store, with --after as one more `run`, and no command may have failed.
-# The picture is named after the script unless a third argument names it.
+# The picture is named after the script unless a third argument names it; a fourth gives a
+# script written elsewhere.
 scripted() {
   local name="$1" after="${2:-0}" shot="${3:-$1}"
+  local script="${4:-$here/$name.sim}"
   run "$bin" --seed 1 --prefs "$dir/prefs-$shot.sqlite3" --screenshot "$dir/$shot.png" \
-    --script "$here/$name.sim" --after "$after" >"$dir/$shot.jsonl"
-  { cat "$here/$name.sim"; echo "run $after"; } |
+    --script "$script" --after "$after" >"$dir/$shot.jsonl"
+  { cat "$script"; echo "run $after"; } |
     "$bin" sim --seed 1 --prefs "$dir/prefs-$shot-sim.sqlite3" - >"$dir/$shot-sim.jsonl"
   if ! cmp -s "$dir/$shot-sim.jsonl" "$dir/$shot.jsonl"; then
     echo "the window run of $name.sim for $shot.png printed other lines than the simulator:"
@@ -57,7 +59,7 @@ scripted() {
     exit 1
   fi
   if grep '"type":"error"' "$dir/$shot.jsonl"; then
-    echo "$name.sim: a command could not be carried out"
+    echo "$script: a command could not be carried out"
     exit 1
   fi
 }
@@ -70,10 +72,10 @@ scripted aim
 "$check" "$dir/aim.png" \
   365 420 470 540    23  37  75 20 0.80 \
   395 350 435 385    82  74  68 25 0.70 \
-  560 440 620 490   120 181  89 30 0.80 \
+  560 440 620 490    99 149  74 30 0.80 \
   637 357 643 363   255 255 255 20 0.90 \
   1157 405 1163 455 255   0   0 20 0.90 \
-  40 330 220 390     88  98 100 20 0.80
+  40 330 160 390     88  98 100 20 0.80
 echo "screenshot ok: $dir/aim.png"
 
 # Aiming after the view has turned a quarter: the body has turned with it, the gun's barrel shows
@@ -94,7 +96,7 @@ echo "screenshot ok: $dir/aim_turn.png"
 scripted hit
 "$check" "$dir/hit.png" \
   592 346 628 372   135  20  15 35 0.15 \
-  570 378 586 390   192 212 122 25 0.05 \
+  570 378 586 390   210 210 130 35 0.05 \
   612 159 616 166   255 255 255 60 0.70
 echo "screenshot ok: $dir/hit.png"
 
@@ -108,16 +110,16 @@ scripted battle 5
   617 159 621 166   255 255 255 60 0.60 \
   450 321 504 326   196  33  30 30 0.80 \
   705 320 765 325   197  32  28 30 0.80 \
-  466 359 484 369   124 139 110 20 0.80 \
-  467 355 483 358   173  38  30 30 0.80 \
-  462 378 492 412    96 108  69 20 0.80 \
+  466 359 484 369   147 164 127 20 0.80 \
+  467 355 483 358   206  44  33 30 0.80 \
+  462 378 492 412   123 135  84 20 0.70 \
   477 430 490 465   112 113 182 25 0.60 \
-  715 380 745 410   100  81  48 20 0.80
+  715 380 745 410   175 135  73 20 0.80
 echo "screenshot ok: $dir/battle.png"
 
 # Bitten: a red glow along every edge of the view (the left and right edges, the bottom between
 # the controls, the top beside the clock), while the middle stays as it was: sky above the
-# figure and its blue shirt.
+# figure and its blue shirt, in the shade of the zombie beside it.
 scripted damage
 "$check" "$dir/damage.png" \
   0 200 12 520      139  36  32 30 0.90 \
@@ -125,43 +127,45 @@ scripted damage
   860 708 940 720   136  37  20 30 0.90 \
   0 0 480 8         140  40  48 30 0.90 \
   600 200 680 240   140 188 235 20 0.90 \
-  550 425 585 470    62  95 172 40 0.80
+  550 425 585 470    26  40  80 25 0.80
 echo "screenshot ok: $dir/damage.png"
 
 # Killed: a moment after the death the view circles above the body, among the zombies crowding
 # over it (the blue shirt in the middle), and darkens; the joystick, the aim button, the pause
-# button and the battle banner are gone, leaving the dimmed grass where they stood; the zombies'
-# health bars ride over their lowered heads.
+# button and the battle banner are gone, leaving the grass, dim under the night sky and dimmed again,
+# where they stood; the zombies' health bars ride over their lowered heads.
 scripted death
 "$check" "$dir/death.png" \
-  598 305 628 340    50  69 114 25 0.50 \
-  60 440 280 660     65  99  46 15 0.95 \
-  1104 374 1216 486  65  99  46 15 0.95 \
-  1196 16 1260 80    65  99  46 15 0.95 \
-  440 95 630 180     65  99  46 15 0.95 \
-  645 154 755 166   111  16  14 20 0.80 \
-  386 270 518 282   111  16  14 20 0.80
+  600 300 640 340    12  18  50 25 0.50 \
+  60 440 280 660     14  25  18 10 0.95 \
+  1104 374 1216 486  14  25  18 10 0.95 \
+  1196 16 1260 80    14  25  18 10 0.95 \
+  620 95 850 180     14  25  18 10 0.95 \
+  650 197 765 205   107  13  12 20 0.80 \
+  475 231 592 240   107  13  12 20 0.80
 echo "screenshot ok: $dir/death.png"
 
 # A second later the game-over window: its card, red title and start-over button over the view,
-# which shows dimmed grass beside the card, not one flat colour over everything.
+# which shows the night's grass dimmed beside the card, darker than the card and not one flat
+# colour over everything.
 scripted death 1 game_over
 "$check" "$dir/game_over.png" \
   360 380 920 470    26  23  20  8 0.95 \
   500 180 780 220   229  51  41 30 0.25 \
   430 485 850 495    82  97 131 15 0.90 \
-  20 300 320 460     47  52  25 12 0.95 \
-  960 300 1260 460   47  52  25 12 0.95
+  20 300 320 460     21  15  11  4 0.95 \
+  960 300 1260 460   21  15  11  4 0.95
 echo "screenshot ok: $dir/game_over.png"
 
 # The second night: its zombies are the first night's bodies handed out again, and they come in
 # standing. The walker left of the player, by the fence, shows its blue shirt and its head where a
-# body still in its death pose would leave the grass; the banner counts the night's twelve.
+# body still in its death pose would leave the grass and the night sky; the banner counts the
+# night's twelve, reddened by the bite's glow.
 scripted night_two
 "$check" "$dir/night_two.png" \
-  425 345 442 372    31  41  66 20 0.80 \
-  428 330 438 338    60  66  52 20 0.45 \
-  430 112 850 168   109  84 102 25 0.60
+  425 345 442 372    14  14  30 12 0.80 \
+  428 330 438 338    26  25  27  8 0.45 \
+  430 112 850 168    71  18  26 15 0.60
 echo "screenshot ok: $dir/night_two.png"
 
 # The house's front by day: the shadow of the straight eaves is an even band, so the wall below it
@@ -174,17 +178,17 @@ scripted house
   732 326 778 329   215 215 205 25 0.70
 echo "screenshot ok: $dir/house.png"
 
-# Three bought beds by morning from the player's camera, seen along the carrot row: orange carrots
-# with green leaves on lit soil between darker furrows, red strawberries on the next bed and
-# yellow squashes on the one behind it, grass beside them.
+# Three bought beds in the late morning from the player's camera, seen along the carrot row:
+# orange carrots with green leaves on lit soil between darker furrows, red strawberries on the
+# next bed and yellow squashes on the one behind it, grass beside them.
 scripted bed
 "$check" "$dir/bed.png" \
   798 316 802 324   205 104  30 30 0.60 \
-  798 330 804 337   110 232  87 20 0.90 \
+  798 330 804 337   100 210  80 20 0.90 \
   380 412 480 436   119  87  61 10 0.90 \
   400 399 440 403    94  68  48 10 0.80 \
-  442 244 447 247   230  50 100 35 0.50 \
-  540 204 544 207   255 255  92 25 0.80 \
+  442 244 447 246   230  50 100 35 0.50 \
+  539 204 542 207   255 250  90 25 0.80 \
   40 250 200 290    121 181  90 12 0.90
 echo "screenshot ok: $dir/bed.png"
 
@@ -226,9 +230,67 @@ run "$bin" --prefs "$dir/prefs-damaged.sqlite3" --screenshot "$dir/damaged.png" 
   170 130 1000 170  255 255 255 60 0.05
 echo "screenshot ok: $dir/damaged.png"
 
-# The house's side wall, which the morning sun strikes at a glancing angle: lit evenly, with none
-# of the dark bands that a wall shadowing itself in the shadow map would draw across it.
+# The house's side wall, which the sun just past noon strikes at a glancing angle: lit evenly, with
+# none of the dark bands that a wall shadowing itself in the shadow map would draw across it.
 scripted house-side
 "$check" "$dir/house-side.png" \
-  760 345 940 440   137 117  94 12 0.95
+  760 345 940 440   115 100  82 12 0.95
 echo "screenshot ok: $dir/house-side.png"
+
+# The first lesson after the battle, looking at the tomato bed: its text on the dark panel low in
+# the middle, the compass under the battle's banner saying the bed is ahead, and the pointer's
+# yellow mark over the bed under the crosshair.
+scripted tutorial
+"$check" "$dir/tutorial.png" \
+  345 525 375 615    37  48  26 15 0.90 \
+  380 540 900 600   255 214  51 40 0.05 \
+  525 208 560 244    41  49  53 15 0.90 \
+  570 210 710 242   255 214  51 40 0.05 \
+  625 335 655 365   255 214  51 40 0.30
+echo "screenshot ok: $dir/tutorial.png"
+
+# The shop lesson in the buy tab: the finger on the second card, the only one it lets be chosen
+# (wooden), while the first stays locked (grey).
+scripted tutorial_shop
+"$check" "$dir/tutorial_shop.png" \
+  390 285 440 335   255 214  51 30 0.80 \
+  285 365 315 385    77  56  38 12 0.90 \
+  45 365 75 385     110 103  96 12 0.90
+echo "screenshot ok: $dir/tutorial_shop.png"
+
+# The farm at four hours from one place by the chicken yard, in a new game and in a loaded one
+# (which resumes at dawn and is then set to the hour): the sky over the trees on the left and the
+# sunlit grass right of the player. Bright blue noon over bright grass, a pale dawn, a warm orange
+# dusk over dimmer grass, a dark-blue night whose grass still shows green.
+sky_shot() {
+  local name="$1" hour="$2" loaded="$3"
+  {
+    printf 'run 1\nclick LicenseAgreementWindow._playBtn\nrun 1\n'
+    if [ "$loaded" = loaded ]; then
+      printf 'prefs set %s int %s\n' educationFinish 1 progress 1 numberOfDay 3 numberOfNight 2
+      # Loading day 3 offers the forest first; the player stays.
+      printf 'relaunch\nrun 2\nclick TrySurvivalModeWindow._continueButton\nrun 0.5\n'
+    fi
+    printf 'teleport 35 0 -14 0\nface 45 1.6 -5\ncommand DayNightManager.SetTime %s\nframes 2\n' "$hour"
+  } >"$dir/$name.sim"
+  scripted "$name" 0 "$name" "$dir/$name.sim"
+}
+for loaded in new loaded; do
+  sky_shot "sky-0700-$loaded" 7 "$loaded"
+  "$check" "$dir/sky-0700-$loaded.png" \
+    100 200 350 260   167 181 204 20 0.90 \
+    700 600 900 700    51  74  41 20 0.80
+  sky_shot "sky-1200-$loaded" 12 "$loaded"
+  "$check" "$dir/sky-1200-$loaded.png" \
+    100 200 350 260   140 189 235 20 0.90 \
+    700 600 900 700   117 178  82 25 0.80
+  sky_shot "sky-1930-$loaded" 19.5 "$loaded"
+  "$check" "$dir/sky-1930-$loaded.png" \
+    100 200 350 260   222 141  91 20 0.90 \
+    700 600 900 700    52  59  26 20 0.80
+  sky_shot "sky-2300-$loaded" 23 "$loaded"
+  "$check" "$dir/sky-2300-$loaded.png" \
+    100 200 350 260     5   8  23 12 0.90 \
+    700 600 900 700    23  41  30 12 0.80
+  echo "screenshots ok: the sky at 07:00, 12:00, 19:30 and 23:00 ($loaded game)"
+done

@@ -2,24 +2,12 @@
 
 #include "engine/core/Resources.h"
 #include "game/content/ContentFile.h"
-
-#include <nlohmann/json.hpp>
+#include "game/content/ResourcesMapData.h"
 
 #include <stdexcept>
 
 std::unique_ptr<ByResourcesResourceProvider> ByResourcesResourceProvider::CreateFromGennedResMap() {
-    const std::string file = std::string(ResourcesMapName) + ".json";
-    const std::string where = ContentPath(file);
-    auto text = hf::Resources::LoadText(file);
-    if (!text) throw std::runtime_error(where + ": file is missing");
-    nlohmann::json j = nlohmann::json::parse(*text, nullptr, false);
-    if (!j.is_object()) throw std::runtime_error(where + ": must be one JSON object of name -> path");
-    std::map<std::string, std::string> mapping;
-    for (auto& [name, path] : j.items()) {
-        if (!path.is_string()) throw std::runtime_error(where + ": " + name + " must be a text path");
-        mapping[name] = path.get<std::string>();
-    }
-    return std::make_unique<ByResourcesResourceProvider>(std::move(mapping));
+    return std::make_unique<ByResourcesResourceProvider>(ResourcesMapData::FromContent(ContentFile::Open(ResourcesMapData::FileName)).paths);
 }
 
 const hf::Template& ByResourcesResourceProvider::Load(const std::string& name) {

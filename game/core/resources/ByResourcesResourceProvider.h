@@ -8,8 +8,6 @@
 
 class ByResourcesResourceProvider final : public IResourceProvider {
 public:
-    static constexpr const char* ResourcesMapName = "ResourcesMap";
-
     explicit ByResourcesResourceProvider(std::map<std::string, std::string> mapping) : _mapping(std::move(mapping)) {}
     // Reads "ResourcesMap.json" from the content; a malformed map throws naming the file.
     static std::unique_ptr<ByResourcesResourceProvider> CreateFromGennedResMap();

@@ -20,7 +20,6 @@ struct AnimationWorld {
         rt.scenes().EndOfFrame();
         scene = rt.scenes().ActiveScene();
     }
-    ~AnimationWorld() { Time::timeScale = 1.f; }
 
     Animator* Character(std::shared_ptr<const AnimatorController> controller, const char* name = "Character") {
         auto* animator = scene->CreateGameObject(name)->AddComponent<Animator>();

@@ -120,7 +120,7 @@ TEST(Animator, TimeFollowsGameTimeSpeedAndTheSpeedParameter) {
         a->Play("Walk");
         a->speed = speed;
         a->SetFloat("Speed", speedParameter);
-        hf::Time::timeScale = timeScale;
+        hf::Time::Current().timeScale = timeScale;
         w.Frames(4);
         EXPECT_FLOAT_EQ(a->GetCurrentAnimatorStateInfo().normalizedTime, want) << timeScale << " " << speed << " " << speedParameter;
     }

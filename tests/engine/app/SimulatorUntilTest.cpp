@@ -23,7 +23,7 @@ public:
 
 private:
     void Update() override {
-        if (hf::Time::frameCount == 30) onRing.Raise(3);
+        if (hf::Time::Current().frameCount == 30) onRing.Raise(3);
     }
 };
 

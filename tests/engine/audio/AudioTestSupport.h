@@ -26,14 +26,12 @@ struct AudioWorld {
     Scene* scene = nullptr;
 
     explicit AudioWorld(AudioOutput output = AudioOutput::Headless) : audio(output, 48000) {
-        AudioListener::Reset();
         rt.AddSystem(&audio);
         rt.scenes().Register("T", {[](Scene&) {}});
         rt.scenes().LoadScene("T");
         rt.scenes().EndOfFrame();
         scene = rt.scenes().ActiveScene();
     }
-    ~AudioWorld() { AudioListener::Reset(); }
 
     AudioSource* Source(std::shared_ptr<const AudioClip> clip, glm::vec3 at = glm::vec3(0.f)) {
         auto* o = scene->CreateGameObject("Source");

@@ -27,3 +27,23 @@ TEST(Random, SameSeedSameSequenceAndRangesHold) {
         EXPECT_LE(f, 1.f);
     }
 }
+
+TEST(RandomStream, RepeatsForASeedAndSaltAndLeavesTheMainSequenceAlone) {
+    auto draws = [](RandomStream& s) {
+        std::vector<int> v;
+        for (int i = 0; i < 50; ++i) v.push_back(s.Range(0, 1000));
+        return v;
+    };
+    Random::InitState(11);
+    const int mainFirst = Random::Range(0, 1000);
+    Random::InitState(11);
+    RandomStream a(3), b(3), other(4);
+    const auto fromA = draws(a);
+    EXPECT_EQ(fromA, draws(b));
+    EXPECT_NE(fromA, draws(other));
+    EXPECT_EQ(Random::Range(0, 1000), mainFirst);
+
+    Random::InitState(12);
+    RandomStream reseeded(3);
+    EXPECT_NE(draws(reseeded), fromA);
+}

@@ -71,11 +71,11 @@ TEST(Routine, GameTimeWaitsFreezeWhilePausedButRealTimeRuns) {
         co_await WaitRealtime(1.f);
         done = true;
     }(real));
-    Time::timeScale = 0.f;
+    Time::Current().timeScale = 0.f;
     w.Frames(90);
     EXPECT_FALSE(game);
     EXPECT_TRUE(real);
-    Time::timeScale = 1.f;
+    Time::Current().timeScale = 1.f;
     w.Frames(61);
     EXPECT_TRUE(game);
 }

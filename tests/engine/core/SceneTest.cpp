@@ -304,10 +304,10 @@ TEST(Scene, EachPassCallsTheHooksThatAreOverridden) {
     one->AddComponent<FixedOnly>()->log = &log;
     one->AddComponent<UpdateOnly>()->log = &log;
     s.CreateGameObject("two")->AddComponent<UpdateAndLate>()->log = &log;
-    rt.Frame(Time::fixedDeltaTime);  // starts them: a fixed step only calls started components
+    rt.Frame(Time::Current().fixedDeltaTime);  // starts them: a fixed step only calls started components
     log.clear();
     for (int frame = 0; frame < 3; ++frame) {
-        rt.Frame(Time::fixedDeltaTime);
+        rt.Frame(Time::Current().fixedDeltaTime);
         EXPECT_EQ(Joined(log), "F.fixed U.update UL.update L.late UL.late") << "frame " << frame;
     }
 }

@@ -47,12 +47,12 @@ TEST(NavMeshAgent, WalksRoundTheFenceAndStopsWithinStoppingDistance) {
         EXPECT_GT(v.x, 0.f);  // heading for the east end
         EXPECT_GT(glm::dot(agent->transform().forward(), v) / glm::max(glm::length(v), 1e-6f), 0.95f);
 
-        const float timeScale = Time::timeScale;
-        Time::timeScale = 0.f;
+        const float timeScale = Time::Current().timeScale;
+        Time::Current().timeScale = 0.f;
         const glm::vec3 paused = agent->transform().position();
         w.Run(0.5f);
         EXPECT_EQ(agent->transform().position(), paused);
-        Time::timeScale = timeScale;
+        Time::Current().timeScale = timeScale;
 
         w.Run(6.f);
         const glm::vec3 end = agent->transform().position();

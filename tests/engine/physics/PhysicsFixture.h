@@ -21,7 +21,7 @@ protected:
     }
 
     void Step(int steps = 1) {
-        for (int i = 0; i < steps; ++i) rt.Frame(Time::fixedDeltaTime);
+        for (int i = 0; i < steps; ++i) rt.Frame(Time::Current().fixedDeltaTime);
     }
 
     GameObject* Object(const std::string& name, const glm::vec3& position, Transform* parent = nullptr) {

@@ -37,7 +37,7 @@ TEST_F(Rigidbodies, FallsRestsAndSwitchesKinematicAtRunTime) {
     EXPECT_EQ(t.position(), glm::vec3(0, 3, 0));  // held where its Transform puts it
     t.localPosition = {1, 3, 0};
     Step();
-    EXPECT_NEAR(ball->velocity().x, 1.f / Time::fixedDeltaTime, 1e-2f);  // derived from the move
+    EXPECT_NEAR(ball->velocity().x, 1.f / Time::Current().fixedDeltaTime, 1e-2f);  // derived from the move
 
     ball->isKinematic = false;
     ball->SetVelocity({0, 0, 0});

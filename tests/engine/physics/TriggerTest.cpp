@@ -1,5 +1,6 @@
 #include "PhysicsFixture.h"
 
+#include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Rigidbody.h"
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -170,6 +172,32 @@ TEST_F(Triggers, CallbackThatDeactivatesItsObjectStillLetsTheOtherSideEnter) {
     player->Move({3, 0, 0});
     Run(3);
     EXPECT_EQ(Take(), (Log{"2 player enter pickup", "2 pickup enter player", "2 player exit pickup"}));
+}
+
+// A contact hook that throws is logged; the components after it still hear the contact, and the
+// step goes on instead of the exception reaching the frame loop.
+TEST_F(Triggers, AHookThatThrowsIsLoggedAndTheOthersStillHearTheContact) {
+    struct Throws final : Component {
+        void OnTriggerEnter(Collider&) override { throw std::runtime_error("enter"); }
+        void OnTriggerStay(Collider&) override { throw std::runtime_error("stay"); }
+        void OnTriggerExit(Collider&) override { throw std::runtime_error("exit"); }
+    };
+    CaptureLogSink captured;
+    GameObject* item = Object("item", {0, 0, 0});
+    item->AddComponent<Throws>();
+    item->AddComponent<TriggerLog>(log, step);
+    item->AddComponent<BoxCollider>();
+    auto* sensor = Logged<SphereCollider>("sensor", {-5, 0, 0});
+    sensor->isTrigger = true;
+    Run();
+    for (float x : {0.f, 0.1f, 5.f}) {
+        sensor->transform().localPosition.x = x;
+        ASSERT_NO_THROW(Run()) << x;
+    }
+    EXPECT_EQ(Take(), (Log{"2 item enter sensor", "2 sensor enter item", "3 item stay sensor", "3 sensor stay item",
+                           "4 item exit sensor", "4 sensor exit item"}));
+    for (const char* phase : {"OnTriggerEnter of item: enter", "OnTriggerStay of item: stay", "OnTriggerExit of item: exit"})
+        EXPECT_EQ(captured.Count(phase), 1) << phase;
 }
 
 TEST_F(Triggers, SwitchingSolidAndTriggerAtRunTime) {

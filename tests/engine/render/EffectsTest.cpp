@@ -20,8 +20,6 @@ constexpr float kFrame = 1.f / 60.f;  // s
 
 class EffectsTest : public ::testing::Test {
 protected:
-    void SetUp() override { Time::Reset(); }
-    void TearDown() override { Time::Reset(); }
     Scene& scene() { return runtime.scenes().Persistent(); }
     ParticleBurst* MakeBurst(glm::vec3 at, glm::vec3 euler) {
         GameObject* o = scene().CreateGameObject("Hit");
@@ -80,11 +78,11 @@ TEST_F(EffectsTest, BurstRepeatsWithItsSeedKeepsToItsConeAndDiesOnTime) {
         EXPECT_NEAR(a->particles()[i].velocity.x, first[i].velocity.x, 1e-5f);
     }
     const std::vector<Particle> before = a->particles();
-    Time::timeScale = 0.f;
+    Time::Current().timeScale = 0.f;
     Run(60);
     ASSERT_EQ(a->particles().size(), before.size());
     EXPECT_EQ(a->particles()[0].position, before[0].position);
-    Time::timeScale = 1.f;
+    Time::Current().timeScale = 1.f;
     Run(27);  // 0.55 s in all, past the longest lifetime
     EXPECT_FALSE(a->isPlaying()) << "every particle outlived";
     EXPECT_FALSE(b->isPlaying());

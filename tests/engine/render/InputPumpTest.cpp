@@ -16,7 +16,6 @@ using namespace hf::test;
 class InputPumpTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Input::ResetAll();
         // Twice the reference size: window pixels are half a canvas unit.
         Screen::SetSize(2560, 1440);
         Scene& scene = runtime.scenes().Persistent();
@@ -26,10 +25,7 @@ protected:
         button->Place({0.5f, 0.5f}, {0.f, 0.f}, {200.f, 100.f});  // canvas 540..740 x 310..410
         clicks = button->onClick.Subscribe([this] { ++clicked; });
     }
-    void TearDown() override {
-        Input::ResetAll();
-        Screen::SetSize(Screen::kDefaultWidth, Screen::kDefaultHeight);
-    }
+    void TearDown() override { Screen::SetSize(Screen::kDefaultWidth, Screen::kDefaultHeight); }
     void Frame(std::initializer_list<SDL_Event> events) {
         pump.BeginFrame();
         for (const SDL_Event& e : events) pump.Process(e);

@@ -24,11 +24,9 @@ namespace {
 class InputPumpWidgetsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Input::ResetAll();
         GameObject* c = scene().CreateGameObject("Canvas");
         canvas = c->AddComponent<Canvas>();
     }
-    void TearDown() override { Input::ResetAll(); }
     Scene& scene() { return runtime.scenes().Persistent(); }
     template <typename T>
     T* Add(const char* name, Transform* parent = nullptr) {

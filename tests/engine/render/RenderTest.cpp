@@ -46,13 +46,9 @@ protected:
     void SetUp() override {
         // Without a display, SDL's EGL offscreen driver still gives a real GL context.
         if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        RenderSettings::Reset();
         if (!window.Open("render test", 1280, 720)) GTEST_SKIP() << "no OpenGL 3.3 window can be opened here";
     }
-    void TearDown() override {
-        window.Close();
-        RenderSettings::Reset();
-    }
+    void TearDown() override { window.Close(); }
     std::string TempPng(const char* name) const {
         return (std::filesystem::temp_directory_path() / (std::string(name) + "-" + std::to_string(::getpid()) + ".png")).string();
     }
@@ -114,7 +110,7 @@ TEST_F(RenderTest, LitSceneWithGroundBoxShadowAndWidgets) {
     ASSERT_EQ(pic.height, 720);
 
     const auto near = [](glm::vec3 got, glm::vec3 want) { return glm::all(glm::lessThan(glm::abs(got - want), glm::vec3(0.04f))); };
-    const glm::vec3 sky{RenderSettings::skyColor.r, RenderSettings::skyColor.g, RenderSettings::skyColor.b};
+    const glm::vec3 sky{RenderSettings::Current().skyColor.r, RenderSettings::Current().skyColor.g, RenderSettings::Current().skyColor.b};
     EXPECT_TRUE(near(pic.At({640.f, 5.f}), sky)) << "top centre is sky";
     const auto isRed = [](glm::vec3 c) { return c.r > 0.4f && c.g < 0.2f && c.b < 0.2f; };
     const auto isGreen = [](glm::vec3 c) { return c.g > 0.3f && c.g > c.r * 1.5f && c.g > c.b * 1.5f; };
@@ -153,8 +149,8 @@ TEST_F(RenderTest, LitSceneWithGroundBoxShadowAndWidgets) {
 }
 
 TEST_F(RenderTest, NoCameraClearsToSky) {
-    RenderSettings::skyColor = {0.9f, 0.5f, 0.1f, 1.f};
     Runtime runtime;
+    RenderSettings::Current().skyColor = {0.9f, 0.5f, 0.1f, 1.f};
     Add(runtime.scenes().Persistent(), PrimitiveMesh::Box, {0.f, 0.f, 5.f}, glm::vec3(3.f), {0.f, 0.f, 0.f, 1.f});
     ASSERT_TRUE(window.PumpEvents());
     const std::string path = TempPng("render-sky");
@@ -221,7 +217,7 @@ TEST_F(RenderTest, ParticlesFlashAndTracerDrawOverTheSceneBehindNearerObjects) {
     const glm::vec3 hidden = at({2.f, -1.f, 8.f});
     EXPECT_TRUE(hidden.b > 0.5f && hidden.g < 0.2f) << "the box in front hides the tracer " << hidden.g << "," << hidden.b;
     // Particles are round: the corner of the quad is cut away, sky shows there.
-    const glm::vec3 sky{RenderSettings::skyColor.r, RenderSettings::skyColor.g, RenderSettings::skyColor.b};
+    const glm::vec3 sky{RenderSettings::Current().skyColor.r, RenderSettings::Current().skyColor.g, RenderSettings::Current().skyColor.b};
     const glm::vec3 corner = at({-1.5f - 0.38f, 1.f + 0.38f, 8.f});
     EXPECT_LT(glm::length(corner - sky), 0.05f);
     EXPECT_LT(glm::length(at({0.f, 0.f, 8.f}) - sky), 0.05f) << "between the effects";
@@ -232,8 +228,8 @@ TEST_F(RenderTest, ParticlesFlashAndTracerDrawOverTheSceneBehindNearerObjects) {
 // A slanted black box on white sky: smoothed edges take in-between greys along the silhouette,
 // while the flat areas keep their exact colours, in the saved picture as on screen.
 TEST_F(RenderTest, EdgesAreSmoothedAndFlatAreasKeepTheirColour) {
-    RenderSettings::skyColor = {1.f, 1.f, 1.f, 1.f};
     Runtime runtime;
+    RenderSettings::Current().skyColor = {1.f, 1.f, 1.f, 1.f};
     Scene& scene = runtime.scenes().Persistent();
     GameObject* camObject = scene.CreateGameObject("Main Camera");
     camObject->tag = "MainCamera";

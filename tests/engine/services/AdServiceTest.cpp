@@ -60,7 +60,7 @@ TEST_F(AdServiceTest, NothingShowsWhenNotReady) {
 
 // The game pauses under an ad with time scale 0: the ad's clock must not stop with it.
 TEST_F(AdServiceTest, RewardedWatchedToTheEndInAPausedGame) {
-    Time::timeScale = 0.f;
+    Time::Current().timeScale = 0.f;
     ASSERT_TRUE(AdService::ShowRewarded());
     EXPECT_EQ(events, (std::vector<std::string>{"Rewarded.Shown"}));
     EXPECT_FALSE(AdService::IsReady(AdKind::Rewarded));
@@ -70,7 +70,7 @@ TEST_F(AdServiceTest, RewardedWatchedToTheEndInAPausedGame) {
     EXPECT_EQ(events.size(), 1u);
     RunSeconds(3.1f);
     EXPECT_EQ(events, (std::vector<std::string>{"Rewarded.Shown", "Rewarded.Completed", "Rewarded.Closed"}));
-    EXPECT_EQ(Time::time, 0.0);
+    EXPECT_EQ(Time::Current().time, 0.0);
     EXPECT_EQ(Find("AdService.countdown"), nullptr);
     EXPECT_EQ(rt.scenes().Persistent().ObjectCount(), 0u);
     EXPECT_TRUE(AdService::IsReady(AdKind::Rewarded));

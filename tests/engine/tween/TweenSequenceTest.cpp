@@ -196,9 +196,9 @@ TEST(TweenSequence, ItsClockDrivesItsMembers) {
         auto* a = w.Object();
         auto seq = hf::Tweens::Sequence({.clock = sequenceClock, .delay = 0.2f});
         seq.Append(hf::Tweens::MoveLocal(a->transform(), {1.f, 0.f, 0.f}, 1.f, {.ease = hf::Ease::Linear, .clock = memberClock}));
-        hf::Time::timeScale = 0.f;
+        hf::Time::Current().timeScale = 0.f;
         w.Frames(4);
-        hf::Time::timeScale = 1.f;
+        hf::Time::Current().timeScale = 1.f;
         EXPECT_NEAR(a->transform().localPosition.x, x, 1e-4f) << static_cast<int>(sequenceClock);
     }
 }

@@ -51,11 +51,11 @@ TEST(Tween, GameClockStopsWhilePausedRealClockRunsOn) {
     auto* real = w.Object();
     hf::Tweens::MoveLocal(game->transform(), {1.f, 0.f, 0.f}, 1.f, {.ease = hf::Ease::Linear});
     hf::Tweens::MoveLocal(real->transform(), {1.f, 0.f, 0.f}, 1.f, {.ease = hf::Ease::Linear, .clock = hf::TweenClock::Real});
-    hf::Time::timeScale = 0.f;
+    hf::Time::Current().timeScale = 0.f;
     w.Frames(4);
     EXPECT_EQ(game->transform().localPosition.x, 0.f);
     EXPECT_NEAR(real->transform().localPosition.x, 0.4f, 1e-5f);
-    hf::Time::timeScale = 1.f;
+    hf::Time::Current().timeScale = 1.f;
 }
 
 TEST(Tween, DelayReadsTheStartValueWhenItBegins) {

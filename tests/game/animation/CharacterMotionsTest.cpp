@@ -193,11 +193,11 @@ TEST(CharacterMotions, NothingMovesWhileTheGameIsPaused) {
     w.Frames(3);
     const glm::quat leg = pose->bone(Bone::LeftLeg)->localRotation;
     const glm::vec3 body = pose->bone(Bone::Body)->localPosition;
-    hf::Time::timeScale = 0.f;
+    hf::Time::Current().timeScale = 0.f;
     w.Frames(5);
     EXPECT_EQ(pose->bone(Bone::LeftLeg)->localRotation, leg);
     EXPECT_EQ(pose->bone(Bone::Body)->localPosition, body);
-    hf::Time::timeScale = 1.f;
+    hf::Time::Current().timeScale = 1.f;
     w.Frames(1);
     EXPECT_NE(pose->bone(Bone::LeftLeg)->localRotation, leg);
 }

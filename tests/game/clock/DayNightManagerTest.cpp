@@ -111,6 +111,8 @@ TEST(DayNightManager, AdBreakByDayFromDayThreeSoundsTheCoinsWithoutPaying) {
     };
     game.Run("trace on\nframes 8\nrun 2");
     EXPECT_EQ(game.State()["DayNightManager"]["fullDay"], 3);
+    // Day 3 opens with the forest offer, which holds the game until it is answered.
+    EXPECT_TRUE(GameHarness::OfType(game.Run("click TrySurvivalModeWindow._continueButton"), "error").empty());
     auto lines = game.Run("run 88");
     EXPECT_TRUE(coinChanges(lines).empty()) << "no break before 100 s of daylight";
     lines = game.Run("run 15");

@@ -22,17 +22,17 @@ TEST(TimeStarter, EveryShowingOfThePanelPausesUntilTheDayIsStarted) {
         rt.Frame(1.f / 60.f);
         rt.Frame(1.f / 60.f);
         if (!shownAtCreation) {
-            EXPECT_EQ(hf::Time::timeScale, 1.f);
+            EXPECT_EQ(hf::Time::Current().timeScale, 1.f);
             panel->SetActive(true);
         }
-        EXPECT_EQ(hf::Time::timeScale, 0.f) << "first showing, shown at creation: " << shownAtCreation;
+        EXPECT_EQ(hf::Time::Current().timeScale, 0.f) << "first showing, shown at creation: " << shownAtCreation;
         int ready = 0;
         hf::Subscription s = TimeStarter::onReadyToSpeedTime.Subscribe([&] { ++ready; });
         panel->GetComponent<TimeStarter>()->StartTime();
         panel->SetActive(false);
-        EXPECT_EQ(hf::Time::timeScale, 1.f);
+        EXPECT_EQ(hf::Time::Current().timeScale, 1.f);
         EXPECT_EQ(ready, 1);
         panel->SetActive(true);
-        EXPECT_EQ(hf::Time::timeScale, 0.f) << "a later showing";
+        EXPECT_EQ(hf::Time::Current().timeScale, 0.f) << "a later showing";
     }
 }

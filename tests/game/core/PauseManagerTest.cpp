@@ -1,22 +1,24 @@
+#include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "game/core/PauseManager.h"
 
 #include <gtest/gtest.h>
 
 TEST(PauseManager, PausingTwiceKeepsTheFirstScaleAndDestructionResets) {
-    hf::Time::timeScale = 2.f;
+    hf::Runtime run;
+    hf::Time::Current().timeScale = 2.f;
     {
         PauseManager pause;
         pause.Pause(true);
         EXPECT_TRUE(pause.IsPause());
         pause.Pause(true);
         pause.Pause(false);
-        EXPECT_FLOAT_EQ(hf::Time::timeScale, 2.f) << "not the 0 of the first pause";
-        hf::Time::timeScale = 0.f;
+        EXPECT_FLOAT_EQ(hf::Time::Current().timeScale, 2.f) << "not the 0 of the first pause";
+        hf::Time::Current().timeScale = 0.f;
         pause.Pause(true);
         pause.Pause(false);
-        EXPECT_FLOAT_EQ(hf::Time::timeScale, 2.f);
-        hf::Time::timeScale = 0.5f;
+        EXPECT_FLOAT_EQ(hf::Time::Current().timeScale, 2.f);
+        hf::Time::Current().timeScale = 0.5f;
     }
-    EXPECT_FLOAT_EQ(hf::Time::timeScale, 1.f);
+    EXPECT_FLOAT_EQ(hf::Time::Current().timeScale, 1.f);
 }

@@ -80,14 +80,14 @@ TEST(ByResourcesResourceProvider, ReadsTheGeneratedMapAndNamesTheFileWhenItIsBad
     } bad[] = {
         {"[1, 2]", ": must be one JSON object of name -> path"},
         {"{\"Zombie\": 3}", ": Zombie must be a text path"},
-        {"{broken", ": must be one JSON object of name -> path"},
+        {"{broken", ": not valid JSON ("},
     };
     for (auto& c : bad) {
         write(c.text);
-        EXPECT_EQ(Message([] { ByResourcesResourceProvider::CreateFromGennedResMap(); }), file + c.message) << c.text;
+        EXPECT_EQ(Message([] { ByResourcesResourceProvider::CreateFromGennedResMap(); }).rfind(file + c.message, 0), 0u) << c.text;
     }
     std::filesystem::remove(dir / "ResourcesMap.json");
-    EXPECT_EQ(Message([] { ByResourcesResourceProvider::CreateFromGennedResMap(); }), file + ": file is missing");
+    EXPECT_EQ(Message([] { ByResourcesResourceProvider::CreateFromGennedResMap(); }), file + ": the file is missing");
 
     hf::Resources::SetContentRoot(before);
     std::filesystem::remove_all(dir);

@@ -59,7 +59,7 @@ TEST(FarmLevel, BuildsEveryPointAndZoneAsANamedMarker) {
     EXPECT_TRUE(level.forestRewardPoint);
     EXPECT_FALSE(level.forestBackBorder->activeSelf()) << "the forest stands open until a run closes it";
     EXPECT_FALSE(level.forestFrontBorder->activeSelf());
-    for (const char* name : {"House", "Barn", "Shop", "Sun", "MainCamera", "Player", "HouseDoor", "PlayerStart"})
+    for (const char* name : {"House", "Barn", "Shop", "MainCamera", "Player", "HouseDoor", "PlayerStart"})
         EXPECT_TRUE(farm.scene->Find(name)) << name;
     EXPECT_EQ(farm.scene->Find("Player")->transform().position(), farm.data.playerStart);
     EXPECT_EQ(hf::Camera::main()->gameObject().name, "MainCamera");

@@ -18,7 +18,6 @@ struct ControlledPlayer : PlayerWorld {
         : PlayerWorld(prepare) {
         Frames(2);
     }
-    ~ControlledPlayer() { hf::Input::ResetAll(); }
 
     static void SavedGame(hf::MemoryPreferenceStore& s) { s.SetInt("progress", 1); }
 

@@ -25,7 +25,7 @@ TEST(ControlsContent, FaultsNameTheFileAndTheField) {
         {"weapons.json", [](auto& j) { j["Uzi"]["shootClip"] = "bang"; }, "content/weapons.json: Uzi.shootClip must name one of the game's sounds (got bang)"},
         {"weapons.json", [](auto& j) { j["effects"]["hits"] = nlohmann::json::array(); }, "content/weapons.json: effects.hits"},
         {"weapons.json", [](auto& j) { j["effects"]["hits"][1]["maxSpeed"] = 0.1; }, "content/weapons.json: effects.hits[1].maxSpeed must be between 0.8 and"},
-        {"weapons.json", [](auto& j) { j["effects"]["hitLifetime"] = 0; }, "content/weapons.json: effects.hitLifetime must be > 0"},
+        {"weapons.json", [](auto& j) { j["effects"]["hitLifetime"] = 0; }, "content/weapons.json: effects.hitLifetime must be between 1e-06 and"},
     };
     hf::Resources::SetContentRoot(HF_SOURCE_DIR "/content");
     for (const auto& c : cases) {

@@ -89,7 +89,7 @@ TEST(Movement, JumpTakesOffAtSixAndRisesOneTwentyThenWaitsHalfASecondAfterLandin
     for (int i = 0; i < 120 && landed < 0; ++i) {
         w.Frames(1);
         peak = std::max(peak, w.Position().y);
-        if (w.tps->Grounded && w.tps->_verticalVelocity <= -2.f) landed = hf::Time::frameCount;
+        if (w.tps->Grounded && w.tps->_verticalVelocity <= -2.f) landed = hf::Time::Current().frameCount;
     }
     ASSERT_GE(landed, 0);
     EXPECT_NEAR(peak - ground, 1.2f, 0.1f);
@@ -103,7 +103,7 @@ TEST(Movement, JumpTakesOffAtSixAndRisesOneTwentyThenWaitsHalfASecondAfterLandin
     w.Hold("jump", false);
     std::int64_t tookOff = -1;
     for (int i = 0; i < 60 && tookOff < 0; ++i) {
-        if (w.tps->_verticalVelocity > 0.f) tookOff = hf::Time::frameCount;
+        if (w.tps->_verticalVelocity > 0.f) tookOff = hf::Time::Current().frameCount;
         else w.Frames(1);
     }
     ASSERT_GE(tookOff, 0);

@@ -18,7 +18,7 @@ struct Trigger : playertest::PlayerWorld {
     PlayerController* controller = nullptr;
     std::vector<std::int64_t> attacks;  // frame of each attack
     std::vector<float> sounds;
-    hf::Subscription a = PlayerController::onAttack.Subscribe([this] { attacks.push_back(hf::Time::frameCount); });
+    hf::Subscription a = PlayerController::onAttack.Subscribe([this] { attacks.push_back(hf::Time::Current().frameCount); });
     hf::Subscription b = PlayerController::onAttackSound.Subscribe([this](float r) { sounds.push_back(r); });
     Trigger() : PlayerWorld([](hf::MemoryPreferenceStore& s) { s.SetInt("progress", 1); }) {
         controller = Find<PlayerController>();
@@ -38,7 +38,7 @@ struct Trigger : playertest::PlayerWorld {
     // Frames from the first frame that saw the zombie to the first attack.
     int FramesToFirstAttack() {
         Aim(true);
-        const auto seen = hf::Time::frameCount + 1;
+        const auto seen = hf::Time::Current().frameCount + 1;
         for (int i = 0; i < 60 && attacks.empty(); ++i) Frames(1);
         return attacks.empty() ? -1 : static_cast<int>(attacks.front() - seen);
     }
@@ -84,7 +84,7 @@ TEST(AutoTrigger, LeavingTheZombieCancelsTheDelayedAttackComingBackStartsANewOne
     EXPECT_TRUE(w.attacks.empty());
     zombie->transform().localPosition.x = 0.f;
     w.physics.SyncTransforms();
-    const auto back = hf::Time::frameCount;
+    const auto back = hf::Time::Current().frameCount;
     w.Run(0.3f);
     ASSERT_EQ(w.attacks.size(), 1u);
     EXPECT_GE(w.attacks[0] - back, 12) << "a fresh delay";

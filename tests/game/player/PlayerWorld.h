@@ -46,7 +46,6 @@ struct PlayerWorld {
     explicit PlayerWorld(const std::function<void(hf::MemoryPreferenceStore&)>& prepare = {}) {
         SaveData::Use(store);
         if (prepare) prepare(store);
-        hf::Input::ResetAll();
         GameContent::Set(Content());
         rt.AddSystem(&physics);
         rt.AddSystem(&tweens);

@@ -35,6 +35,14 @@ TEST(GameContent, ShippedContentLoads) {
     EXPECT_GT(c.clock.startOfNightInHours, 12.f);
 }
 
+namespace {
+// quests.json with one quest "q" of one task.
+std::string Quests(const std::string& task) {
+    return R"({"rows":3,"defaultRewardSprite":"coins","quests":[{"id":"q","taskList":[)" + task +
+           R"(],"reward":{"rewardDescription":"r","typeReward":"MoneyReward","countReward":5}}]})";
+}
+}  // namespace
+
 TEST(GameContent, AFaultyFileStopsStartUpNamingTheFileAndField) {
     const std::string clockOk = R"({"dayDuration":514,"nightDuration":432,"speedDuration":60,"startOfNightInHours":20,"startOfDawnInHours":6,"startTime":8})";
     struct Case {
@@ -43,7 +51,14 @@ TEST(GameContent, AFaultyFileStopsStartUpNamingTheFileAndField) {
         const char* message;
     } cases[] = {
         {"clock.json", R"({"dayDuration":-1,"nightDuration":432,"speedDuration":60,"startOfNightInHours":20,"startOfDawnInHours":6,"startTime":8})",
-         "dayDuration must be > 0 (got -1)"},
+         "dayDuration must be between 5 and 86400 (got -1)"},
+        // As floats, 1e-300 is a zero-length day and 1e300 an endless one; 1e400 is past a double.
+        {"clock.json", R"({"dayDuration":1e-300,"nightDuration":432,"speedDuration":60,"startOfNightInHours":20,"startOfDawnInHours":6,"startTime":8})",
+         "dayDuration must be between 5 and 86400"},
+        {"clock.json", R"({"dayDuration":514,"nightDuration":1e300,"speedDuration":60,"startOfNightInHours":20,"startOfDawnInHours":6,"startTime":8})",
+         "nightDuration must be between 5 and 86400"},
+        {"clock.json", R"({"dayDuration":1e400,"nightDuration":432,"speedDuration":60,"startOfNightInHours":20,"startOfDawnInHours":6,"startTime":8})",
+         "not valid JSON"},
         {"clock.json", R"({"dayDuration":514,"speedDuration":60,"startOfNightInHours":20,"startOfDawnInHours":6,"startTime":8})",
          "nightDuration is missing"},
         {"clock.json", R"({"dayDuration":"fast","nightDuration":432,"speedDuration":60,"startOfNightInHours":20,"startOfDawnInHours":6,"startTime":8})",
@@ -54,6 +69,22 @@ TEST(GameContent, AFaultyFileStopsStartUpNamingTheFileAndField) {
         {"clock.json", "", "the file is missing"},
         {"app.json", R"j({"gameTitle":"Harrowfield","privacyPolicyUrl":"javascript:alert(1)"})j",
          "privacyPolicyUrl must be an https address"},
+        // A quest nothing can finish would hold up every quest after it.
+        {"quests.json", Quests(R"({"id":"t","typeTask":"HeadShots","subTask":"HeadShot","taskCount":3,"description1":"a","description2":"b"})"),
+         "quests[0].taskList[0].typeTask HeadShots has no progress source"},
+        {"quests.json", Quests(R"({"id":"t","typeTask":"Vegetables","subTask":"Revolver","taskCount":3,"description1":"a","description2":"b"})"),
+         "quests[0].taskList[0].subTask Revolver is no crop"},
+        {"quests.json", Quests(R"({"id":"t","typeTask":"BuyAmmo","subTask":"ammoRevolver","taskCount":1,"description1":"a","description2":""})"),
+         "quests[0].taskList[0].subTask ammoRevolver is no weapon"},
+        {"quests.json", Quests(R"({"id":"q","typeTask":"Kills","subTask":"Zombie","taskCount":3,"description1":"a","description2":"b"})"),
+         "quests[0].taskList[0].id is used twice (q)"},
+        // The windows the game opens by name must lead to templates it has, or the start screen
+        // would wait for them for ever.
+        {"ResourcesMap.json", R"({"UiWindowsManager": "ui/UiWindowsManager", "LicenseAgreementWindow": "ui/LicenseAgreementWindow"})",
+         "PauseWindow is missing"},
+        {"ResourcesMap.json", R"({"UiWindowsManager": "ui/UiWindowsManager", "LicenseAgreementWindow": "ui/Nowhere", "PauseWindow": "ui/PauseWindow"})",
+         "LicenseAgreementWindow leads to ui/Nowhere, which is no template of the game"},
+        {"ResourcesMap.json", R"({"UiWindowsManager": ["ui/UiWindowsManager"]})", "UiWindowsManager must be a text path"},
     };
     for (const auto& c : cases) {
         ContentDir dir;

@@ -35,8 +35,15 @@ struct Slots final : ObjectDelivery {
     void SpawnGood(TypeInteractible kind, int count) override { spawned.emplace_back(kind, count); }
 };
 
+// A farm past the tutorial's walk to the shop (a saved game), and by default past its shop lesson,
+// so that nothing but the shop decides what its buttons do.
 struct Shop : gametest::Farm {
-    using gametest::Farm::Farm;
+    explicit Shop(const Prepare& prepare = {}, bool lessonDone = true)
+        : gametest::Farm([&](hf::MemoryPreferenceStore& s) {
+              s.SetInt("progress", 1);
+              if (lessonDone) s.SetInt("educationshop", 1);
+              if (prepare) prepare(s);
+          }) {}
     std::vector<std::pair<WeaponName, int>> rounds;
     hf::Subscription ammoSub = InventoryManager::onTakeAmmo.Subscribe([this](WeaponName w, int n) { rounds.emplace_back(w, n); });
 
@@ -249,15 +256,14 @@ TEST(Shop, TheCountStaysBetweenOneAndTheMostThatCanBeTraded) {
 
 TEST(Shop, EveryOpeningBeforeTheShopLessonRaisesTheFirstVisitAndRestartsAHeldClock) {
     for (bool lessonDone : {false, true}) {
-        Shop shop([&](hf::MemoryPreferenceStore& s) {
-            if (lessonDone) s.SetInt("educationshop", 1);
-        });
+        Shop shop({}, lessonDone);
         int visits = 0;
         hf::Subscription sub = ShopManager::onFirstVisit.Subscribe([&] { ++visits; });
         auto* clock = shop.Find<DayNightManager>();
         clock->isneedUpdate = false;  // as the day-2 stop at 21:00 leaves it
         shop.Open();
-        shop.Run("click UIManager.closeShop\nframes 1\nclick UIManager.shopButton\nframes 1");
+        // Before the lesson, the close button waits the lesson's few frames with the rest.
+        shop.Run("frames 3\nclick UIManager.closeShop\nframes 1\nclick UIManager.shopButton\nframes 1");
         EXPECT_EQ(visits, lessonDone ? 0 : 2);
         EXPECT_EQ(clock->isneedUpdate, !lessonDone);
         EXPECT_EQ(shop.ShopState()["typeShopMenu"], "SellType") << "opens on the sell tab";
@@ -265,7 +271,7 @@ TEST(Shop, EveryOpeningBeforeTheShopLessonRaisesTheFirstVisitAndRestartsAHeldClo
 }
 
 TEST(Shop, TheZoneOffersTheShopWhileThePlayerIsInsideAndClosesAtMidnightFromDayFour) {
-    Shop shop([](hf::MemoryPreferenceStore& s) { s.SetInt("progress", 1); });
+    Shop shop;
     int firstEnter = 0;
     hf::Subscription sub = ShopZone::onFirstEnter.Subscribe([&](int) { ++firstEnter; });
     shop.Run("teleport 20 0 -37 180\nrun 0.3");

@@ -126,7 +126,7 @@ TEST(GameOver, EscNeitherPausesNorClosesIt) {
     Farm farm;
     Die(farm);
     farm.Run("key tap Escape\nframes 1\nkey tap Escape\nframes 1");
-    EXPECT_EQ(hf::Time::timeScale, 1.f);
+    EXPECT_EQ(hf::Time::Current().timeScale, 1.f);
     EXPECT_TRUE(farm.Visible(kWindow));
     farm.Run("click UIManager.restartButton\nrun 1");
     EXPECT_TRUE(farm.Loaded("FarmScene")) << "its buttons still work";

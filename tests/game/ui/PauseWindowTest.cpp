@@ -32,24 +32,24 @@ bool PauseShown(Farm& farm) {
 
 TEST(PauseWindow, EscAndTheButtonsPauseAndResumeToTheScaleBeforeThePause) {
     Farm farm;
-    hf::Time::timeScale = 0.5f;
+    hf::Time::Current().timeScale = 0.5f;
     hf::Input::SetCursorLocked(true);
     farm.Run("key tap Escape\nframes 1");
     EXPECT_TRUE(PauseShown(farm));
-    EXPECT_EQ(hf::Time::timeScale, 0.f);
+    EXPECT_EQ(hf::Time::Current().timeScale, 0.f);
     EXPECT_FALSE(hf::Input::cursorLocked()) << "the menu needs the pointer";
     farm.Run("key tap Escape\nframes 1");
     EXPECT_FALSE(PauseShown(farm));
-    EXPECT_EQ(hf::Time::timeScale, 0.5f);
+    EXPECT_EQ(hf::Time::Current().timeScale, 0.5f);
     EXPECT_TRUE(hf::Input::cursorLocked()) << "looking around resumes as it was";
 
     farm.Run("click UIManager.pauseButton\nframes 1");
     EXPECT_TRUE(PauseShown(farm));
-    EXPECT_EQ(hf::Time::timeScale, 0.f);
+    EXPECT_EQ(hf::Time::Current().timeScale, 0.f);
     farm.Run("click PauseWindow._resumeButton\nframes 1");
     EXPECT_FALSE(PauseShown(farm));
-    EXPECT_EQ(hf::Time::timeScale, 0.5f);
-    hf::Time::timeScale = 1.f;
+    EXPECT_EQ(hf::Time::Current().timeScale, 0.5f);
+    hf::Time::Current().timeScale = 1.f;
 }
 
 TEST(PauseWindow, EscDoesNotStackAPauseOnAGameHeldByAnotherPanel) {
@@ -59,12 +59,12 @@ TEST(PauseWindow, EscDoesNotStackAPauseOnAGameHeldByAnotherPanel) {
     pause->Pause(true);  // as the shop or a menu holds the game
     farm.Run("key tap Escape\nframes 1");
     EXPECT_FALSE(PauseShown(farm)) << "its resume would start the game under the other panel";
-    EXPECT_EQ(hf::Time::timeScale, 0.f);
+    EXPECT_EQ(hf::Time::Current().timeScale, 0.f);
     pause->Pause(false);
     farm.Run("key tap Escape\nframes 1");
     EXPECT_TRUE(PauseShown(farm)) << "once the panel let go, Esc pauses";
     farm.Run("key tap Escape\nframes 1");
-    EXPECT_EQ(hf::Time::timeScale, 1.f);
+    EXPECT_EQ(hf::Time::Current().timeScale, 1.f);
 }
 
 TEST(PauseWindow, NewGameDeletesTheSaveAndTheTutorialFlagAndLoadsAFreshFarm) {
@@ -78,7 +78,7 @@ TEST(PauseWindow, NewGameDeletesTheSaveAndTheTutorialFlagAndLoadsAFreshFarm) {
     for (const char* key : {"progress", "educationFinish", "money"}) EXPECT_FALSE(farm.store.Has(key)) << key;
     EXPECT_TRUE(farm.store.Has("bestscore")) << "the best score outlives a new game";
     EXPECT_EQ(MoneyManager::Instance()->moneycount, MoneyManager::StartMoney);
-    EXPECT_EQ(hf::Time::timeScale, 1.f);
+    EXPECT_EQ(hf::Time::Current().timeScale, 1.f);
     EXPECT_FALSE(PauseShown(farm));
 }
 
@@ -93,7 +93,7 @@ TEST(PauseWindow, LoadLastSaveKeepsTheSaveAndGoesBackToIt) {
     EXPECT_TRUE(farm.AdShown("interstitial"));
     for (const char* key : {"progress", "educationFinish", "money"}) EXPECT_TRUE(farm.store.Has(key)) << key;
     EXPECT_EQ(MoneyManager::Instance()->moneycount, 4321);
-    EXPECT_EQ(hf::Time::timeScale, 1.f);
+    EXPECT_EQ(hf::Time::Current().timeScale, 1.f);
 }
 
 TEST(PauseWindow, WithoutASaveThereIsNothingToLoad) {

@@ -1,3 +1,4 @@
+#include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
@@ -26,6 +27,14 @@ public:
     static constexpr const char* TypeName = "OverlayWindow";
     bool IgnoreAsSibling() const override { return true; }
 };
+class NoticeWindow final : public IUiWindowWithParameters<std::string> {
+public:
+    static constexpr const char* TypeName = "NoticeWindow";
+    std::string text;
+    int shows = 0;
+    void SetParameters(const std::string& p) override { text = p; }
+    void OnShow() override { ++shows; }
+};
 
 template <typename T>
 hf::Template WindowTemplate() {
@@ -40,7 +49,9 @@ class Templates final : public IResourceProvider {
 public:
     std::map<std::string, hf::Template> templates{{HandlingWindow::TypeName, WindowTemplate<HandlingWindow>()},
                                                   {PlainWindow::TypeName, WindowTemplate<PlainWindow>()},
-                                                  {OverlayWindow::TypeName, WindowTemplate<OverlayWindow>()}};
+                                                  {OverlayWindow::TypeName, WindowTemplate<OverlayWindow>()},
+                                                  {NoticeWindow::TypeName, WindowTemplate<NoticeWindow>()},
+                                                  {"Bare", {"Bare", [](hf::Scene& s, hf::Transform* p) { return s.CreateGameObject("Bare", p); }}}};
     const hf::Template& Load(const std::string& name) override { return templates.at(name); }
     const hf::Template* LoadAsync(const std::string& name) override { return &templates.at(name); }
     bool Exist(const std::string& name) const override { return templates.count(name) != 0; }
@@ -86,6 +97,61 @@ TEST(UiWindowsManager, BackGoesToTheTopWindowWhichHandlesItOrCloses) {
     w.manager->HandleButtonBack();
     EXPECT_EQ(handling->backs, 3) << "a window outside the sibling order is never the top one";
     EXPECT_TRUE(w.manager->IsActive<OverlayWindow>());
+}
+
+TEST(UiWindowsManager, AnOpenWindowKeepsItsParametersUnlessToldToRewriteThem) {
+    Windows w;
+    auto* notice = w.manager->Show<NoticeWindow>(std::string("first"), false);
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(w.manager->Show<NoticeWindow>(std::string("second"), false), notice);
+    EXPECT_EQ(notice->text, "first");
+    EXPECT_EQ(notice->shows, 1) << "the open window is handed back untouched";
+    w.manager->Show<NoticeWindow>(std::string("third"), true);
+    EXPECT_EQ(notice->text, "third");
+    EXPECT_EQ(notice->shows, 2);
+    w.manager->Hide<NoticeWindow>();
+    w.manager->Show<NoticeWindow>(std::string("fourth"), false);
+    EXPECT_EQ(notice->text, "fourth") << "a closed window takes the new ones";
+}
+
+TEST(UiWindowsManager, HidingAllButOneAndTheTopWindowAmongThoseOpen) {
+    Windows w;
+    auto* handling = w.manager->Show<HandlingWindow>();
+    auto* plain = w.manager->Show<PlainWindow>();
+    auto* overlay = w.manager->Show<OverlayWindow>();
+    EXPECT_TRUE(w.manager->IsLastActiveSibling(plain)) << "the overlay is outside the sibling order";
+    EXPECT_FALSE(w.manager->IsLastActiveSibling(handling));
+    w.manager->Show<HandlingWindow>();
+    EXPECT_TRUE(w.manager->IsLastActiveSibling(handling));
+    EXPECT_FALSE(w.manager->IsLastActiveSibling(plain));
+
+    w.manager->HideAllExcept<PlainWindow>();
+    EXPECT_TRUE(w.manager->IsActive<PlainWindow>());
+    EXPECT_FALSE(w.manager->IsActive<HandlingWindow>());
+    EXPECT_FALSE(w.manager->IsActive<OverlayWindow>());
+    EXPECT_TRUE(w.manager->IsLastActiveSibling(plain)) << "the windows above it are closed";
+    EXPECT_FALSE(w.manager->IsLastActiveSibling(overlay)) << "closed";
+
+    w.manager->HideAllExcept<NoticeWindow>();  // never made
+    EXPECT_FALSE(w.manager->IsActive<PlainWindow>());
+}
+
+TEST(UiWindowsManager, ADestroyedWindowIsMadeAnewAndATemplateWithoutItsWindowGivesNone) {
+    Windows w;
+    auto* first = w.manager->Show<PlainWindow>();
+    w.manager->Destroy<PlainWindow>();
+    EXPECT_EQ(w.manager->Get<PlainWindow>(), nullptr);
+    w.rt.Frame(0.f);
+    auto* second = w.manager->Show<PlainWindow>();
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, first);
+    EXPECT_TRUE(w.manager->IsActive<PlainWindow>());
+
+    hf::CaptureLogSink log;
+    EXPECT_EQ(w.manager->Show("Bare"), nullptr);
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].text.find("Bare"), std::string::npos) << log.lines[0].text;
+    EXPECT_THROW(w.manager->Show("Missing"), std::exception);
 }
 
 }  // namespace

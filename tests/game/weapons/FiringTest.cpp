@@ -40,10 +40,10 @@ struct Range : playertest::ControlledPlayer {
     std::vector<std::int64_t> shots, attacks, clicks, toAxe;  // frames
     std::vector<std::pair<bool, std::int64_t>> reloads;
     int headShots = 0;
-    hf::Subscription a = Weapon::onShoot.Subscribe([this] { shots.push_back(hf::Time::frameCount); });
-    hf::Subscription b = Weapon::onAttack.Subscribe([this] { attacks.push_back(hf::Time::frameCount); });
-    hf::Subscription c = Weapon::onReload.Subscribe([this](bool on) { reloads.emplace_back(on, hf::Time::frameCount); });
-    hf::Subscription d = Weapon::onChangeToAxe.Subscribe([this] { toAxe.push_back(hf::Time::frameCount); });
+    hf::Subscription a = Weapon::onShoot.Subscribe([this] { shots.push_back(hf::Time::Current().frameCount); });
+    hf::Subscription b = Weapon::onAttack.Subscribe([this] { attacks.push_back(hf::Time::Current().frameCount); });
+    hf::Subscription c = Weapon::onReload.Subscribe([this](bool on) { reloads.emplace_back(on, hf::Time::Current().frameCount); });
+    hf::Subscription d = Weapon::onChangeToAxe.Subscribe([this] { toAxe.push_back(hf::Time::Current().frameCount); });
     hf::Subscription e = WeaponAttacker::onHeadShot.Subscribe([this] { ++headShots; });
     std::vector<hf::Subscription> clickSubs;
 
@@ -52,7 +52,7 @@ struct Range : playertest::ControlledPlayer {
         scene->services().BindInstance(pool);
         for (auto& w : arsenal->weapons) {
             w->gameObject().GetComponent<WeaponAttacker>()->Construct(pool);
-            clickSubs.push_back(w->onEmptyWeapon.Subscribe([this] { clicks.push_back(hf::Time::frameCount); }));
+            clickSubs.push_back(w->onEmptyWeapon.Subscribe([this] { clicks.push_back(hf::Time::Current().frameCount); }));
         }
         Hold("aim", true);
         Frames(1);
@@ -127,7 +127,7 @@ TEST(Firing, NotAimingOrChangingTheWeaponHoldsTheFire) {
     w.Frames(1);
     std::vector<bool> canChange;
     hf::Subscription s = TPSController::onCanChange.Subscribe([&](bool can) { canChange.push_back(can); });
-    const auto taken = hf::Time::frameCount;
+    const auto taken = hf::Time::Current().frameCount;
     for (int i = 0; i < 60 && w.shots.empty(); ++i) {
         w.Pull();
         w.Frames(1);
@@ -201,7 +201,7 @@ TEST(Firing, AReloadTakesItsLeadInAndDelayAndNeverRunsTwice) {
     w.Grant(WeaponName::Pistol, 12);
     w.Load(WeaponName::Pistol, 0, 20);
     const float delay = w.M(WeaponName::Pistol)->reloadDelay;
-    const auto asked = hf::Time::frameCount + 1;
+    const auto asked = hf::Time::Current().frameCount + 1;
     w.PullFor(Weapon::ReloadLeadIn + delay + 0.1f);
     ASSERT_EQ(w.reloads.size(), 2u) << "one reload for all those requests";
     EXPECT_TRUE(w.reloads[0].first);

@@ -18,7 +18,7 @@ TEST(TuningContent, FaultsNameTheFileAndTheField) {
     } cases[] = {
         {"weapons.json", [](auto& j) { j["Uzi"]["weaponType"] = "laser"; }, "content/weapons.json: Uzi.weaponType must be melee or range (got laser)"},
         {"weapons.json", [](auto& j) { j["Pistol"]["capacityMagazine"] = 0; }, "content/weapons.json: Pistol.capacityMagazine must be between 1 and"},
-        {"weapons.json", [](auto& j) { j["AKM"]["shootDelay"] = 0; }, "content/weapons.json: AKM.shootDelay must be > 0 (got 0)"},
+        {"weapons.json", [](auto& j) { j["AKM"]["shootDelay"] = 0; }, "content/weapons.json: AKM.shootDelay must be between 1e-06 and 60 (got 0)"},
         {"weapons.json", [](auto& j) { j.erase("Revolver"); }, "content/weapons.json: Revolver is missing"},
         {"weapons.json", [](auto& j) { j["dropAmmo"][1]["weaponName"] = "Axe"; }, "content/weapons.json: dropAmmo[1].weaponName must name a ranged weapon"},
         {"weapons.json", [](auto& j) { j["ShotGun"]["recoilx"] = {1}; }, "content/weapons.json: ShotGun.recoilx must be a list of 2 numbers"},

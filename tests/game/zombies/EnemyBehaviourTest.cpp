@@ -29,16 +29,16 @@ struct Moments {
     std::vector<double> bites, swings, follows;
     hf::Subscription biteSub, swingSub, followSub;
     explicit Moments(Enemy& e) {
-        biteSub = EnemyAttack::onPlayerTakeDamage.Subscribe([this](int) { bites.push_back(hf::Time::time); });
-        swingSub = e.onAttack.Subscribe([this] { swings.push_back(hf::Time::time); });
-        followSub = e.onMoveToPlayer.Subscribe([this] { follows.push_back(hf::Time::time); });
+        biteSub = EnemyAttack::onPlayerTakeDamage.Subscribe([this](int) { bites.push_back(hf::Time::Current().time); });
+        swingSub = e.onAttack.Subscribe([this] { swings.push_back(hf::Time::Current().time); });
+        followSub = e.onMoveToPlayer.Subscribe([this] { follows.push_back(hf::Time::Current().time); });
     }
 };
 
 double EnteredAt(ZombieWorld& w, Enemy& e) {
     auto* reach = e.gameObject().FindChild("AttackTrigger")->GetComponent<PlayerTrigger>();
     double entered = -1.0;
-    auto sub = reach->onEnter.Subscribe([&] { entered = hf::Time::time; });
+    auto sub = reach->onEnter.Subscribe([&] { entered = hf::Time::Current().time; });
     EXPECT_TRUE(w.RunUntil([&] { return entered >= 0.0; }, 15.f)) << "the zombie never reached the player";
     return entered;
 }
@@ -173,7 +173,7 @@ TEST(EnemyBehaviour, ComingBackWithinTheCoolDownStartsTheSwingsOver) {
     w.MovePlayer(stand);
     auto* reach = e->gameObject().FindChild("AttackTrigger")->GetComponent<PlayerTrigger>();
     double back = -1.0;
-    auto sub = reach->onEnter.Subscribe([&] { back = hf::Time::time; });
+    auto sub = reach->onEnter.Subscribe([&] { back = hf::Time::Current().time; });
     ASSERT_TRUE(w.RunUntil([&] { return back >= 0.0; }, 0.2f));
     const std::size_t swingsBefore = m.swings.size();
     w.Run(0.5f);

@@ -57,7 +57,7 @@ TEST(ZombieContent, FaultsNameTheFileAndTheField) {
         std::function<void(nlohmann::json& zombies, nlohmann::json& waves)> spoil;
         const char* message;
     } cases[] = {
-        {[](auto& z, auto&) { z["kinds"][0]["runSpeed"] = -1; }, "content/zombies.json: kinds[0].runSpeed must be > 0 (got -1)"},
+        {[](auto& z, auto&) { z["kinds"][0]["runSpeed"] = -1; }, "content/zombies.json: kinds[0].runSpeed must be between 1e-06 and 50 (got -1)"},
         {[](auto& z, auto&) { z["kinds"][1]["look"]["posture"] = "flying"; },
          "content/zombies.json: kinds[1].look.posture must be upright or crawl (got flying)"},
         {[](auto& z, auto&) { z["kinds"][0]["findTargetDistance"] = 1; },

@@ -1,6 +1,5 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Text.h"
-#include "game/teammates/TeamMatesManager.h"
 #include "game/zombies/BossDie.h"
 #include "game/zombies/EnemyModel.h"
 #include "game/zombies/ZombieManager.h"
@@ -35,7 +34,7 @@ WaveData Wave(int full, int onField, int bosses) {
 struct WaveWorld {
     std::unique_ptr<ZombieWorld> w;
     ZombieManager* manager = nullptr;
-    TeamMatesManager* team = nullptr;
+    bool guarded = false;
     int destroyed = 0;
     double destroyedAt = -1.0;
     hf::Subscription destroyedSub;
@@ -44,7 +43,7 @@ struct WaveWorld {
     WaveWorld(int night, WaveData wave) {
         w = std::make_unique<ZombieWorld>([&](hf::Scene& s) {
             manager = s.CreateGameObject("ZombieManager")->AddComponent<ZombieManager>();
-            team = s.CreateGameObject("TeamMatesManager")->AddComponent<TeamMatesManager>();
+            manager->hasBodyGuard = [this] { return guarded; };
             const auto& data = zombietest::Content().zombies;
             for (const auto& name : data.enemyTemplates) manager->enemyTemplates.push_back(&ZombieWorld::TemplateOf(name));
             for (const auto& name : data.bossTemplates) manager->bossTemplates.push_back(&ZombieWorld::TemplateOf(name));
@@ -59,7 +58,7 @@ struct WaveWorld {
         });
         destroyedSub = ZombieManager::onWaveIsDestroyd.Subscribe([this] {
             ++destroyed;
-            destroyedAt = hf::Time::time;
+            destroyedAt = hf::Time::Current().time;
         });
     }
 
@@ -92,7 +91,7 @@ TEST(ZombieManager, SpawnPointsAndTemplatesOpenUpNightByNight) {
 
 TEST(ZombieManager, NightOneWithABodyguardBringsFiveMoreAndKeepsTheFieldCap) {
     WaveWorld ww(1, Wave(10, 4, 0));
-    ww.team->hired = {TypeTeammate::farmer, TypeTeammate::bodyGuard};
+    ww.guarded = true;
     ww.manager->StartWave(1);
     EXPECT_EQ(ww.manager->fullcount, 15);
     EXPECT_EQ(ZombieManager::curNumberDeadZombie, 15);
@@ -124,7 +123,7 @@ TEST(ZombieManager, NightOneWithABodyguardBringsFiveMoreAndKeepsTheFieldCap) {
 
 TEST(ZombieManager, WithoutABodyguardTheWaveIsItsOwnCount) {
     WaveWorld ww(2, Wave(6, 3, 0));
-    ww.team->hired = {TypeTeammate::farmer};
+    ww.guarded = false;
     ww.manager->StartWave(2);
     EXPECT_EQ(ww.manager->fullcount, 6);
     ww.manager->StartWave(0);
@@ -157,13 +156,13 @@ TEST(ZombieManager, ALoneBossFollowsTheClearedWave) {
                 if (boss) return true;
                 if (ww.manager->currentcount == 2 && !ww.manager->enemyes.empty()) {
                     ww.KillReady();
-                    if (ww.manager->enemyes.empty()) lastDeath = hf::Time::time;
+                    if (ww.manager->enemyes.empty()) lastDeath = hf::Time::Current().time;
                 }
                 return false;
             },
             60.f))
             << "night " << c.night;
-        const double after = hf::Time::time - lastDeath;
+        const double after = hf::Time::Current().time - lastDeath;
         EXPECT_GE(after, ZombieManager::BossDelay) << "night " << c.night;
         EXPECT_LE(after, ZombieManager::BossDelay + ZombieManager::ClearCheckInterval + 0.1) << "night " << c.night;
         if (c.onlyTemplate) {
@@ -177,7 +176,7 @@ TEST(ZombieManager, ALoneBossFollowsTheClearedWave) {
         ww.w->Run(1.2f);
         boss->health()->TakeDamage(100000);
         EXPECT_EQ(left->text, "Zombies left: 0");
-        const double bossDied = hf::Time::time;
+        const double bossDied = hf::Time::Current().time;
         ASSERT_TRUE(ww.w->RunUntil([&] { return ww.destroyed == 1; }, 3.f));
         EXPECT_LE(ww.destroyedAt - bossDied, ZombieManager::ClearCheckInterval + 0.1);
         EXPECT_FALSE(banner->activeSelf()) << "the banner goes with the wave";
@@ -194,7 +193,7 @@ TEST(ZombieManager, SeveralBossesComeTenSecondsApartTakingTheTemplatesInTurn) {
                 Enemy* e = h.Get();
                 if (!e || !e->gameObject().GetComponent<BossDie>()) continue;
                 if (std::none_of(bosses.begin(), bosses.end(), [e](auto& b) { return b.second == e; })) {
-                    bosses.emplace_back(hf::Time::time, e);
+                    bosses.emplace_back(hf::Time::Current().time, e);
                     EXPECT_GE(ww.PointOf(*e), 0);
                     EXPECT_EQ(e->health()->heath, static_cast<float>(e->enemyModel->enemyData.health));
                 }

@@ -46,7 +46,6 @@ struct ZombieWorld {
 
     // `build` adds to the scene before it goes live.
     explicit ZombieWorld(const std::function<void(hf::Scene&)>& build = {}, glm::vec3 playerAt = {0.f, 0.f, 0.f}) {
-        hf::Time::Reset();
         hf::Random::InitState(11u);
         SaveData::Use(store);
         GameContent::Set(Content());
@@ -71,7 +70,6 @@ struct ZombieWorld {
         rt.Frame(0.f);
         scene = rt.scenes().ActiveScene();
     }
-    ~ZombieWorld() { hf::Time::timeScale = 1.f; }
 
     void Frames(int n) {
         for (int i = 0; i < n; ++i) rt.Frame(kFrame);

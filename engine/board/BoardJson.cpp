@@ -1,0 +1,58 @@
+#include "engine/board/BoardJson.h"
+
+namespace hf {
+namespace {
+bool String(const nlohmann::json& j, const char* key, std::string& out) {
+    auto it = j.find(key);
+    if (it == j.end() || !it->is_string()) return false;
+    out = it->get<std::string>();
+    return true;
+}
+bool Integer(const nlohmann::json& j, const char* key, std::int64_t& out) {
+    auto it = j.find(key);
+    if (it == j.end() || !it->is_number_integer() || (it->is_number_unsigned() && it->get<std::uint64_t>() > INT64_MAX))
+        return false;
+    out = it->get<std::int64_t>();
+    return true;
+}
+}  // namespace
+
+nlohmann::json ToJson(const BoardEntry& e) {
+    return {{"playerId", e.playerId}, {"name", e.name}, {"rank", e.rank}, {"score", e.score}};
+}
+
+nlohmann::json ToJson(const BoardPage& page) {
+    nlohmann::json entries = nlohmann::json::array();
+    for (const auto& e : page.entries) entries.push_back(ToJson(e));
+    return {{"versionId", page.versionId}, {"total", page.total}, {"entries", entries}};
+}
+
+nlohmann::json ToJson(const BoardSession& s) { return {{"playerId", s.playerId}, {"token", s.token}, {"name", s.name}}; }
+
+bool FromJson(const nlohmann::json& j, BoardEntry& e) {
+    if (!j.is_object() || !String(j, "playerId", e.playerId) || !String(j, "name", e.name) || !Integer(j, "rank", e.rank))
+        return false;
+    auto it = j.find("score");
+    if (it == j.end() || !it->is_number()) return false;
+    e.score = it->get<double>();
+    return e.rank >= 0;
+}
+
+bool FromJson(const nlohmann::json& j, BoardPage& page) {
+    if (!j.is_object() || !String(j, "versionId", page.versionId) || !Integer(j, "total", page.total)) return false;
+    auto it = j.find("entries");
+    if (it == j.end() || !it->is_array()) return false;
+    page.entries.clear();
+    for (const auto& item : *it) {
+        BoardEntry e;
+        if (!FromJson(item, e)) return false;
+        page.entries.push_back(std::move(e));
+    }
+    return true;
+}
+
+bool FromJson(const nlohmann::json& j, BoardSession& s) {
+    return j.is_object() && String(j, "playerId", s.playerId) && String(j, "token", s.token) && String(j, "name", s.name);
+}
+
+}  // namespace hf

@@ -1,0 +1,18 @@
+#pragma once
+// The JSON shapes of the board API, shared by the server and the client. The readers check every
+// field's type: an answer that is not of this shape is refused, never half-read.
+#include "engine/board/BoardTypes.h"
+
+#include <nlohmann/json.hpp>
+
+namespace hf {
+
+nlohmann::json ToJson(const BoardEntry& entry);
+nlohmann::json ToJson(const BoardPage& page);
+nlohmann::json ToJson(const BoardSession& session);
+
+bool FromJson(const nlohmann::json& j, BoardEntry& entry);
+bool FromJson(const nlohmann::json& j, BoardPage& page);
+bool FromJson(const nlohmann::json& j, BoardSession& session);
+
+}  // namespace hf

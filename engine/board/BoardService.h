@@ -1,0 +1,64 @@
+#pragma once
+// The leaderboard back end behind every front: anonymous sign-in, renames, best-of-period score
+// submissions and pages. Every write needs the player's own token; tokens are 256 random bits and
+// only their SHA-256 is stored. Safe to call from several threads. Every refusal is a result with
+// an HTTP status; a store failure is 503.
+#include "engine/board/BoardStore.h"
+#include "engine/board/BoardTypes.h"
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <unordered_map>
+
+namespace hf {
+
+struct BoardServiceSettings {
+    std::int64_t maxScore = 1'000'000'000;
+    // Per token: a bucket of `burst` requests refilled at this rate; beyond it, 429.
+    double requestsPerSecond = 20;
+    double burst = 40;
+    // Unix seconds, UTC; the system clock unless set (tests move it across period boundaries).
+    std::function<std::int64_t()> clock;
+    // Fills the buffer with random bytes; the system's secure source unless set. Only the
+    // simulator's in-memory board sets it, so its runs repeat.
+    std::function<void(unsigned char*, std::size_t)> randomBytes;
+};
+
+constexpr std::int64_t MaxBoardPageLimit = 100;
+constexpr std::int64_t MaxBoardOffset = 1'000'000'000;
+
+class BoardService {
+public:
+    BoardService(std::shared_ptr<BoardStore> store, BoardServiceSettings settings = {});
+
+    BoardResult<BoardSession> SignIn();
+    BoardResult<std::string> Rename(const std::string& playerId, const std::string& token, std::string_view name);
+    BoardResult<BoardEntry> Submit(const std::string& playerId, const std::string& token, std::string_view board,
+                                   std::int64_t score);
+    BoardResult<BoardPage> Page(std::string_view board, std::int64_t offset, std::int64_t limit);
+    BoardResult<BoardPage> VersionPage(std::string_view board, std::string_view version, std::int64_t offset,
+                                       std::int64_t limit);
+
+    const BoardServiceSettings& settings() const { return settings_; }
+    static std::string HashToken(const std::string& token);
+
+private:
+    BoardResult<bool> Authorize(const std::string& playerId, const std::string& token);
+    BoardResult<BoardPage> ReadPage(std::string_view board, const std::string& version, std::int64_t offset,
+                                    std::int64_t limit);
+    std::string RandomHex(std::size_t bytes);
+    bool TakeRequest(const std::string& playerId);
+
+    std::shared_ptr<BoardStore> store_;
+    BoardServiceSettings settings_;
+    struct Bucket {
+        double tokens = 0;
+        std::chrono::steady_clock::time_point last;
+    };
+    std::mutex bucketsMutex_;
+    std::unordered_map<std::string, Bucket> buckets_;
+};
+
+}  // namespace hf

@@ -1,0 +1,42 @@
+#pragma once
+// The boards in Redis: one sorted set per board period (its key carries the period as a hash tag,
+// so a cluster keeps each period on one node), token hashes as plain keys and names in a hash.
+// Each thread borrows a connection from a small pool; a broken one is dropped and replaced.
+#include "engine/board/BoardStore.h"
+
+#include <memory>
+#include <mutex>
+
+struct redisContext;
+
+namespace hf {
+
+class RedisBoardStore final : public BoardStore {
+public:
+    // Connects once to prove the address; throws BoardStoreError when it cannot.
+    RedisBoardStore(std::string host, int port);
+    ~RedisBoardStore() override;
+
+    // "redis://HOST:PORT" → host and port; false when it is not that form.
+    static bool ParseAddress(const std::string& address, std::string& host, int& port);
+
+    void AddPlayer(const std::string& playerId, const std::string& tokenHash, const std::string& name) override;
+    std::optional<std::string> PlayerByToken(const std::string& tokenHash) override;
+    std::vector<std::string> Names(const std::vector<std::string>& playerIds) override;
+    void SetName(const std::string& playerId, const std::string& name) override;
+    Best SubmitBest(const std::string& boardKey, const std::string& playerId, std::int64_t score) override;
+    std::vector<StoredScore> Range(const std::string& boardKey, std::int64_t offset, std::int64_t limit) override;
+    std::int64_t Count(const std::string& boardKey) override;
+
+private:
+    class Lease;
+    redisContext* Take();
+    void Give(redisContext* context);
+
+    std::string host_;
+    int port_;
+    std::mutex mutex_;
+    std::vector<redisContext*> idle_;
+};
+
+}  // namespace hf

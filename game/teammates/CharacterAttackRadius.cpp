@@ -1,0 +1,85 @@
+#include "game/teammates/CharacterAttackRadius.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/physics/SphereCollider.h"
+#include "game/zombies/Enemy.h"
+
+#include <algorithm>
+
+namespace {
+// The zombie a body collider belongs to: the collider sits on a child of the zombie's root.
+Enemy* EnemyOf(hf::Collider& collider) {
+    for (hf::Transform* t = &collider.transform(); t; t = t->parent())
+        if (auto* e = t->gameObject().GetComponent<Enemy>()) return e;
+    return nullptr;
+}
+}  // namespace
+
+void CharacterAttackRadius::Awake() {
+    deadSub_ = Enemy::onDeadZombie.Subscribe([this](Enemy* e) { Remove(e); });
+    if (sphereCollider) sphereCollider->SetEnabled(false);
+}
+
+void CharacterAttackRadius::OnTriggerEnter(hf::Collider& other) {
+    if (!other.CompareTag("Enemy")) return;
+    Enemy* e = EnemyOf(other);
+    if (!e || e->IsDead()) return;
+    if (std::any_of(enemies.begin(), enemies.end(), [e](const hf::Handle<Enemy>& h) { return h.Get() == e; })) return;
+    enemies.emplace_back(e);
+}
+
+// Looked up like on entry: a zombie that walks out of range is no longer a target.
+void CharacterAttackRadius::OnTriggerExit(hf::Collider& other) {
+    if (!other.CompareTag("Enemy")) return;
+    if (Enemy* e = EnemyOf(other)) Remove(e);
+}
+
+void CharacterAttackRadius::Remove(const Enemy* enemy) {
+    std::erase_if(enemies, [enemy](const hf::Handle<Enemy>& h) { return !h || h.Get() == enemy; });
+}
+
+Enemy* CharacterAttackRadius::Nearest(const glm::vec3& from) {
+    // A pooled zombie handed out again is another zombie: its old handle reads empty.
+    std::erase_if(enemies, [](const hf::Handle<Enemy>& h) { return !h; });
+    Enemy* best = nullptr;
+    float bestDistance = 0.f;
+    for (auto& h : enemies) {
+        const float d = glm::distance(from, h->transform().position());
+        if (!best || d < bestDistance) {
+            best = h.Get();
+            bestDistance = d;
+        }
+    }
+    return best;
+}
+
+void CharacterAttackRadius::Activate() {
+    isActive = true;
+    if (sphereCollider) sphereCollider->SetEnabled(true);
+    StopRoutine(finder_);
+    finder_ = StartRoutine(Finder());
+}
+
+void CharacterAttackRadius::Deactivate() {
+    isActive = false;
+    if (sphereCollider) sphereCollider->SetEnabled(false);
+    enemies.clear();
+    StopRoutine(finder_);
+    finder_ = 0;
+}
+
+hf::Routine CharacterAttackRadius::Finder() {
+    for (;;) {
+        co_await hf::WaitSeconds(FinderPeriod);
+        Enemy* e = Nearest(transform().position());
+        if (!e) {
+            onRelax.Raise();
+            continue;
+        }
+        nearestTarget = e;
+        if (e->IsDead()) continue;
+        onAttack.Raise(e);
+        hf::Log::Info("ONATTACK");
+    }
+}

@@ -1,0 +1,45 @@
+#pragma once
+// A farmer's radar: the ripe vegetables within its sphere, and every tenth of a second the
+// nearest of them (the earliest found on a tie), or word that there is none.
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Handle.h"
+
+#include <glm/glm.hpp>
+
+#include <vector>
+
+namespace hf {
+class SphereCollider;
+}
+class VegetablesItem;
+
+class CharacterCollectRadar final : public hf::Component {
+public:
+    static constexpr float FinderPeriod = 0.1f;  // s
+
+    std::vector<hf::Handle<VegetablesItem>> vegetables;  // in the order they were found
+    hf::Handle<VegetablesItem> nearestTarget;
+    hf::SphereCollider* sphereCollider = nullptr;  // part of this object
+    bool isActive = false;
+    hf::Event<VegetablesItem*> onFindVegetables{"CharacterCollectRadar.onFindVegetables"};
+    hf::Event<> onRelax{"CharacterCollectRadar.onRelax"};
+
+    void Activate();
+    void Deactivate();
+    // Stops the finder only; the next Activate starts it again.
+    void Stop();
+    // The nearest listed vegetable to `from`; null with none.
+    VegetablesItem* Nearest(const glm::vec3& from);
+
+    void Awake() override;
+    void OnTriggerEnter(hf::Collider& other) override { Touch(other); }
+    void OnTriggerStay(hf::Collider& other) override { Touch(other); }
+
+private:
+    void Touch(hf::Collider& other);
+    void Remove(const VegetablesItem* item);
+    hf::Routine Finder();
+    hf::RoutineId finder_ = 0;
+    hf::Subscription takeSub_, daySub_;
+};

@@ -1,0 +1,44 @@
+#include "game/tutorial/TutorialPointer.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/WorldAnchor.h"
+
+#include <cmath>
+#include <string>
+
+void TutorialPointer::Init() {
+    if (switchedOff_) return;
+    if (findTarget)
+        if (hf::GameObject* found = findTarget()) target = found;
+    gameObject().SetActive(true);
+    tracking_ = true;
+    if (auto* a = anchor.Get()) a->target = target;
+}
+
+void TutorialPointer::DestroyPointer() {
+    if (switchedOff_) return;
+    switchedOff_ = true;
+    tracking_ = false;
+    gameObject().SetActive(false);
+    onSwitchOff.Raise();
+}
+
+void TutorialPointer::Update() {
+    if (!tracking_) return;
+    auto* t = target.Get();
+    if (!t || !t->activeInHierarchy()) {
+        DestroyPointer();
+        return;
+    }
+    if (auto* a = anchor.Get())
+        a->offset = {0.f, height + BobHeight * std::sin(static_cast<float>(hf::Time::Current().unscaledTime) * BobRate), 0.f};
+    auto* text = distanceText.Get();
+    auto* camera = hf::Camera::main();
+    if (text && camera) {
+        const float d = glm::length(t->transform().position() - camera->transform().position());
+        text->text = std::to_string(static_cast<int>(std::lround(d))) + " m";
+    }
+}
