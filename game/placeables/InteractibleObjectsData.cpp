@@ -63,7 +63,7 @@ std::string WriteObjectList(const std::vector<InteractibleObjectsData>& list) {
     }
     std::ostringstream out;
     doc.save(out, "  ", pugi::format_default | pugi::format_no_declaration);
-    return "<?xml version=\"1.0\" encoding=\"utf-16\"?>\n" + out.str();
+    return out.str();
 }
 
 bool ReadObjectList(const std::string& text, std::vector<InteractibleObjectsData>& out, std::string& error) {

@@ -254,7 +254,7 @@ void BuildHud(hf::Scene& scene, ObjectManager& manager, const ObjectsData& objec
     const int columns = objects.startCapacity;
     manager.makeSlot = [&scene, hook, objects, columns](int index) -> ObjectButton* {
         const float x = -110.f - static_cast<float>(columns - 1 - index) * kSlotStep;
-        auto* button = Widgets::MakeButton(scene, *hook, "ObjectButton." + std::to_string(index), "", {1.f, 1.f}, {x, -48.f - 0.f},
+        auto* button = Widgets::MakeButton(scene, *hook, "ObjectButton." + std::to_string(index), "", {1.f, 1.f}, {x, -112.f},
                                            {kSlotSize, kSlotSize});
         button->color = {0.f, 0.f, 0.f, 0.f};
         auto* frame = scene.CreateGameObject("Frame", &button->transform())->AddComponent<hf::Image>();
