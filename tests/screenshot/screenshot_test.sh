@@ -268,8 +268,8 @@ sky_shot() {
     printf 'run 1\nclick LicenseAgreementWindow._playBtn\nrun 1\n'
     if [ "$loaded" = loaded ]; then
       printf 'prefs set %s int %s\n' educationFinish 1 progress 1 numberOfDay 3 numberOfNight 2
-      # Loading day 3 offers the forest first; the player stays.
-      printf 'relaunch\nrun 2\nclick TrySurvivalModeWindow._continueButton\nrun 0.5\n'
+      # Day 3 offers the forest on loading; the player keeps farming.
+      printf 'relaunch\nrun 1\nclick TrySurvivalModeWindow._continueButton\nrun 1\n'
     fi
     printf 'teleport 35 0 -14 0\nface 45 1.6 -5\ncommand DayNightManager.SetTime %s\nframes 2\n' "$hour"
   } >"$dir/$name.sim"
