@@ -7,8 +7,7 @@
 
 #include <string>
 
-// Wired at the start: a slot made in a live scene wakes before its widgets are handed to it.
-void ObjectButton::Start() {
+void ObjectButton::Wire() {
     if (auto* b = button.Get()) click_ = b->onClick.Subscribe([this] { onClickObjectButton.Raise(this); });
     if (auto* f = buttonImage.Get()) f->color = normalSprite;
 }

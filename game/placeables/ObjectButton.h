@@ -32,7 +32,8 @@ public:
     void UnpressButton();
     bool IsPressed() const { return pressed_; }
 
-    void Start() override;
+    // Once its widgets are handed to it: a slot made in a live scene wakes before that.
+    void Wire();
 
 private:
     void ShowCount();

@@ -20,6 +20,7 @@
 #include "game/services/AnalyticsEventsManager.h"
 #include "game/weapons/WeaponManager.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace {
@@ -232,6 +233,10 @@ void ObjectManager::HideCurrentWeapon(WeaponName) {
 }
 
 void ObjectManager::Update() {
+    if (auto* row = slotRow.Get()) {
+        const bool any = std::any_of(slots.begin(), slots.end(), [](auto& s) { return s && !s->IsEmpty(); });
+        if (row->activeSelf() != any) row->SetActive(any);
+    }
     InteractibleObjects* held = currentobject.Get();
     if (held && !held->isWeaponPoint) {
         hf::Transform& t = held->transform();

@@ -47,6 +47,8 @@ public:
     // One template per kind, kept inactive: the catalogue of the shop, of loading and of placing.
     std::vector<hf::Handle<InteractibleObjects>> interactibleObjects;
     std::vector<hf::Handle<ObjectButton>> slots;
+    // Holds the slot buttons; shown while some slot holds an object.
+    hf::Handle<hf::GameObject> slotRow;
     // Builds one slot under the row; set by the scene.
     std::function<ObjectButton*(int index)> makeSlot;
     hf::Handle<ObjectButton> lastPressedButton;

@@ -44,8 +44,9 @@ namespace PlaceablesBuilder {
 namespace {
 
 using hf::PrimitiveMesh;
-constexpr float kSlotSize = 52.f;
-constexpr float kSlotStep = 58.f;
+// The slot row runs under the quest panel at the left, clear of the sky and the joystick.
+constexpr float kSlotSize = 48.f;
+constexpr float kSlotStep = 52.f;
 // The objects' flames and blood draw from streams of their own, so they never move the game's draws.
 constexpr std::uint32_t kEffectSalt = 0x0b1ec750u;
 
@@ -250,21 +251,22 @@ void BuildHud(hf::Scene& scene, ObjectManager& manager, const ObjectsData& objec
     if (!hudObject) return;
     auto& hud = hudObject->transform();
     auto* row = scene.CreateGameObject("ObjectButtonHook", &hud);
-    hf::Transform* hook = &row->transform();
-    const int columns = objects.startCapacity;
-    manager.makeSlot = [&scene, hook, objects, columns](int index) -> ObjectButton* {
-        const float x = -110.f - static_cast<float>(columns - 1 - index) * kSlotStep;
-        auto* button = Widgets::MakeButton(scene, *hook, "ObjectButton." + std::to_string(index), "", {1.f, 1.f}, {x, -112.f},
+    auto* filled = scene.CreateGameObject("Slots", &row->transform());
+    manager.slotRow = filled;
+    hf::Transform* hook = &filled->transform();
+    manager.makeSlot = [&scene, hook, objects](int index) -> ObjectButton* {
+        const float x = 48.f + static_cast<float>(index) * kSlotStep;
+        auto* button = Widgets::MakeButton(scene, *hook, "ObjectButton." + std::to_string(index), "", {0.f, 1.f}, {x, -260.f},
                                            {kSlotSize, kSlotSize});
         button->color = {0.f, 0.f, 0.f, 0.f};
         auto* frame = scene.CreateGameObject("Frame", &button->transform())->AddComponent<hf::Image>();
         frame->Stretch();
         frame->sliced = true;
         auto* icon = scene.CreateGameObject("Icon", &button->transform())->AddComponent<hf::Image>();
-        icon->Place({0.5f, 0.5f}, {0.f, 5.f}, {34.f, 34.f});
+        icon->Place({0.5f, 0.5f}, {0.f, 5.f}, {30.f, 30.f});
         icon->sliced = true;
         icon->color = {0.f, 0.f, 0.f, 0.f};
-        auto* count = Widgets::MakeText(scene, button->transform(), "Count", "", {0.5f, 0.f}, {0.f, 9.f}, {50.f, 18.f}, 16.f);
+        auto* count = Widgets::MakeText(scene, button->transform(), "Count", "", {0.5f, 0.f}, {0.f, 8.f}, {46.f, 16.f}, 15.f);
         auto* slot = button->gameObject().AddComponent<ObjectButton>();
         slot->button = button;
         slot->buttonImage = frame;
@@ -273,6 +275,7 @@ void BuildHud(hf::Scene& scene, ObjectManager& manager, const ObjectsData& objec
         frame->color = objects.slotNormal;
         slot->objectImage = icon;
         slot->countText = count;
+        slot->Wire();
         return slot;
     };
     auto button = [&](const char* id, const char* label, glm::vec2 at, glm::vec2 size = {100.f, 64.f}) {

@@ -30,7 +30,10 @@ struct Objects : gametest::Farm {
     ObjectManager& Manager() { return *ObjectManager::Instance(); }
     nlohmann::json Slots() { return game->State()["ObjectManager"]; }
     nlohmann::json Placed() { return game->State()["ObjectOnSceneManager"]["placed"]; }
-    void Give(TypeInteractible kind, int count) { Manager().SpawnGood(Manager().TemplateOf(kind), count); }
+    void Give(TypeInteractible kind, int count) {
+        Manager().SpawnGood(Manager().TemplateOf(kind), count);
+        Run("frames 1");
+    }
     // The view tipped onto the ground ahead, or up into the sky.
     void LookDown() { Run("look 0 900\nrun 0.4"); }
     void LookUp() { Run("look 0 -600\nrun 0.4"); }
