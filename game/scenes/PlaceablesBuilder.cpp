@@ -278,17 +278,19 @@ void BuildHud(hf::Scene& scene, ObjectManager& manager, const ObjectsData& objec
         slot->Wire();
         return slot;
     };
-    auto button = [&](const char* id, const char* label, glm::vec2 at, glm::vec2 size = {100.f, 64.f}) {
-        auto* b = Widgets::MakeButton(scene, hud, id, label, {1.f, 0.f}, at, size);
+    auto button = [&](const char* id, const char* label, glm::vec2 anchor, glm::vec2 at, glm::vec2 size) {
+        auto* b = Widgets::MakeButton(scene, hud, id, label, anchor, at, size);
         b->color = {0.2f, 0.3f, 0.42f, 0.9f};
         b->gameObject().SetActive(false);
         return b;
     };
-    manager.leftButton = button("ObjectManager.leftButton", "<", {-560.f, 360.f});
-    manager.dropButton = button("ObjectManager.dropButton", "Drop", {-450.f, 360.f});
-    manager.rightButton = button("ObjectManager.rightButton", ">", {-340.f, 360.f});
-    manager.useButton = button("ObjectManager.useButton", "Use", {-450.f, 280.f});
-    auto* fuel = Widgets::MakeText(scene, hud, "FlameThrower.fuelText", "", {1.f, 0.f}, {-560.f, 280.f}, {100.f, 40.f}, 26.f);
+    // Low between the joystick and the figure, clear of the middle of the view where the object goes.
+    const glm::vec2 left{0.f, 0.f}, small{70.f, 60.f};
+    manager.leftButton = button("ObjectManager.leftButton", "<", left, {340.f, 190.f}, small);
+    manager.dropButton = button("ObjectManager.dropButton", "Drop", left, {415.f, 190.f}, small);
+    manager.rightButton = button("ObjectManager.rightButton", ">", left, {490.f, 190.f}, small);
+    manager.useButton = button("ObjectManager.useButton", "Use", left, {415.f, 260.f}, small);
+    auto* fuel = Widgets::MakeText(scene, hud, "FlameThrower.fuelText", "", left, {340.f, 260.f}, {70.f, 40.f}, 24.f);
     fuel->id = "FlameThrower.fuelText";
     fuel->color = {1.f, 0.6f, 0.2f, 1.f};
 
@@ -299,8 +301,8 @@ void BuildHud(hf::Scene& scene, ObjectManager& manager, const ObjectsData& objec
     manager.noSlotsMessage = &full->gameObject();
 
     auto* prompt = manager.gameObject().AddComponent<InteractPrompt>();
-    prompt->takeInteractButton = button("UIManager.takeInteractButton", "TAKE", {-170.f, 520.f}, {220.f, 72.f});
-    prompt->interactButton = button("UIManager.interactButton", "Switch", {-170.f, 610.f}, {220.f, 72.f});
+    prompt->takeInteractButton = button("UIManager.takeInteractButton", "TAKE", {1.f, 0.f}, {-170.f, 520.f}, {220.f, 72.f});
+    prompt->interactButton = button("UIManager.interactButton", "Switch", {1.f, 0.f}, {-170.f, 610.f}, {220.f, 72.f});
     if (auto* ui = scene.FindObjectOfType<UIManager>(true)) {
         ui->hideOnDeath.emplace_back(row);
         for (auto* b : {manager.leftButton.Get(), manager.dropButton.Get(), manager.rightButton.Get(), manager.useButton.Get(),
