@@ -25,6 +25,7 @@
 #include "game/zombies/ZombieManager.h"
 #include "game/ui/CoffeeBreakWindow.h"
 #include "game/ui/PauseWindow.h"
+#include "game/ui/RateUsWindow.h"
 #include "game/ui/UiWindowsManager.h"
 
 #include <algorithm>
@@ -244,6 +245,14 @@ void UIManager::StopGoToShop() { SetActive(goToShopObject, false); }
 
 void UIManager::Update() {
     if (hf::Input::GetKeyDown(hf::Key::Escape)) BackButton();
+    // A finished game asks nothing more.
+    if (IsGameOver()) return;
+    if (_timer <= 0.f && NumberTimes <= 1) {
+        ++NumberTimes;
+        _timer = Timer;
+        if (auto* windows = windows_.Get()) windows->Show<RateUsWindow>();
+    }
+    if (_timer >= 0.f) _timer -= hf::Time::Current().deltaTime;
 }
 
 void UIManager::ShowCoffeeBreakWindow() {

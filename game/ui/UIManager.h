@@ -46,6 +46,12 @@ public:
     // The marks; the self-hiding ones switch themselves off again.
     hf::Handle<hf::GameObject> normalDayMark, redDayMark, headShotMark, saveMark, moneyAmount, goToShopObject;
     hf::Handle<hf::Text> moneyAmountText, savemarkNumberDay, savemarkCountdead;
+
+    // The rate-us window comes after Timer s of play and once more Timer s later, at most twice
+    // in an application run however often the farm is reloaded.
+    static constexpr float Timer = 300.f;  // s of unpaused play
+    static inline int NumberTimes = 0;
+    float _timer = Timer;
     // The teammate whose talk volume the player is in; handed on like the bed.
     hf::Handle<Teammate> currentteammate;
     hf::Handle<hf::Button> interactTeamateButton;
