@@ -72,7 +72,11 @@ void Simulator::Launch() {
     platform.emplace_back("os.resume", DevCommand::NoArgs([] { OperatingSystem::onApplicationPause.Raise(false); }));
     platform.emplace_back("os.lowmemory", DevCommand::NoArgs([] { OperatingSystem::onLowMemory.Raise(); }));
     platform.emplace_back("os.offline", DevCommand::NoArgs([] { OperatingSystem::SetReachable(false); }));
-    platform.emplace_back("os.online", DevCommand::NoArgs([] { OperatingSystem::SetReachable(true); }));
+    platform.emplace_back("os.online", [](const std::vector<CommandArg>& args, std::string&) {
+        const bool mobile = !args.empty() && std::get<std::string>(args[0]) == "mobile";
+        OperatingSystem::SetReachability(mobile ? NetworkReachability::ViaCarrierDataNetwork : NetworkReachability::ViaLocalAreaNetwork);
+        return true;
+    });
     platform.emplace_back("ads.ready", [](const std::vector<CommandArg>& args, std::string& error) {
         bool ready;
         if (!ArgBool(args, 0, ready, error)) return false;
@@ -207,6 +211,8 @@ void Simulator::Execute(const SimCommand& cmd) {
         if (v == "ads") {
             adsReady_ = w[1] == "on";
             args.emplace_back(adsReady_);
+        } else if (w.size() == 2) {
+            args.emplace_back(w[1]);
         }
         if (!DevCommand::Invoke(name, args, error)) Error(cmd.line, v + ": " + error);
     } else if (v == "command") {

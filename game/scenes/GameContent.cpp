@@ -23,6 +23,20 @@ GameContent GameContent::Load() {
     c.app.gameTitle = app.Text("gameTitle");
     c.app.houseAdTitle = app.Text("houseAdTitle");
     c.app.houseAdBody = app.Text("houseAdBody");
+    if (app.Has("boardAddress")) {
+        c.app.boardAddress = app.Text("boardAddress", true);
+        if (!c.app.boardAddress.empty() && c.app.boardAddress.rfind("http://", 0) != 0 && c.app.boardAddress.rfind("https://", 0) != 0)
+            app.Fail("boardAddress", "must be empty or an http or https address");
+    }
+    c.app.globalBoard = app.Bool("boards.global");
+    c.app.weekBoard = app.Bool("boards.week");
+    c.app.dayBoard = app.Bool("boards.day");
+    c.app.androidAdGameId = app.Text("adGameIds.android");
+    c.app.iosAdGameId = app.Text("adGameIds.ios");
+    for (auto [field, value] : {std::pair{"gamePage", &c.app.gamePage}, std::pair{"developerPage", &c.app.developerPage}}) {
+        *value = app.Text(field);
+        if (value->rfind("https://", 0) != 0) app.Fail(field, "must be an https address");
+    }
     c.farm = FarmLayout::FromContent(ContentFile::Open("level.json"));
     c.player = PlayerData::FromContent(ContentFile::Open("player.json"));
     c.crops = CropsData::FromContent(ContentFile::Open("crops.json"));
@@ -35,6 +49,7 @@ GameContent GameContent::Load() {
     c.quests = QuestsContent::FromContent(ContentFile::Open("quests.json"));
     c.teammates = TeamMatesData::FromContent(ContentFile::Open("teammates.json"));
     c.tutorial = TutorialData::FromContent(ContentFile::Open("tutorial.json"));
+    c.doors = DoorsData::FromContent(ContentFile::Open("doors.json"));
     Scenes::CheckResourceMap(ResourcesMapData::FromContent(ContentFile::Open(ResourcesMapData::FileName)));
     return c;
 }

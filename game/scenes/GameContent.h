@@ -5,6 +5,7 @@
 #include "game/content/ClockData.h"
 #include "game/content/HudData.h"
 #include "game/content/SkyData.h"
+#include "game/doors/DoorsData.h"
 #include "game/farm/GardenData.h"
 #include "game/level/FarmLayout.h"
 #include "game/player/CropData.h"
@@ -36,6 +37,7 @@ struct GameContent {
     HudData hud;
     TeamMatesData teammates;
     TutorialData tutorial;
+    DoorsData doors;
 
     // Throws ContentError naming the file and field of the first fault.
     static GameContent Load();

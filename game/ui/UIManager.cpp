@@ -83,6 +83,8 @@ void UIManager::Start() {
     gardenSub_ = OnClick(manageGardenButton, [this] { ShowGardenMenu(); });
     closeShopSub_ = OnClick(closeShop, [this] { CloseShop(); });
     teammateSub_ = OnClick(interactTeamateButton, [this] { ShowTeamateMenu(); });
+    doorSub_ = OnClick(doorButton, [this] { TryOpenDoor(); });
+    DoorReady(false);
     if (auto* o = shopButton.Get())
         if (auto* b = o->GetComponent<hf::Button>()) openShopSub_ = b->onClick.Subscribe([this] { OpenShop(); });
     moneySub_ = MoneyManager::onMoneyChange.Subscribe([this](int money, int amount) { MoneyChange(money, amount); });
@@ -114,6 +116,23 @@ void UIManager::Start() {
     // Until the shop's lesson is done, or the speed-up lesson shows it at once.
     ShowSpeed(false);
     ShowSpeedButton();
+}
+
+void UIManager::DoorReady(bool ready) {
+    if (auto* b = doorButton.Get()) b->gameObject().SetActive(ready);
+}
+
+void UIManager::TryOpenDoor() { onOpenDoor.Raise(); }
+
+void UIManager::BlockDoor() { ShowKeyDescription(NeedKeyText); }
+
+void UIManager::ShowKeyDescription(const std::string& description) {
+    if (auto* t = blockDoorKeyInfo.Get()) t->text = description;
+    if (auto* o = blockDoor.Get()) {
+        // Switched off and on, so its timer starts again for a new message.
+        o->SetActive(false);
+        o->SetActive(true);
+    }
 }
 
 void UIManager::EnterGardenBed(const hf::Handle<GardenBed>& bed, bool needShow) {

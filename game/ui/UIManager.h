@@ -6,6 +6,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 
+#include <string>
 #include <vector>
 
 namespace hf {
@@ -26,6 +27,8 @@ public:
     static inline hf::Event<bool> onSpeedTime{"UIManager.onSpeedTime"};
     static inline hf::Event<GardenBed*> onShowGardenMenu{"UIManager.onShowGardenMenu"};
     static inline hf::Event<> onShowShop{"UIManager.onShowShop"};
+    static inline hf::Event<> onOpenDoor{"UIManager.onOpenDoor"};
+    static constexpr const char* NeedKeyText = "You need to find the key";
     static inline hf::Event<Teammate*> onShowTeammateMenu{"UIManager.onShowTeammateMenu"};
 
     hf::Handle<CoffeeBreakWindow> coffeeBreakWindow;
@@ -39,6 +42,10 @@ public:
     hf::Handle<hf::Button> manageGardenButton, closeShop, speedButton;
     bool isSpeedTime = false;
     hf::Handle<hf::GameObject> shopButton, shopPanel;
+    hf::Handle<hf::Button> doorButton;
+    // The message panel of doors and keys; it hides itself again.
+    hf::Handle<hf::GameObject> blockDoor;
+    hf::Handle<hf::Text> blockDoorKeyInfo;
     // The bed whose zone the player entered last; the HUD only hands it on, so it never needs the
     // farm's headers.
     hf::Handle<GardenBed> currentBed;
@@ -91,6 +98,14 @@ public:
     void ShopReady(bool show);
     void OpenShop();
     void CloseShop();
+    // The door button follows the player in and out of a door's zone; the scene links it to the
+    // key manager's `onDoorReady`.
+    void DoorReady(bool ready);
+    void TryOpenDoor();
+    // A locked door was tried.
+    void BlockDoor();
+    // A key picked up or its icon tapped.
+    void ShowKeyDescription(const std::string& description);
     void ShowGameOverWindow();
     // The player died: the controls and banners go, and the view fades.
     void HideSome();
@@ -117,7 +132,7 @@ private:
     hf::Routine FadeOut();
     bool dead_ = false;  // the game is over from the death on, before its window shows
     hf::Subscription gameOverSub_, deathSub_, adSub_, restartSub_, continueSub_, pauseSub_, moneySub_;
-    hf::Subscription gardenSub_, openShopSub_, closeShopSub_, teammateSub_;
+    hf::Subscription gardenSub_, openShopSub_, closeShopSub_, teammateSub_, doorSub_;
     std::vector<hf::Subscription> markSubs_;
     void SetSpeedTime(bool on);
     void ShowSpeed(bool show);
