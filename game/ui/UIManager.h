@@ -3,6 +3,7 @@
 // and opens the pause window, from its pause button or from the back button (Esc, a gamepad's
 // Start).
 #include "engine/core/Component.h"
+#include "engine/core/DebugRegistry.h"
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 
@@ -77,12 +78,6 @@ public:
     void ShowSpeedButton();
     void ShowButtonEmmidatly();
     void SpeedTime();
-    // A wave beaten in the first week speeds the day up by itself.
-    void SpeedAfterWave();
-    void HideNightSpeedTimeButton(int night);
-    void HideDaySpeedTimeButton(int day);
-    // The clock calls the player to the shop: the fast day ends so the call is not missed.
-    void GotoShop();
     void GoToShop();
     // The scene calls it on the first visit to the shop.
     void StopGoToShop();
@@ -122,6 +117,7 @@ public:
     bool IsGameOver() const;
 
     void Inject(hf::Services& services) override;
+    void Awake() override;
     void Start() override;
     void Update() override;
 
@@ -134,6 +130,7 @@ private:
     hf::Subscription gameOverSub_, deathSub_, adSub_, restartSub_, continueSub_, pauseSub_, moneySub_;
     hf::Subscription gardenSub_, openShopSub_, closeShopSub_, teammateSub_, doorSub_;
     std::vector<hf::Subscription> markSubs_;
+    std::vector<hf::DevCommand> commands_;
     void SetSpeedTime(bool on);
     void ShowSpeed(bool show);
 };
