@@ -91,6 +91,16 @@ scripted aim_turn
   637 357 643 363   255 255 255 20 0.90
 echo "screenshot ok: $dir/aim_turn.png"
 
+# Five minutes into a game the rate-us window: its card over the shaded, held farm, the gold
+# title and the three buttons, the rating one green.
+scripted rate_us
+"$check" "$dir/rate_us.png" \
+  320 350 960 400    26  33  26 10 0.95 \
+  440 232 840 268   255 214  77 40 0.15 \
+  760 420 940 436    56 140  51 20 0.90 \
+  340 420 520 436    92  82  77 20 0.90
+echo "screenshot ok: $dir/rate_us.png"
+
 # A shot into a zombie: the blood-coloured burst where the crosshair meets its reaching arm (seen
 # from over the shoulder, just left of the crosshair), the pale streak of the ray beside it, and
 # the counter down to "Kill 10 zombies" (the left stroke of the 0, where the 1 of player.png
