@@ -30,8 +30,9 @@ TEST(BoardDurabilityTest, EveryAcknowledgedSubmissionSurvivesKill9DuringAStorm) 
         ASSERT_TRUE(s.ok()) << s.error();
         sessions.push_back(s.value());
     }
-    std::vector<std::int64_t> acknowledged(Players, -1);
+    std::vector<std::atomic<std::int64_t>> acknowledged(Players);
     std::atomic<int> acks{0};
+    std::atomic<bool> killed{false};
     std::vector<std::thread> storm;
     for (int i = 0; i < Players; ++i)
         storm.emplace_back([&, i] {
@@ -39,12 +40,22 @@ TEST(BoardDurabilityTest, EveryAcknowledgedSubmissionSurvivesKill9DuringAStorm) 
             // Each player's scores rise, so the best kept must be at least the last one acknowledged.
             for (std::int64_t score = 1;; ++score) {
                 auto r = c.Submit(sessions[i], "Global_Leaderboard", score);
-                if (!r.ok()) return;
+                if (!r.ok()) {
+                    if (killed) return;
+                    --score;  // a request that waited too long before the kill is sent again
+                    continue;
+                }
                 acknowledged[i] = score;
                 ++acks;
             }
         });
-    while (acks < 200) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    auto everyoneAcknowledged = [&] {
+        for (auto& a : acknowledged)
+            if (a < 1) return false;
+        return true;
+    };
+    for (int i = 0; i < 10000 && (acks < 200 || !everyoneAcknowledged()); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    killed = true;
     board->Kill(SIGKILL);
     for (auto& t : storm) t.join();
 
@@ -55,7 +66,7 @@ TEST(BoardDurabilityTest, EveryAcknowledgedSubmissionSurvivesKill9DuringAStorm) 
     std::map<std::string, double> kept;
     for (const auto& e : page.value().entries) kept[e.playerId] = e.score;
     for (int i = 0; i < Players; ++i) {
-        ASSERT_GE(acknowledged[i], 1);
-        EXPECT_GE(kept[sessions[i].playerId], static_cast<double>(acknowledged[i])) << "player " << i;
+        ASSERT_GE(acknowledged[i].load(), 1);
+        EXPECT_GE(kept[sessions[i].playerId], static_cast<double>(acknowledged[i].load())) << "player " << i;
     }
 }
