@@ -276,8 +276,23 @@ void Simulator::Dump(const std::string& what) {
         state["Time"] = {{"timeScale", Time::Current().timeScale}, {"time", Time::Current().time}, {"frameCount", Time::Current().frameCount}};
         const nlohmann::json sections = DebugState::DumpAll();
         for (auto& [k, val] : sections.items()) state[k] = val;
+        // JSON has no NaN or infinity and prints both as null; say where one is, as it is a fault.
+        const std::string bad = FirstNonFinite(state, "");
         Emit("state", std::move(state));
+        if (!bad.empty()) Emit("error", {{"text", "dump state: " + bad + " is not a finite number"}});
     }
+}
+
+std::string Simulator::FirstNonFinite(const nlohmann::ordered_json& node, const std::string& path) {
+    if (node.is_number_float()) return std::isfinite(node.get<double>()) ? std::string() : path;
+    if (node.is_array()) {
+        for (std::size_t i = 0; i < node.size(); ++i)
+            if (auto bad = FirstNonFinite(node[i], path + "[" + std::to_string(i) + "]"); !bad.empty()) return bad;
+    } else if (node.is_object()) {
+        for (auto& [k, v] : node.items())
+            if (auto bad = FirstNonFinite(v, path.empty() ? k : path + "." + k); !bad.empty()) return bad;
+    }
+    return {};
 }
 
 std::optional<glm::vec3> Simulator::NearestTagged(const std::string& tag) const {

@@ -4,6 +4,7 @@
 
 struct AppData {
     std::string privacyPolicyUrl;  // an https address
+    std::string storePageUrl;      // the game's store page, an https address
     std::string gameTitle;
     std::string houseAdTitle, houseAdBody;
     // Empty: the embedded board. The HARROWFIELD_BOARD environment variable overrides it.

@@ -30,6 +30,7 @@ void ClockConnections::Connect(DayNightManager& clock, UIManager* uiManager, Cof
     });
     firstVisitSub_ = ShopManager::onFirstVisit.Subscribe([this] {
         if (auto* c = clock_.Get()) c->NeedUpdate();
+        if (auto* ui = uiManager_.Get()) ui->StopGoToShop();
     });
 }
 

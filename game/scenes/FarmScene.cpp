@@ -20,6 +20,7 @@
 #include "game/economy/TakeMoneyEffect.h"
 #include "game/flow/ScoreManager.h"
 #include "game/scenes/FarmWorld.h"
+#include "game/scenes/DoorBuilder.h"
 #include "game/scenes/GardenBuilder.h"
 #include "game/scenes/OnlineBuilder.h"
 #include "game/scenes/ShopBuilder.h"
@@ -36,6 +37,7 @@
 #include "game/ui/ClickRelay.h"
 #include "game/ui/CoffeeBreakWindow.h"
 #include "game/ui/GameOverWindow.h"
+#include "game/ui/HudMarks.h"
 #include "game/ui/MoneyScorePanel.h"
 #include "game/ui/Compass.h"
 #include "game/ui/OnlineLeaderBoardMainView.h"
@@ -112,8 +114,18 @@ void BuildHud(hf::Scene& scene) {
     ui->gameOverWindow = gameOver.window;
     ui->restartButton = gameOver.restartButton;
     ui->restartFromLastSave = gameOver.restartFromLastSave;
+    const HudMarks marks = HudMarks::Build(scene, hud, GameContent::Get().hud);
+    ui->normalDayMark = marks.normalDayMark;
+    ui->redDayMark = marks.redDayMark;
+    ui->headShotMark = marks.headShotMark;
+    ui->saveMark = marks.saveMark;
+    ui->savemarkNumberDay = marks.savemarkNumberDay;
+    ui->savemarkCountdead = marks.savemarkCountdead;
+    ui->moneyAmount = marks.moneyAmount;
+    ui->moneyAmountText = marks.moneyAmountText;
+    ui->goToShopObject = marks.goToShopObject;
     for (const char* name : {"Joystick", "AimButton", "JumpButton", "CrouchButton", "Crosshair", "ItemButtonHook", "BulletCounter",
-                             "FirstBattleBanner", "WaveBanner", "UIManager.pauseButton", "Pointers"})
+                             "FirstBattleBanner", "WaveBanner", "UIManager.pauseButton", "Pointers", "headShotMark"})
         if (hf::GameObject* o = scene.Find(name, true)) ui->hideOnDeath.emplace_back(o);
     auto* fade = Widgets::MakePanel(scene, hud, "DeathFade", {0.f, 0.f, 0.f, 1.f});
     ui->deathFade = fade->gameObject().AddComponent<hf::CanvasGroup>();
@@ -151,6 +163,7 @@ void BuildHud(hf::Scene& scene) {
     SurvivalBuilder::Build(scene);
     QuestBuilder::Build(scene, hud);
     FarmWorld::BuildSky(scene, *clock);
+    DoorBuilder::Build(scene, GameContent::Get());
 }
 
 }  // namespace

@@ -18,6 +18,8 @@ GameContent GameContent::Load() {
     const auto app = ContentFile::Open("app.json");
     c.app.privacyPolicyUrl = app.Text("privacyPolicyUrl");
     if (c.app.privacyPolicyUrl.rfind("https://", 0) != 0) app.Fail("privacyPolicyUrl", "must be an https address");
+    c.app.storePageUrl = app.Text("storePageUrl");
+    if (c.app.storePageUrl.rfind("https://", 0) != 0) app.Fail("storePageUrl", "must be an https address");
     c.app.gameTitle = app.Text("gameTitle");
     c.app.houseAdTitle = app.Text("houseAdTitle");
     c.app.houseAdBody = app.Text("houseAdBody");
@@ -42,10 +44,12 @@ GameContent GameContent::Load() {
     c.zombies = ZombiesData::FromContent(ContentFile::Open("zombies.json"), ContentFile::Open("waves.json"));
     c.goods = GoodsData::FromContent(ContentFile::Open("shop.json"));
     c.garden = GardenData::FromContent(ContentFile::Open("garden.json"));
+    c.hud = HudData::FromContent(ContentFile::Open("hud.json"));
     c.survival = SurvivalData::FromContent(ContentFile::Open("survival.json"), c.zombies);
     c.quests = QuestsContent::FromContent(ContentFile::Open("quests.json"));
     c.teammates = TeamMatesData::FromContent(ContentFile::Open("teammates.json"));
     c.tutorial = TutorialData::FromContent(ContentFile::Open("tutorial.json"));
+    c.doors = DoorsData::FromContent(ContentFile::Open("doors.json"));
     Scenes::CheckResourceMap(ResourcesMapData::FromContent(ContentFile::Open(ResourcesMapData::FileName)));
     return c;
 }
