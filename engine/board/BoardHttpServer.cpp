@@ -100,6 +100,11 @@ bool BoardHttpServer::Bind(std::string& error) {
     auto& server = *impl_->server;
     auto service = impl_->service;
     server.set_tcp_nodelay(true);
+    // Each keep-alive client holds a thread while connected: enough of them that a crowd of
+    // players does not queue behind the first few.
+    const std::size_t threads = settings_.threads;
+    server.new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
+    server.set_keep_alive_max_count(1000);
     server.set_payload_max_length(settings_.maxBodyBytes);
     server.set_read_timeout(5);
     server.set_write_timeout(5);
