@@ -50,7 +50,6 @@ TEST(Movement, SpeedsFollowTheStickTheKeysCrouchAndAim) {
         w.Hold("crouch", c.crouch);
         w.Hold("aim", c.aim);
         w.Run(1.5f);
-        EXPECT_EQ(w.tps->_speed, c.speed) << c.name;
         const glm::vec3 before = w.Position();
         w.Run(0.5f);
         const glm::vec3 step = w.Position() - before;
@@ -62,7 +61,7 @@ TEST(Movement, SpeedsFollowTheStickTheKeysCrouchAndAim) {
 TEST(Movement, TheStickMovesRelativeToTheViewAndTheBodyTurnsThatWay) {
     ControlledPlayer w;
     w.Look({900.f, 0.f});  // 900 x 6 / 60 = 90 degrees to the right
-    EXPECT_NEAR(w.tps->_cameraTargetYaw, 90.f, 1e-3f);
+    EXPECT_NEAR(w.ViewYaw(), 90.f, 1e-3f);
     w.Frames(2);  // the camera follows the view
     hf::Input::SetJoystick({0.f, 1.f});
     w.Run(1.f);
@@ -82,18 +81,18 @@ TEST(Movement, JumpTakesOffAtSixAndRisesOneTwentyThenWaitsHalfASecondAfterLandin
     w.Hold("jump", true);
     w.Frames(1);
     w.Hold("jump", false);
-    // Gravity has already had its frame.
-    EXPECT_NEAR(w.tps->_verticalVelocity, 6.f - 15.f / 60.f, 1e-4f);
+    // Off at 6 m/s, less the gravity of its first frame.
+    EXPECT_NEAR(w.Position().y - ground, (6.f - 15.f / 60.f) / 60.f, 1e-5f);
     float peak = ground;
     std::int64_t landed = -1;
     for (int i = 0; i < 120 && landed < 0; ++i) {
         w.Frames(1);
         peak = std::max(peak, w.Position().y);
-        if (w.tps->Grounded && w.tps->_verticalVelocity <= -2.f) landed = hf::Time::Current().frameCount;
+        if (w.Position().y <= ground + 1e-4f) landed = hf::Time::Current().frameCount;
     }
     ASSERT_GE(landed, 0);
     EXPECT_NEAR(peak - ground, 1.2f, 0.1f);
-    w.Frames(1);
+    w.Frames(2);  // the ground is felt the frame after the feet reach it
     EXPECT_FALSE(w.Find<hf::Animator>()->GetBool("Jump"));
 
     // Asked again 0.25 s after landing, the jump waits for the timeout.
@@ -103,7 +102,7 @@ TEST(Movement, JumpTakesOffAtSixAndRisesOneTwentyThenWaitsHalfASecondAfterLandin
     w.Hold("jump", false);
     std::int64_t tookOff = -1;
     for (int i = 0; i < 60 && tookOff < 0; ++i) {
-        if (w.tps->_verticalVelocity > 0.f) tookOff = hf::Time::Current().frameCount;
+        if (w.Position().y > ground + 1e-4f) tookOff = hf::Time::Current().frameCount;
         else w.Frames(1);
     }
     ASSERT_GE(tookOff, 0);
@@ -124,7 +123,7 @@ TEST(Movement, PitchStaysWithinItsLimits) {
     for (const auto& c : cases) {
         ControlledPlayer w;
         for (glm::vec2 d : c.drags) w.Look(d);
-        EXPECT_NEAR(w.tps->_cameraTargetPitch, c.pitch, 1e-3f) << c.drags.size();
+        EXPECT_NEAR(w.ViewPitch(), c.pitch, 1e-3f) << c.drags.size();
     }
 }
 
@@ -218,7 +217,7 @@ TEST(Movement, OnlyTouchesThatBeginOffTheWidgetsSteer) {
         w.Frames(1);
         hf::Input::SetTouches({{0, hf::TouchPhase::Moved, {930.f, 300.f}, {30.f, 0.f}}});
         w.Frames(1);
-        EXPECT_NEAR(w.tps->_cameraTargetYaw, c.turn, 1e-3f) << c.overWidget;
+        EXPECT_NEAR(w.ViewYaw(), c.turn, 1e-3f) << c.overWidget;
     }
 }
 
@@ -236,12 +235,12 @@ TEST(Movement, TheDetectModeChoosesWhichFingersSteer) {
         w.Frames(1);
         hf::Input::SetTouches({{0, hf::TouchPhase::Moved, {830.f, 300.f}, {30.f, 0.f}}, {1, hf::TouchPhase::Moved, {1020.f, 300.f}, {20.f, 0.f}}});
         w.Frames(1);
-        EXPECT_NEAR(w.tps->_cameraTargetYaw, c.both, 1e-3f) << EnumName(c.mode);
+        EXPECT_NEAR(w.ViewYaw(), c.both, 1e-3f) << EnumName(c.mode);
         hf::Input::SetTouches({{0, hf::TouchPhase::Ended, {830.f, 300.f}, {0.f, 0.f}}, {1, hf::TouchPhase::Moved, {1040.f, 300.f}, {20.f, 0.f}}});
         w.Frames(1);
         hf::Input::SetTouches({{1, hf::TouchPhase::Moved, {1040.f, 300.f}, {0.f, 0.f}}});
         w.Frames(1);
-        EXPECT_NEAR(w.tps->_cameraTargetYaw - c.both, c.afterLift, 1e-3f) << EnumName(c.mode);
+        EXPECT_NEAR(w.ViewYaw() - c.both, c.afterLift, 1e-3f) << EnumName(c.mode);
         EXPECT_EQ(w.input->m_AvailableTouchesId, std::vector<std::string>{"1"});
     }
 }
@@ -255,8 +254,8 @@ TEST(Movement, TheRightStickTurnsAtItsOwnSpeed) {
         ControlledPlayer w;
         hf::Input::SetGamepadLook(c.stick);
         w.Run(0.5f);
-        EXPECT_NEAR(w.tps->_cameraTargetYaw, c.yaw, 1e-3f) << c.stick.x << "," << c.stick.y;
-        EXPECT_NEAR(w.tps->_cameraTargetPitch, c.pitch, 1e-3f) << "up looks up, as far as the limit";
+        EXPECT_NEAR(w.ViewYaw(), c.yaw, 1e-3f) << c.stick.x << "," << c.stick.y;
+        EXPECT_NEAR(w.ViewPitch(), c.pitch, 1e-3f) << "up looks up, as far as the limit";
     }
 }
 
@@ -269,7 +268,7 @@ TEST(Movement, RecoilKicksTheAimPointAndTheNextDrag) {
     w.tps->Attack();
     EXPECT_EQ(point.localPosition, rest + glm::vec3(1.f, 2.f, 0.f));
     w.Run(0.15f);
-    EXPECT_EQ(w.tps->_cameraTargetYaw, 0.f) << "no drag, no kick yet";
+    EXPECT_NEAR(w.ViewYaw(), 0.f, 1e-3f) << "no drag, no kick yet";
     EXPECT_EQ(point.localPosition, rest + glm::vec3(1.f, 2.f, 0.f)) << "held for 0.2 s";
     w.Run(0.15f);
     const float back = glm::distance(point.localPosition, rest);
@@ -278,10 +277,10 @@ TEST(Movement, RecoilKicksTheAimPointAndTheNextDrag) {
     w.Run(0.15f);
     EXPECT_NEAR(glm::distance(point.localPosition, rest), 0.f, 1e-5f) << "back 0.4 s after the shot";
     w.Look({60.f, 0.f});  // 6 degrees of drag
-    EXPECT_NEAR(w.tps->_cameraTargetYaw, 6.f + 2.f, 1e-3f);
-    EXPECT_NEAR(w.tps->_cameraTargetPitch, -8.f, 1e-3f);
+    EXPECT_NEAR(w.ViewYaw(), 6.f + 2.f, 1e-3f);
+    EXPECT_NEAR(w.ViewPitch(), -8.f, 1e-3f);
     w.Look({60.f, 0.f});
-    EXPECT_NEAR(w.tps->_cameraTargetYaw, 14.f, 1e-3f) << "a kick is spent once";
+    EXPECT_NEAR(w.ViewYaw(), 14.f, 1e-3f) << "a kick is spent once";
 }
 
 TEST(Movement, AimingSwitchesTheViewAndHalvesTheTurning) {
@@ -294,12 +293,13 @@ TEST(Movement, AimingSwitchesTheViewAndHalvesTheTurning) {
     EXPECT_EQ(hf::VirtualCamera::Live(), aimView);
     EXPECT_EQ(w.tps->currentCam, aimView);
     w.Look({60.f, 0.f});
-    EXPECT_NEAR(w.tps->_cameraTargetYaw, 3.f, 1e-3f);
+    EXPECT_NEAR(w.ViewYaw(), 3.f, 1e-3f);
     w.Hold("aim", false);
     w.Frames(1);
     EXPECT_EQ(hf::VirtualCamera::Live(), w.tps->_normcam.Get());
+    w.Run(1.f);  // past the blend between the views
     w.Look({60.f, 0.f});
-    EXPECT_NEAR(w.tps->_cameraTargetYaw, 9.f, 1e-3f);
+    EXPECT_NEAR(w.ViewYaw(), 9.f, 1e-3f);
     EXPECT_EQ(aims, (std::vector<bool>{true, false})) << "raised as it changes";
 }
 
@@ -399,7 +399,7 @@ TEST(Movement, SensitivityComesFromTheStoreOrIsSixAndWrittenThere) {
         EXPECT_EQ(w.input->m_Sensitivity, glm::vec2(c.value));
         EXPECT_EQ(w.store.GetFloat("Sens"), c.value);
         w.Look({10.f, 0.f});
-        EXPECT_NEAR(w.tps->_cameraTargetYaw, 10.f * c.value / 60.f, 1e-4f);
+        EXPECT_NEAR(w.ViewYaw(), 10.f * c.value / 60.f, 1e-4f);
         w.input->m_Sensitivity = glm::vec2(4.f);
         w.input->SaveSens();
         EXPECT_EQ(w.store.GetFloat("Sens"), 4.f);
@@ -412,14 +412,22 @@ TEST(Movement, DeathStopsTheLegsAndTheViewCirclesTheHead) {
     w.Run(0.5f);
     PlayerHealth::onSetDamage.Raise(1000);
     const glm::vec3 at = w.Position();
-    const float yaw = w.tps->_cameraTargetYaw;
+    // Where the camera stands around the body, in degrees.
+    auto around = [&] {
+        const glm::vec3 d = w.Position() - hf::Camera::main()->transform().position();
+        return glm::degrees(std::atan2(d.x, d.z));
+    };
+    w.Run(5.f);  // the view comes down to look on the body, which moves the camera round too
+    const float from = around();
     w.Look({300.f, 0.f});
     w.Run(0.5f);
     EXPECT_TRUE(w.tps->isDead);
-    EXPECT_NEAR(w.tps->_cameraTargetYaw - yaw, TPSController::DeathOrbitSpeed * 31.f / 60.f, 0.1f)
+    EXPECT_NEAR(Turn(from, around()), TPSController::DeathOrbitSpeed * 31.f / 60.f, 0.1f)
         << "the drag is ignored; the view only circles the body slowly";
     EXPECT_NEAR(glm::distance(w.Position(), at), 0.f, 0.05f);
-    EXPECT_EQ(w.tps->currentCam->lookAt, w.tps->head);
+    const hf::Ray view = w.ViewRay();
+    const glm::vec3 to = w.tps->head->transform().position() - view.origin;
+    EXPECT_LT(glm::length(to - view.direction * glm::dot(to, view.direction)), 0.01f) << "the head stays under the crosshair";
     EXPECT_TRUE(w.Find<hf::Animator>()->GetCurrentAnimatorStateInfo(0).IsName("Death"));
 }
 
