@@ -166,7 +166,13 @@ std::string MutateContent(const fs::path& dir, std::mt19937& rng) {
         case 6: raw = "1e300"; break;
         case 7: raw = "1e400"; break;
         case 8: set("NaN"); break;
-        case 9: set(json(100000, root.contains(at) ? root[at] : json(0))); break;
+        case 9: {
+            // Long enough to pass any list's bound; a copy of a whole object each time would only
+            // time the JSON parser.
+            const json& was = root[at];
+            set(json(20000, was.is_primitive() ? was : json(0)));
+            break;
+        }
         case 10: raw = std::string(5000, '[') + std::string(5000, ']'); break;
         default: set(json::object()); break;
     }
