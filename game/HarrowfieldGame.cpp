@@ -3,14 +3,20 @@
 #include "engine/app/Application.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "engine/board/BoardConnection.h"
+#include "engine/core/Log.h"
 #include "engine/services/AdService.h"
+#include "engine/services/OperatingSystem.h"
 #include "game/audio/SoundRecipes.h"
 #include "game/scenes/GameContent.h"
 #include "game/core/PauseManager.h"
 #include "game/core/ProjectInstaller.h"
 #include "game/core/SaveData.h"
 #include "game/scenes/Scenes.h"
+#include "game/services/OnlineLeaderBoard.h"
 #include "game/ui/StartupNoticeBanner.h"
+
+#include <cstdlib>
 
 void HarrowfieldGame::Boot(hf::Runtime& runtime, hf::PreferenceStore& store) {
     SaveData::Use(store);
@@ -21,6 +27,7 @@ void HarrowfieldGame::Boot(hf::Runtime& runtime, hf::PreferenceStore& store) {
     ads.title = GameContent::Get().app.houseAdTitle;
     ads.body = GameContent::Get().app.houseAdBody;
     hf::AdService::SetSettings(std::move(ads));
+    ChooseBoard();
     if (const auto* notice = runtime.services().Resolve<hf::StartupNotice>(); notice && !notice->text.empty())
         StartupNoticeBanner::Build(runtime.scenes().Persistent())->Show(notice->text);
 
@@ -36,6 +43,20 @@ void HarrowfieldGame::Boot(hf::Runtime& runtime, hf::PreferenceStore& store) {
         auto* pause = services->Resolve<PauseManager>();
         return nlohmann::json{{"IsPause", pause && pause->IsPause()}, {"_prevScale", pause ? pause->prevScale() : 1.f}};
     });
+}
+
+// HARROWFIELD_BOARD names a board server for any run; content/app.json's address serves window runs
+// only. The simulator otherwise keeps its boards in the process, so its runs repeat.
+void HarrowfieldGame::ChooseBoard() {
+    const char* env = std::getenv("HARROWFIELD_BOARD");
+    std::string address = env && *env ? env : "";
+    if (address.empty() && !hf::OperatingSystem::IsHeadless()) address = GameContent::Get().app.boardAddress;
+    if (address.empty()) return;
+    if (address.rfind("http://", 0) != 0 && address.rfind("https://", 0) != 0) {
+        hf::Log::Warning("HARROWFIELD_BOARD must be an http or https address; the boards stay on this device: " + address);
+        return;
+    }
+    OnlineLeaderBoard::UseConnection(std::make_unique<hf::HttpBoardConnection>(address), std::make_unique<hf::HttpBoardConnection>(address));
 }
 
 std::string HarrowfieldGame::EntryScene() const { return Scenes::Startup; }

@@ -13,6 +13,7 @@ public:
     std::vector<hf::AudioRecipe> SoundRecipes() const override;
 
 private:
+    void ChooseBoard();
     hf::Subscription firstScene_;
     std::vector<hf::DebugState> states_;
 };

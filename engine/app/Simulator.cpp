@@ -72,7 +72,11 @@ void Simulator::Launch() {
     platform.emplace_back("os.resume", DevCommand::NoArgs([] { OperatingSystem::onApplicationPause.Raise(false); }));
     platform.emplace_back("os.lowmemory", DevCommand::NoArgs([] { OperatingSystem::onLowMemory.Raise(); }));
     platform.emplace_back("os.offline", DevCommand::NoArgs([] { OperatingSystem::SetReachable(false); }));
-    platform.emplace_back("os.online", DevCommand::NoArgs([] { OperatingSystem::SetReachable(true); }));
+    platform.emplace_back("os.online", [](const std::vector<CommandArg>& args, std::string&) {
+        const bool mobile = !args.empty() && std::get<std::string>(args[0]) == "mobile";
+        OperatingSystem::SetReachability(mobile ? NetworkReachability::ViaCarrierDataNetwork : NetworkReachability::ViaLocalAreaNetwork);
+        return true;
+    });
     platform.emplace_back("ads.ready", [](const std::vector<CommandArg>& args, std::string& error) {
         bool ready;
         if (!ArgBool(args, 0, ready, error)) return false;
@@ -207,6 +211,8 @@ void Simulator::Execute(const SimCommand& cmd) {
         if (v == "ads") {
             adsReady_ = w[1] == "on";
             args.emplace_back(adsReady_);
+        } else if (w.size() == 2) {
+            args.emplace_back(w[1]);
         }
         if (!DevCommand::Invoke(name, args, error)) Error(cmd.line, v + ": " + error);
     } else if (v == "command") {
@@ -270,8 +276,23 @@ void Simulator::Dump(const std::string& what) {
         state["Time"] = {{"timeScale", Time::Current().timeScale}, {"time", Time::Current().time}, {"frameCount", Time::Current().frameCount}};
         const nlohmann::json sections = DebugState::DumpAll();
         for (auto& [k, val] : sections.items()) state[k] = val;
+        // JSON has no NaN or infinity and prints both as null; say where one is, as it is a fault.
+        const std::string bad = FirstNonFinite(state, "");
         Emit("state", std::move(state));
+        if (!bad.empty()) Emit("error", {{"text", "dump state: " + bad + " is not a finite number"}});
     }
+}
+
+std::string Simulator::FirstNonFinite(const nlohmann::ordered_json& node, const std::string& path) {
+    if (node.is_number_float()) return std::isfinite(node.get<double>()) ? std::string() : path;
+    if (node.is_array()) {
+        for (std::size_t i = 0; i < node.size(); ++i)
+            if (auto bad = FirstNonFinite(node[i], path + "[" + std::to_string(i) + "]"); !bad.empty()) return bad;
+    } else if (node.is_object()) {
+        for (auto& [k, v] : node.items())
+            if (auto bad = FirstNonFinite(v, path.empty() ? k : path + "." + k); !bad.empty()) return bad;
+    }
+    return {};
 }
 
 std::optional<glm::vec3> Simulator::NearestTagged(const std::string& tag) const {

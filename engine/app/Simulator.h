@@ -53,6 +53,8 @@ private:
     void Click(const SimCommand& cmd);
     void Dump(const std::string& what);
     void ApplyTrace();
+    // The path of the first NaN or infinity in a dump, or empty.
+    static std::string FirstNonFinite(const nlohmann::ordered_json& node, const std::string& path);
     // The centre of the collider of the live, hittable object with `tag` nearest the main camera.
     std::optional<glm::vec3> NearestTagged(const std::string& tag) const;
 

@@ -86,9 +86,13 @@ void OperatingSystem::SetHeadless(bool headless) { headless_ = headless; }
 void OperatingSystem::SetUrlOpener(std::string program) { urlOpener_ = std::move(program); }
 
 void OperatingSystem::SetReachable(bool reachable) {
-    if (reachable_ == reachable) return;
-    reachable_ = reachable;
-    onReachabilityChanged.Raise(reachable);
+    SetReachability(reachable ? NetworkReachability::ViaLocalAreaNetwork : NetworkReachability::NotReachable);
+}
+
+void OperatingSystem::SetReachability(NetworkReachability kind) {
+    const bool was = IsReachable();
+    reachability_ = kind;
+    if (IsReachable() != was) onReachabilityChanged.Raise(IsReachable());
 }
 
 }  // namespace hf

@@ -9,6 +9,9 @@
 
 namespace hf {
 
+// How the device reaches the internet, as phones tell it.
+enum class NetworkReachability { NotReachable, ViaCarrierDataNetwork, ViaLocalAreaNetwork };
+
 class OperatingSystem {
 public:
     static std::string_view ApplicationVersion();
@@ -23,9 +26,11 @@ public:
     // "xdg-open" unless set; looked up on PATH.
     static void SetUrlOpener(std::string program);
 
-    static bool IsReachable() { return reachable_; }
-    // Raises onReachabilityChanged when the value changes.
+    static bool IsReachable() { return reachability_ != NetworkReachability::NotReachable; }
+    static NetworkReachability Reachability() { return reachability_; }
+    // Raises onReachabilityChanged when reachable or not changes; true is the local network.
     static void SetReachable(bool reachable);
+    static void SetReachability(NetworkReachability kind);
 
     // The application loop polls the request and ends the run.
     static void Quit() { quitRequested_ = true; }
@@ -41,7 +46,7 @@ public:
 
 private:
     static inline bool headless_ = true;
-    static inline bool reachable_ = true;
+    static inline NetworkReachability reachability_ = NetworkReachability::ViaLocalAreaNetwork;
     static inline bool quitRequested_ = false;
     static inline std::string urlOpener_ = "xdg-open";
 };

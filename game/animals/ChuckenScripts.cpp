@@ -33,6 +33,8 @@ void ChuckenScripts::ChooseNextPoint() {
     const int feeding = std::max(count - static_cast<int>(NestCount), 0);
     if (dice_.Range(0, ChoiceRange) < ChoiceRange - nestChancePerThousand || feeding == count) {
         currentPointIndex = dice_.Range(0, feeding);
+        // A nest chosen before a scare is given up with it, or the egg would land by the feed.
+        isReadyToNest = false;
     } else {
         currentPointIndex = dice_.Range(feeding, count);
         isReadyToNest = true;

@@ -180,6 +180,57 @@ Samples CoinSpend(int rate) {
     return r.out;
 }
 
+// Hinges creaking: a slow, wavering squeal through a narrow band, over a soft knock at the end.
+Samples DoorCreak(int rate, float fromHz, float toHz, std::uint32_t seed) {
+    constexpr float kLength = 0.7f;
+    synth::Track r(rate, kLength + 0.15f);
+    synth::Noise noise(seed);
+    synth::LowPass body(1200.f, rate);
+    synth::Oscillator squeal(rate), waver(rate), knock(rate);
+    r.Add(0.f, kLength, [&](float t) {
+        const float hz = fromHz + (toHz - fromHz) * t / kLength + 40.f * waver.Sine(7.f);
+        const float envelope = synth::Attack(t, 0.05f) * synth::Attack(kLength - t, 0.1f);
+        return envelope * (0.5f * body.Process(squeal.Saw(hz)) + 0.1f * body.Process(noise.Next()));
+    });
+    r.Add(kLength - 0.05f, 0.2f, [&](float t) { return 0.6f * knock.Sine(90.f) * synth::Decay(t, 0.04f); });
+    synth::Normalize(r.out, 0.6f);
+    return r.out;
+}
+
+Samples DoorOpen(int rate) { return DoorCreak(rate, 420.f, 640.f, 101u); }
+Samples DoorClose(int rate) { return DoorCreak(rate, 600.f, 380.f, 102u); }
+
+// A key turning: two clicks of the lock and the bolt drawn back.
+Samples DoorUnlock(int rate) {
+    synth::Track r(rate, 0.5f);
+    Click(r, 0.f, 2200.f, 0.8f, 111u);
+    Click(r, 0.12f, 1600.f, 0.9f, 112u);
+    synth::Noise noise(113u);
+    synth::LowPass slide(900.f, rate);
+    r.Add(0.2f, 0.25f, [&](float t) { return slide.Process(noise.Next()) * synth::SmoothPulse(t, 0.25f) * 3.f; });
+    synth::Normalize(r.out, 0.8f);
+    return r.out;
+}
+
+// A locked door shaken: the bolt rattling in its keeper.
+Samples DoorLocked(int rate) {
+    synth::Track r(rate, 0.45f);
+    for (int i = 0; i < 4; ++i) Click(r, 0.1f * static_cast<float>(i), 700.f + 60.f * static_cast<float>(i % 2), 1.f, 121u + static_cast<std::uint32_t>(i));
+    synth::Normalize(r.out, 0.8f);
+    return r.out;
+}
+
+// Keys on a ring: bright, quick, slightly apart.
+Samples KeyTake(int rate) {
+    synth::Track r(rate, 0.5f);
+    for (auto [at, hz] : {std::pair{0.f, 2637.f}, std::pair{0.05f, 3136.f}, std::pair{0.11f, 2349.f}}) {
+        synth::Oscillator a(rate), b(rate);
+        r.Add(at, 0.35f, [&](float t) { return (a.Sine(hz) + 0.4f * b.Sine(2.7f * hz)) * synth::Decay(t, 0.05f); });
+    }
+    synth::Normalize(r.out, 0.5f);
+    return r.out;
+}
+
 constexpr float kAmbienceLength = 6.f;   // s per loop
 constexpr float kAmbienceOverlap = 0.2f; // s cross-faded at the seam
 
@@ -298,6 +349,11 @@ const std::vector<hf::AudioRecipe>& GameSoundRecipes() {
         {"task_done", TaskDone},
         {"quest_done", QuestDone},
         {"coin_spend", CoinSpend},
+        {"door_open", DoorOpen},
+        {"door_close", DoorClose},
+        {"door_unlock", DoorUnlock},
+        {"door_locked", DoorLocked},
+        {"key_take", KeyTake},
         {"ambience_day", AmbienceDay},
         {"ambience_night", AmbienceNight},
         {"night_sting", NightSting},

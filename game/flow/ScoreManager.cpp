@@ -30,7 +30,7 @@ void ScoreManager::ChangeScoreText(int value) {
 }
 
 void ScoreManager::Death() {
-    OnlineLeaderBoard::AddScoreToAllBoards();
+    if (auto* boards = OnlineLeaderBoard::Instance()) boards->AddScoreToAllBoards(SaveData::GetInt("bestscore"));
     if (score <= bestScore) return;
     Show(endbestScore, score);
     SaveData::SetInt("bestscore", score);

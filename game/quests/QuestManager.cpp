@@ -40,10 +40,17 @@ void QuestManager::Start() {
     hf::Log::Info("StartQuest");
     currentQuest = nullptr;
     state_ = hf::DebugState("QuestManager", [this] { return Dump(); });
-    if (SaveData::Has("progress")) StartRoutine(After(LoadDelay, &QuestManager::Init));
+    if (SaveData::Has("progress")) {
+        StartRoutine(After(LoadDelay, &QuestManager::Init));
+        return;
+    }
+    // The lesson still to come is the one whose end lets the quests begin.
+    hf::Event<>* lastLesson = SaveData::Has("educationshop") ? educationFinished : shopEducationFinished;
+    if (lastLesson) educationSub_ = lastLesson->Subscribe([this] { InitAfterEducation(); });
 }
 
 void QuestManager::OnDestroyed() {
+    educationSub_.Reset();
     links_.clear();
     Release(this);
 }

@@ -41,8 +41,10 @@ public:
     hf::Handle<hf::AudioSource> audio;
     std::string doneTaskClip = "task_done";
     std::string doneQuestClip = "quest_done";
-    // The shop's rounds-bought event, handed over by the scene: the shop sits above the quests.
+    // Events of the shop and the tutorial, handed over by the scene: both sit above the quests.
     hf::Event<WeaponName>* ammoBought = nullptr;
+    hf::Event<>* educationFinished = nullptr;      // the farm lessons are over
+    hf::Event<>* shopEducationFinished = nullptr;  // the shop lesson is over
 
     // State.
     std::vector<std::unique_ptr<Quest>> allQuests;
@@ -83,6 +85,7 @@ private:
     nlohmann::json Dump() const;
 
     hf::Services* services_ = nullptr;
+    hf::Subscription educationSub_;
     std::vector<TaskLinks> links_;
     hf::DebugState state_;
 };

@@ -1,5 +1,7 @@
 #include "game/scenes/ClockConnections.h"
 
+#include "game/core/SaveData.h"
+
 #include "game/clock/DayNightManager.h"
 #include "game/economy/MoneyManager.h"
 #include "game/player/PlayerHealth.h"
@@ -28,12 +30,15 @@ void ClockConnections::Connect(DayNightManager& clock, UIManager* uiManager, Cof
     });
     firstVisitSub_ = ShopManager::onFirstVisit.Subscribe([this] {
         if (auto* c = clock_.Get()) c->NeedUpdate();
+        if (auto* ui = uiManager_.Get()) ui->StopGoToShop();
     });
 }
 
 void ClockConnections::LinkRunningClock() {
     firstWaveSub_ = FirstWaveZombie::onFinishFirstWave.Subscribe([this] {
         if (auto* c = clock_.Get()) c->ChangeNightTime();
+        // Won once: from now on a rank on the boards makes the HUD's leaderboard button usable.
+        SaveData::SetInt("FirstBattle", 1);
     });
     deathSub_ = PlayerHealth::onDeath.Subscribe([this] {
         if (auto* c = clock_.Get()) c->Death();

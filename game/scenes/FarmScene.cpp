@@ -20,7 +20,9 @@
 #include "game/economy/TakeMoneyEffect.h"
 #include "game/flow/ScoreManager.h"
 #include "game/scenes/FarmWorld.h"
+#include "game/scenes/DoorBuilder.h"
 #include "game/scenes/GardenBuilder.h"
+#include "game/scenes/OnlineBuilder.h"
 #include "game/scenes/ShopBuilder.h"
 #include "game/scenes/TeammatesBuilder.h"
 #include "game/scenes/TutorialBuilder.h"
@@ -30,12 +32,15 @@
 #include "game/scenes/SurvivalBuilder.h"
 #include "game/services/AnalyticsEventsManager.h"
 #include "game/services/EventLogInit.h"
+#include "game/services/OnlineLeaderBoard.h"
 #include "game/services/ProgressAnalytics.h"
 #include "game/ui/ClickRelay.h"
 #include "game/ui/CoffeeBreakWindow.h"
 #include "game/ui/GameOverWindow.h"
+#include "game/ui/HudMarks.h"
 #include "game/ui/MoneyScorePanel.h"
 #include "game/ui/Compass.h"
+#include "game/ui/OnlineLeaderBoardMainView.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/pointers/PointerIcon.h"
 #include "game/ui/pointers/PointerManager.h"
@@ -61,6 +66,10 @@ void BuildManagers(hf::Scene& scene) {
     analytics->AddComponent<EventLogInit>();
     analytics->AddComponent<ProgressAnalytics>();
     analytics->AddComponent<AnalyticsEventsManager>();
+    auto* boards = scene.CreateGameObject("OnlineLeaderBoard")->AddComponent<OnlineLeaderBoard>();
+    boards->global = GameContent::Get().app.globalBoard;
+    boards->week = GameContent::Get().app.weekBoard;
+    boards->day = GameContent::Get().app.dayBoard;
     auto* money = scene.CreateGameObject("MoneyManager")->AddComponent<MoneyManager>();
     money->audio = money->gameObject().AddComponent<hf::AudioSource>();
     for (int i = 0; i < 3; ++i) money->takemoneyEffect.emplace_back(TakeMoneyEffect::Build(scene, &money->transform()));
@@ -105,13 +114,25 @@ void BuildHud(hf::Scene& scene) {
     ui->gameOverWindow = gameOver.window;
     ui->restartButton = gameOver.restartButton;
     ui->restartFromLastSave = gameOver.restartFromLastSave;
+    const HudMarks marks = HudMarks::Build(scene, hud, GameContent::Get().hud);
+    ui->normalDayMark = marks.normalDayMark;
+    ui->redDayMark = marks.redDayMark;
+    ui->headShotMark = marks.headShotMark;
+    ui->saveMark = marks.saveMark;
+    ui->savemarkNumberDay = marks.savemarkNumberDay;
+    ui->savemarkCountdead = marks.savemarkCountdead;
+    ui->moneyAmount = marks.moneyAmount;
+    ui->moneyAmountText = marks.moneyAmountText;
+    ui->goToShopObject = marks.goToShopObject;
     for (const char* name : {"Joystick", "AimButton", "JumpButton", "CrouchButton", "Crosshair", "ItemButtonHook", "BulletCounter",
-                             "FirstBattleBanner", "WaveBanner", "UIManager.pauseButton", "Pointers"})
+                             "FirstBattleBanner", "WaveBanner", "UIManager.pauseButton", "Pointers", "headShotMark"})
         if (hf::GameObject* o = scene.Find(name, true)) ui->hideOnDeath.emplace_back(o);
     auto* fade = Widgets::MakePanel(scene, hud, "DeathFade", {0.f, 0.f, 0.f, 1.f});
     ui->deathFade = fade->gameObject().AddComponent<hf::CanvasGroup>();
     fade->gameObject().SetActive(false);
     const MoneyScorePanel readouts = MoneyScorePanel::Build(scene, hud);
+    OnlineLeaderBoardMainView::Build(scene, hud);
+    OnlineBuilder::Build(scene, hud);
     ui->moneyText = readouts.moneyText;
     if (auto* score = scene.FindObjectOfType<ScoreManager>(true)) {
         score->scoreText = readouts.scoreText;
@@ -142,6 +163,7 @@ void BuildHud(hf::Scene& scene) {
     SurvivalBuilder::Build(scene);
     QuestBuilder::Build(scene, hud);
     FarmWorld::BuildSky(scene, *clock);
+    DoorBuilder::Build(scene, GameContent::Get());
 }
 
 }  // namespace

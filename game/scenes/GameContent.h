@@ -3,7 +3,9 @@
 #include "game/animals/AnimalsData.h"
 #include "game/content/AppData.h"
 #include "game/content/ClockData.h"
+#include "game/content/HudData.h"
 #include "game/content/SkyData.h"
+#include "game/doors/DoorsData.h"
 #include "game/farm/GardenData.h"
 #include "game/level/FarmLayout.h"
 #include "game/player/CropData.h"
@@ -32,8 +34,10 @@ struct GameContent {
     AnimalsData animals;
     GoodsData goods;
     GardenData garden;
+    HudData hud;
     TeamMatesData teammates;
     TutorialData tutorial;
+    DoorsData doors;
 
     // Throws ContentError naming the file and field of the first fault.
     static GameContent Load();

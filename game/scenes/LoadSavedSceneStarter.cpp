@@ -26,6 +26,8 @@ hf::Routine LoadSavedSceneStarter::Run() {
     if (!window) co_return;
     co_await window->AwaitPlayClick();
     SaveData::SetInt(PlayerAcceptPrivacyPolicyPrefsKey, 1);
+    // The flag the leaderboard client reads before it starts the custom-event collection.
+    SaveData::SetString("privacy policy", "Accept");
     // On disk before the farm loads: the acceptance must survive a crash during loading.
     SaveData::Store().Flush();
     loadingModule_->LoadCore(0);

@@ -9,6 +9,9 @@
 #include "game/quests/QuestDescription.h"
 #include "game/quests/QuestManager.h"
 #include "game/scenes/GameContent.h"
+#include "game/shop/ShopManager.h"
+#include "game/tutorial/EducationManager.h"
+#include "game/tutorial/EducationShopManager.h"
 #include "game/ui/WidgetBuilders.h"
 
 #include <string>
@@ -51,6 +54,9 @@ void Build(hf::Scene& scene, hf::Transform& hud) {
     manager->questDatas = content.quests;
     manager->defaultRewardSprite = content.defaultRewardSprite;
     manager->audio = manager->gameObject().AddComponent<hf::AudioSource>();
+    manager->ammoBought = &ShopManager::onBuyAmmo;
+    manager->educationFinished = &EducationManager::onFinishEducation;
+    manager->shopEducationFinished = &EducationShopManager::onFinishShopEducation;
 
     auto* panel = scene.CreateGameObject("QuestPanel", &hud)->AddComponent<hf::Panel>();
     panel->Place({0.f, 1.f}, {24.f + kRowWidth * 0.5f, kPanelTop}, {kRowWidth, kRowHeight * content.rows + 4.f * content.rows});

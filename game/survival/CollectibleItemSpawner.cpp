@@ -8,6 +8,15 @@
 
 namespace Managers {
 
+void CollectibleItemSpawner::Start() { dice_ = hf::RandomStream(DiceSalt); }
+
+int CollectibleItemSpawner::ItemsLeft() const {
+    int left = 0;
+    for (const auto& h : spawned_)
+        if (const auto* item = h.Get(); item && item->activeInHierarchy()) ++left;
+    return left;
+}
+
 void CollectibleItemSpawner::Initialize(const Reward::ResourceRewardData& reward, hf::Transform& spawnPoint) {
     if (reward.ResCount <= 0 || !reward.ResourceTemplate.build) return;
     pending_.push_back({reward, &spawnPoint.gameObject()});
@@ -35,12 +44,14 @@ hf::Routine CollectibleItemSpawner::SpawnAll() {
 
 void CollectibleItemSpawner::SpawnOne(const Reward::ResourceRewardData& reward, hf::GameObject& point) {
     // Uniform over the disc: the square root keeps the middle from crowding.
-    const float angle = hf::Random::Range(0.f, 2.f * 3.14159265f);
-    const float distance = _spawnRadius * std::sqrt(hf::Random::Value());
+    const float angle = dice_.Range(0.f, 2.f * 3.14159265f);
+    const float distance = _spawnRadius * std::sqrt(dice_.Value());
     const glm::vec3 at = point.transform().position() + glm::vec3(std::cos(angle) * distance, 0.f, std::sin(angle) * distance);
     hf::GameObject* item = hf::Resources::Instantiate(reward.ResourceTemplate, gameObject().scene());
     item->transform().SetPosition(at);
     item->transform().SetEulerAngles({0.f, 0.f, 0.f});
+    std::erase_if(spawned_, [](const hf::Handle<hf::GameObject>& h) { return !h.Get(); });
+    spawned_.emplace_back(item);
 }
 
 }  // namespace Managers

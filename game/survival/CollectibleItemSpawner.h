@@ -3,9 +3,11 @@
 // reward handed over, each at its own random spot within the radius.
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Random.h"
 #include "game/survival/ResourceRewardData.h"
 
 #include <deque>
+#include <vector>
 
 namespace Managers {
 
@@ -14,6 +16,12 @@ public:
     float _spawnRadius = 2.f;    // m
     float _spawnInterval = 0.3f; // s of game time between items
     int _spawnedItemsCount = 0;  // items of the reward being spawned so far
+    static constexpr std::uint32_t DiceSalt = 0x72657761u;
+
+    // Reward items out and not yet taken.
+    int ItemsLeft() const;
+
+    void Start() override;
 
     void Initialize(const Reward::ResourceRewardData& reward, hf::Transform& spawnPoint);
 
@@ -26,7 +34,9 @@ private:
     void SpawnOne(const Reward::ResourceRewardData& reward, hf::GameObject& point);
 
     std::deque<Pending> pending_;
+    std::vector<hf::Handle<hf::GameObject>> spawned_;
     bool running_ = false;
+    hf::RandomStream dice_;
 };
 
 }  // namespace Managers

@@ -27,6 +27,7 @@ void SurvivalModeManager::Start() {
     Singleton::Start();
     if (Instance() != this) return;
     _progress = 0.f;
+    dice_ = hf::RandomStream(DiceSalt);
     deadSub_ = Enemy::onDeadZombie.Subscribe([this](Enemy* enemy) {
         if (enemy && enemy->_isFromSurvivalMode && enemy->_survivalModeManager.Get() == this) EnemyKilled();
     });
@@ -35,7 +36,8 @@ void SurvivalModeManager::Start() {
         return nlohmann::json{{"ModeStarted", _modeStarted},
                               {"IsLevelPassed", zone && zone->IsLevelPassed()},
                               {"_numberEnemies", _numberEnemies},
-                              {"waveIndex", _waveIndex}};
+                              {"waveIndex", _waveIndex},
+                              {"rewardItemsLeft", _itemSpawner ? _itemSpawner->ItemsLeft() : 0}};
     });
 }
 
@@ -106,12 +108,12 @@ hf::Routine SurvivalModeManager::SpawnTimedWave(Develop::Data::WavesData wave, h
 
 void SurvivalModeManager::SpawnRegular() {
     const auto& templates = _levelData.EnemyTemplates();
-    SpawnAtRandomPoint(templates.empty() ? nullptr : templates[static_cast<std::size_t>(hf::Random::Range(0, static_cast<int>(templates.size())))]);
+    SpawnAtRandomPoint(templates.empty() ? nullptr : templates[static_cast<std::size_t>(dice_.Range(0, static_cast<int>(templates.size())))]);
 }
 
 void SurvivalModeManager::SpawnAtRandomPoint(const hf::Template* prototype) {
     hf::GameObject* point = nullptr;
-    if (!_spawnPoints.empty()) point = _spawnPoints[static_cast<std::size_t>(hf::Random::Range(0, static_cast<int>(_spawnPoints.size())))].Get();
+    if (!_spawnPoints.empty()) point = _spawnPoints[static_cast<std::size_t>(dice_.Range(0, static_cast<int>(_spawnPoints.size())))].Get();
     if (prototype && point && SpawnEnemy(*prototype, *point)) return;
     // A zombie that cannot come must not hold the run open for ever.
     hf::Log::Warning("survival: a zombie of the run could not be spawned (no template, spawn point or pool); it is counted as killed");

@@ -5,6 +5,7 @@
 #include "engine/core/DebugRegistry.h"
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Random.h"
 #include "game/core/pool/Singleton.h"
 #include "game/survival/LevelData.h"
 
@@ -28,6 +29,7 @@ public:
     static constexpr float EnemyHealth = 0.5f;  // share of the kind's health and bite
     static constexpr float EnemyDamage = 0.5f;
     static constexpr float AngryTime = 90.f;    // s a zombie of the run pursues before it patrols
+    static constexpr std::uint32_t DiceSalt = 0x666f7265u;
 
     hf::Event<> OnLevelPassed{"SurvivalModeManager.OnLevelPassed"};
 
@@ -71,6 +73,7 @@ private:
     float _overrun = 0.f;
     hf::CancellationSource _waveCts;
     hf::CancellationSource runCts_;  // the level runner of the run under way
+    hf::RandomStream dice_;          // the forest's own, so a run moves no one else's draws
     hf::Subscription deadSub_;
     hf::DebugState state_;
 };

@@ -8,6 +8,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "game/clock/DayNightManager.h"
+#include "game/clock/TimeStarter.h"
 #include "game/core/CreativeManager.h"
 #include "game/flow/GameManager.h"
 #include "game/core/PauseManager.h"
@@ -18,6 +20,9 @@
 #include "game/player/PlayerHealth.h"
 #include "game/economy/MoneyManager.h"
 #include "game/services/AnalyticsEventsManager.h"
+#include "game/weapons/WeaponAttacker.h"
+#include "game/zombies/FirstWaveZombie.h"
+#include "game/zombies/ZombieManager.h"
 #include "game/ui/CoffeeBreakWindow.h"
 #include "game/ui/PauseWindow.h"
 #include "game/ui/UiWindowsManager.h"
@@ -26,6 +31,24 @@
 #include <functional>
 
 namespace {
+constexpr hf::Color kGreen{0.f, 1.f, 0.f, 1.f};
+constexpr hf::Color kRed{1.f, 0.f, 0.f, 1.f};
+// The speed button's face, off and on; its label is white, so "on" is a deep green under it.
+constexpr hf::Color kSpeedOff{0.f, 0.f, 0.f, 0.45f};
+constexpr hf::Color kSpeedOn{0.05f, 0.6f, 0.1f, 0.9f};
+
+void SetActive(const hf::Handle<hf::GameObject>& o, bool active) {
+    if (auto* g = o.Get()) g->SetActive(active);
+}
+
+// Off and on again, so a self-hiding mark shown anew counts its time from now.
+void Reshow(const hf::Handle<hf::GameObject>& o) {
+    if (auto* g = o.Get()) {
+        g->SetActive(false);
+        g->SetActive(true);
+    }
+}
+
 bool AdsAllowed() {
     const auto* creative = Managers::CreativeManager::Instance();
     return creative && creative->AdEnabled;
@@ -59,14 +82,56 @@ void UIManager::Start() {
     gardenSub_ = OnClick(manageGardenButton, [this] { ShowGardenMenu(); });
     closeShopSub_ = OnClick(closeShop, [this] { CloseShop(); });
     teammateSub_ = OnClick(interactTeamateButton, [this] { ShowTeamateMenu(); });
-    speedSub_ = OnClick(speedButton, [this] { SpeedTime(); });
-    if (auto* b = speedButton.Get()) b->gameObject().SetActive(false);
-    ShowSpeedButton();
+    doorSub_ = OnClick(doorButton, [this] { TryOpenDoor(); });
+    DoorReady(false);
     if (auto* o = shopButton.Get())
         if (auto* b = o->GetComponent<hf::Button>()) openShopSub_ = b->onClick.Subscribe([this] { OpenShop(); });
-    moneySub_ = MoneyManager::onMoneyChange.Subscribe([this](int money, int) { MoneyChange(money); });
+    moneySub_ = MoneyManager::onMoneyChange.Subscribe([this](int money, int amount) { MoneyChange(money, amount); });
     // The money manager starts first and has told its opening balance already.
-    if (const auto* money = MoneyManager::Instance()) MoneyChange(money->GetMoneyCount());
+    if (const auto* money = MoneyManager::Instance()) MoneyChange(money->GetMoneyCount(), 0);
+    markSubs_.push_back(WeaponAttacker::onHeadShot.Subscribe([this] { HeadShot(); }));
+    markSubs_.push_back(SaveManager::onSave.Subscribe([this] { SaveWindow(); }));
+    markSubs_.push_back(SaveManager::onLoad.Subscribe([this] { ShowSpeedButton(); }));
+    markSubs_.push_back(ZombieManager::onWaveIsDestroyd.Subscribe([this] {
+        NormalDayMark();
+        SpeedAfterWave();
+    }));
+    markSubs_.push_back(FirstWaveZombie::onFinishFirstWave.Subscribe([this] { NormalDayMark(); }));
+    markSubs_.push_back(DayNightManager::onNightIsComing.Subscribe([this](int night) {
+        RedDayMark(night);
+        HideNightSpeedTimeButton(night);
+    }));
+    markSubs_.push_back(DayNightManager::onDayIsCopmming.Subscribe([this](int day) {
+        // A night without a wave (the first, which the first battle stood for) ends at dawn too.
+        NormalDayMark();
+        HideDaySpeedTimeButton(day);
+    }));
+    markSubs_.push_back(DayNightManager::onGoToShopAsshole.Subscribe([this] {
+        GoToShop();
+        GotoShop();
+    }));
+    markSubs_.push_back(TimeStarter::onReadyToSpeedTime.Subscribe([this] { ShowSpeedButton(); }));
+    markSubs_.push_back(OnClick(speedButton, [this] { SpeedTime(); }));
+    // Until the shop's lesson is done, or the speed-up lesson shows it at once.
+    ShowSpeed(false);
+    ShowSpeedButton();
+}
+
+void UIManager::DoorReady(bool ready) {
+    if (auto* b = doorButton.Get()) b->gameObject().SetActive(ready);
+}
+
+void UIManager::TryOpenDoor() { onOpenDoor.Raise(); }
+
+void UIManager::BlockDoor() { ShowKeyDescription(NeedKeyText); }
+
+void UIManager::ShowKeyDescription(const std::string& description) {
+    if (auto* t = blockDoorKeyInfo.Get()) t->text = description;
+    if (auto* o = blockDoor.Get()) {
+        // Switched off and on, so its timer starts again for a new message.
+        o->SetActive(false);
+        o->SetActive(true);
+    }
 }
 
 void UIManager::EnterGardenBed(const hf::Handle<GardenBed>& bed, bool needShow) {
@@ -105,32 +170,96 @@ void UIManager::OpenShop() {
     onShowShop.Raise();
 }
 
-void UIManager::ShowSpeedButton() {
-    if (SaveData::Has("educationshop")) ShowButtonEmmidatly();
-}
-
-void UIManager::ShowButtonEmmidatly() {
-    auto* b = speedButton.Get();
-    if (!b) return;
-    b->gameObject().SetActive(true);
-    b->color = isSpeedTime ? hf::Color{0.f, 1.f, 0.f, 1.f} : hf::Color{1.f, 1.f, 1.f, 1.f};
-}
-
-void UIManager::SpeedTime() {
-    if (auto* hub = AnalyticsEventsManager::Instance()) hub->OnSkipDay.Raise();
-    isSpeedTime = !isSpeedTime;
-    onSpeedTime.Raise(isSpeedTime);
-    ShowButtonEmmidatly();
-}
-
 void UIManager::CloseShop() {
     if (_pauseManager) _pauseManager->Pause(false);
     if (auto* p = shopPanel.Get()) p->SetActive(false);
 }
 
-void UIManager::MoneyChange(int money) {
+void UIManager::MoneyChange(int money, int amount) {
     if (auto* t = moneyText.Get()) t->text = std::to_string(money);
+    if (amount == 0) return;
+    if (auto* t = moneyAmountText.Get()) {
+        t->text = amount > 0 ? "+" + std::to_string(amount) : std::to_string(amount);
+        t->color = amount > 0 ? kGreen : kRed;
+    }
+    Reshow(moneyAmount);
 }
+
+void UIManager::HeadShot() { Reshow(headShotMark); }
+
+void UIManager::NormalDayMark() {
+    SetActive(normalDayMark, true);
+    SetActive(redDayMark, false);
+}
+
+void UIManager::RedDayMark(int) {
+    SetActive(normalDayMark, false);
+    SetActive(redDayMark, true);
+    // The flag itself goes with the night's hiding of the button, which follows.
+    if (isSpeedTime) onSpeedTime.Raise(false);
+}
+
+void UIManager::SaveWindow() {
+    const auto* zombies = ZombieManager::Instance();
+    const int wave = zombies ? zombies->curNumberWave : 0;
+    if (auto* t = savemarkNumberDay.Get()) t->text = std::to_string(wave + 1);
+    if (auto* t = savemarkCountdead.Get()) t->text = wave != 0 ? std::to_string(ZombieManager::curNumberDeadZombie) : "30";
+    Reshow(saveMark);
+}
+
+void UIManager::ShowSpeed(bool show) {
+    if (auto* b = speedButton.Get()) b->gameObject().SetActive(show);
+}
+
+void UIManager::SetSpeedTime(bool on) {
+    isSpeedTime = on;
+    onSpeedTime.Raise(on);
+    if (auto* b = speedButton.Get()) b->color = on ? kSpeedOn : kSpeedOff;
+}
+
+void UIManager::ShowSpeedButton() {
+    if (SaveData::Has("educationshop")) ShowButtonEmmidatly();
+}
+
+void UIManager::ShowButtonEmmidatly() {
+    if (auto* b = speedButton.Get()) b->color = isSpeedTime ? kSpeedOn : kSpeedOff;
+    ShowSpeed(true);
+}
+
+void UIManager::SpeedTime() {
+    if (auto* hub = AnalyticsEventsManager::Instance()) hub->OnSkipDay.Raise();
+    SetSpeedTime(!isSpeedTime);
+}
+
+void UIManager::SpeedAfterWave() {
+    if (DayNightManager::fullday <= 7) SetSpeedTime(true);
+    else if (auto* b = speedButton.Get()) b->color = kSpeedOff;
+    ShowSpeed(true);
+}
+
+void UIManager::HideNightSpeedTimeButton(int) {
+    ShowSpeed(false);
+    isSpeedTime = false;
+    onSpeedTime.Raise(false);
+}
+
+void UIManager::HideDaySpeedTimeButton(int day) {
+    ShowSpeed(false);
+    if (day == 2 || isSpeedTime) {
+        isSpeedTime = false;
+        onSpeedTime.Raise(false);
+    }
+}
+
+void UIManager::GotoShop() {
+    if (!isSpeedTime) return;
+    isSpeedTime = false;
+    onSpeedTime.Raise(false);
+    ShowSpeed(false);
+}
+
+void UIManager::GoToShop() { SetActive(goToShopObject, true); }
+void UIManager::StopGoToShop() { SetActive(goToShopObject, false); }
 
 void UIManager::Update() {
     if (hf::Input::GetKeyDown(hf::Key::Escape)) BackButton();

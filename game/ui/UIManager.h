@@ -6,6 +6,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 
+#include <string>
 #include <vector>
 
 namespace hf {
@@ -26,6 +27,8 @@ public:
     static inline hf::Event<bool> onSpeedTime{"UIManager.onSpeedTime"};
     static inline hf::Event<GardenBed*> onShowGardenMenu{"UIManager.onShowGardenMenu"};
     static inline hf::Event<> onShowShop{"UIManager.onShowShop"};
+    static inline hf::Event<> onOpenDoor{"UIManager.onOpenDoor"};
+    static constexpr const char* NeedKeyText = "You need to find the key";
     static inline hf::Event<Teammate*> onShowTeammateMenu{"UIManager.onShowTeammateMenu"};
 
     hf::Handle<CoffeeBreakWindow> coffeeBreakWindow;
@@ -39,18 +42,44 @@ public:
     hf::Handle<hf::Button> manageGardenButton, closeShop, speedButton;
     bool isSpeedTime = false;
     hf::Handle<hf::GameObject> shopButton, shopPanel;
+    hf::Handle<hf::Button> doorButton;
+    // The message panel of doors and keys; it hides itself again.
+    hf::Handle<hf::GameObject> blockDoor;
+    hf::Handle<hf::Text> blockDoorKeyInfo;
     // The bed whose zone the player entered last; the HUD only hands it on, so it never needs the
     // farm's headers.
     hf::Handle<GardenBed> currentBed;
     hf::Handle<hf::Text> moneyText;
+    // The marks; the self-hiding ones switch themselves off again.
+    hf::Handle<hf::GameObject> normalDayMark, redDayMark, headShotMark, saveMark, moneyAmount, goToShopObject;
+    hf::Handle<hf::Text> moneyAmountText, savemarkNumberDay, savemarkCountdead;
     // The teammate whose talk volume the player is in; handed on like the bed.
     hf::Handle<Teammate> currentteammate;
     hf::Handle<hf::Button> interactTeamateButton;
 
     void Construct(PauseManager* pauseManager, SceneLoader* sceneLoader);
 
-    // The balance read-out.
-    void MoneyChange(int money);
+    // The balance read-out, and the flyer telling the change unless it is 0.
+    void MoneyChange(int money, int amount);
+    void HeadShot();
+    void NormalDayMark();
+    void RedDayMark(int night);
+    // The save mark tells the night reached and the zombies killed in it.
+    void SaveWindow();
+    // The speed-time button: shown once the shop tutorial is done, or at once when the speed-up
+    // tutorial calls for it; each press switches the fast clock.
+    void ShowSpeedButton();
+    void ShowButtonEmmidatly();
+    void SpeedTime();
+    // A wave beaten in the first week speeds the day up by itself.
+    void SpeedAfterWave();
+    void HideNightSpeedTimeButton(int night);
+    void HideDaySpeedTimeButton(int day);
+    // The clock calls the player to the shop: the fast day ends so the call is not missed.
+    void GotoShop();
+    void GoToShop();
+    // The scene calls it on the first visit to the shop.
+    void StopGoToShop();
     void ShowCoffeeBreakWindow();
     // The manage-garden button follows the player on and off a bed.
     void EnterGardenBed(const hf::Handle<GardenBed>& bed, bool needShow);
@@ -62,12 +91,15 @@ public:
     // Shows the shop button; the scene links it to the shop zone's `onShopReady`.
     void ShopReady(bool show);
     void OpenShop();
-    // The speed-time button: shown once the shop tutorial is done, or at once when the speed-up
-    // tutorial calls for it; each press switches the fast clock.
-    void ShowSpeedButton();
-    void ShowButtonEmmidatly();
-    void SpeedTime();
     void CloseShop();
+    // The door button follows the player in and out of a door's zone; the scene links it to the
+    // key manager's `onDoorReady`.
+    void DoorReady(bool ready);
+    void TryOpenDoor();
+    // A locked door was tried.
+    void BlockDoor();
+    // A key picked up or its icon tapped.
+    void ShowKeyDescription(const std::string& description);
     void ShowGameOverWindow();
     // The player died: the controls and banners go, and the view fades.
     void HideSome();
@@ -94,5 +126,8 @@ private:
     hf::Routine FadeOut();
     bool dead_ = false;  // the game is over from the death on, before its window shows
     hf::Subscription gameOverSub_, deathSub_, adSub_, restartSub_, continueSub_, pauseSub_, moneySub_;
-    hf::Subscription gardenSub_, openShopSub_, closeShopSub_, speedSub_, teammateSub_;
+    hf::Subscription gardenSub_, openShopSub_, closeShopSub_, teammateSub_, doorSub_;
+    std::vector<hf::Subscription> markSubs_;
+    void SetSpeedTime(bool on);
+    void ShowSpeed(bool show);
 };

@@ -5,6 +5,7 @@ set -euo pipefail
 bin="$1"
 check="$2"
 dir="$3"
+board="$4"
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 mkdir -p "$dir"
 rm -f "$dir"/*.png "$dir"/prefs*
@@ -18,15 +19,16 @@ run "$bin" --prefs "$dir/prefs.sqlite3" --screenshot "$dir/privacy.png" --after 
   470 480 810 540    56 140  51 30 0.50 \
   0 0 200 100         12  18  14 30 0.90
 
-# Accept through the simulator on the same store, then the farm with its clock and, top left,
-# the balance in gold.
+# Accept through the simulator on the same store, then the farm with its clock, the gold day
+# mark beside it and, top left, the balance in gold.
 printf 'run 1\nclick LicenseAgreementWindow._playBtn\nrun 1\n' | "$bin" sim --prefs "$dir/prefs.sqlite3" - >/dev/null
 run "$bin" --prefs "$dir/prefs.sqlite3" --screenshot "$dir/farm.png" --after 3
 "$check" "$dir/farm.png" \
   0 100 1280 180    140 188 235 45 0.50 \
   0 650 1280 720     92 140  61 50 0.50 \
   500 20 620 76     255 255 255 40 0.05 \
-  30 42 130 74      255 214  77 40 0.20
+  30 42 130 74      255 214  77 40 0.20 \
+  400 12 480 26     184 147  52 15 0.90
 echo "screenshots ok: $dir/privacy.png $dir/farm.png"
 
 # The farm by day from behind the player, who faces the first battle with the sun ahead: the
@@ -160,12 +162,13 @@ echo "screenshot ok: $dir/game_over.png"
 # The second night: its zombies are the first night's bodies handed out again, and they come in
 # standing. The walker left of the player, by the fence, shows its blue shirt and its head where a
 # body still in its death pose would leave the grass and the night sky; the banner counts the
-# night's twelve, reddened by the bite's glow.
+# night's twelve, reddened by the bite's glow, and the red night mark stands beside the clock.
 scripted night_two
 "$check" "$dir/night_two.png" \
   425 345 442 372    14  14  30 12 0.80 \
   428 330 438 338    26  25  27  8 0.45 \
-  430 112 850 168    71  18  26 15 0.60
+  430 112 850 168    71  18  26 15 0.60 \
+  400 12 480 26     141  16  18 15 0.90
 echo "screenshot ok: $dir/night_two.png"
 
 # The house's front by day: the shadow of the straight eaves is an even band, so the wall below it
@@ -294,3 +297,64 @@ for loaded in new loaded; do
     700 600 900 700    23  41  30 12 0.80
   echo "screenshots ok: the sky at 07:00, 12:00, 19:30 and 23:00 ($loaded game)"
 done
+
+# The tool shed tried without its key, in the dim light of a loaded game's dawn: the planks nailed
+# across the door with the padlock where they cross, the message on its dark strip, and the door
+# button offered while in the zone.
+scripted locked_door
+"$check" "$dir/locked_door.png" \
+  380 140 460 180    33  38  44 15 0.90 \
+  490 150 790 172   255 214  51 40 0.10 \
+  700 400 740 420   100  28  24 25 0.50 \
+  755 425 785 455   140 115  35 25 0.60 \
+  1040 400 1090 440 108  68  38 20 0.90
+echo "screenshot ok: $dir/locked_door.png"
+
+# The boards' scene from a real board server with twelve rivals, the player fourth: gold, silver
+# and bronze medals on the first three rows, the player's row and rank in gold. Remote answers come
+# in their own time, so this picture is not compared with a simulator run.
+"$board" --store memory >"$dir/board.out" &
+board_pid=$!
+trap 'kill $board_pid 2>/dev/null || true' EXIT
+for _ in $(seq 100); do grep -q listening "$dir/board.out" && break; sleep 0.05; done
+board_url=$(sed -n 's/listening on //p' "$dir/board.out")
+printf 'Hollis 310\nMarigold 255\nJuniper_Reyes 180\nOakley 120\nTamsin 96\nBramble 75\nWren 60\nFenwick 41\nCorvina 33\nAshby 20\nLark 12\nPell 5\n' |
+  "$here/seed_board.sh" "$board_url"
+HARROWFIELD_BOARD="$board_url" run "$bin" --seed 1 --prefs "$dir/prefs-leaderboards.sqlite3" --screenshot "$dir/leaderboards.png" \
+  --script "$here/leaderboards.sim" --after 0.5 >"$dir/leaderboards.jsonl"
+kill $board_pid
+if grep '"type":"error"' "$dir/leaderboards.jsonl"; then
+  echo "leaderboards.sim: a command could not be carried out"
+  exit 1
+fi
+"$check" "$dir/leaderboards.png" \
+  238 212 258 232   255 204  38 30 0.90 \
+  238 256 258 276   199 204 214 30 0.90 \
+  238 300 258 320   204 128  64 30 0.90 \
+  350 346 432 364   255 214  77 40 0.20 \
+  350 390 432 408   255 255 255 40 0.20 \
+  1086 248 1136 276 255 214  77 40 0.20 \
+  322 160 518 164   255 214  77 20 0.90
+echo "screenshot ok: $dir/leaderboards.png"
+
+# A candidate's card over the farm: the farmer's face, the card's dark wood, the green hire button
+# and the blue hire-for-an-ad button beside it.
+scripted teammate_card
+"$check" "$dir/teammate_card.png" \
+  370 170 510 310   219 158 128 12 0.90 \
+  330 540 950 600    35  30  25 10 0.90 \
+  380 460 430 520    64 115  64 12 0.90 \
+  870 460 900 520    77  92 140 12 0.90
+echo "screenshot ok: $dir/teammate_card.png"
+
+# Two hired hands standing by the player by day: the farmer's red shirt on the right, the
+# bodyguard's dark clothes on the left, their two faces on the roster strip under the quest panel
+# and the talk button offered for them.
+scripted teammates_by_day
+"$check" "$dir/teammates_by_day.png" \
+  690 335 720 370    83  39  45 20 0.80 \
+  450 345 490 390    37  39  35 15 0.80 \
+  40 268 84 310     219 158 128 12 0.90 \
+  124 268 168 310   158 117  92 12 0.90 \
+  1030 300 1070 360  64 102 153 12 0.90
+echo "screenshot ok: $dir/teammates_by_day.png"

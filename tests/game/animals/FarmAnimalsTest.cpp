@@ -50,6 +50,18 @@ TEST(ChuckenScripts, ScaredOnTheNestItRunsAtOnceAndLaysNoEggFromThatVisit) {
     EXPECT_EQ(yard.hen->eggsLaid, 0);
 }
 
+TEST(ChuckenScripts, ScaredOnItsWayToANestItLaysNoEggAwayFromTheNests) {
+    Yard yard;
+    for (int i = 0; i < 80 && !yard.hen->isReadyToNest; ++i) yard.Run("run 0.5");
+    ASSERT_TRUE(yard.hen->isReadyToNest);
+    yard.hen->nestChancePerThousand = 0;
+    yard.Bump();
+    ASSERT_TRUE(yard.hen->isAngry);
+    // The panic and the feeding after it: every point it goes to now is a feeding point.
+    yard.Run("run 30");
+    EXPECT_EQ(yard.hen->eggsLaid, 0);
+}
+
 TEST(ChuckenScripts, ASecondBumpWhilePanickingNeitherRestartsThePanicNorReportsAgain) {
     Yard yard;
     yard.hen->nestChancePerThousand = 0;

@@ -1,6 +1,7 @@
 #include "engine/core/Scene.h"
 #include "game/GameHarness.h"
 #include "game/clock/DayNightManager.h"
+#include "game/survival/SurvivalModeZonePoint.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,10 @@ struct SkyFarm {
         game->Run("frames 8");
     }
     nlohmann::json Sky() { return game->State()["DayNightSky"]; }
-    DayNightManager& Clock() { return *game->app().runtime().scenes().ActiveScene()->FindObjectOfType<DayNightManager>(); }
+    template <typename T>
+    T& Find() {
+        return *game->app().runtime().scenes().ActiveScene()->FindObjectOfType<T>(true);
+    }
 };
 
 void ExpectSameSky(const nlohmann::json& a, const nlohmann::json& b) {
@@ -24,18 +28,23 @@ void ExpectSameSky(const nlohmann::json& a, const nlohmann::json& b) {
 }  // namespace
 
 TEST(DayNightSky, StandsStillWhileTheClockIsHeldInTheForestOrForTheShop) {
+    {
+        SkyFarm farm;
+        farm.game->Run("run 2");
+        auto& forest = farm.Find<Managers::SurvivalModeZonePoint>();
+        forest.CloseFarmZone();
+        ASSERT_TRUE(farm.Find<DayNightManager>().TimeOnPaused) << "the forest run holds the clock";
+        const auto held = farm.Sky();
+        farm.game->Run("run 5");
+        ExpectSameSky(farm.Sky(), held);
+        forest.CloseForestZone();
+        farm.game->Run("run 1");
+        EXPECT_GT(farm.Sky()["timeofDay"], held["timeofDay"]);
+    }
+    // A new farm for the shop's stop, without the forest's zombies about.
     SkyFarm farm;
-    farm.game->Run("run 2");
-    farm.Clock().OnPauseTime(true);
-    auto held = farm.Sky();
-    farm.game->Run("run 5");
-    ExpectSameSky(farm.Sky(), held);
-    farm.Clock().OnPauseTime(false);
-    farm.game->Run("run 1");
-    EXPECT_GT(farm.Sky()["timeofDay"], held["timeofDay"]);
-
     farm.game->Run("until DayNightManager.onGoToShopAsshole 1200");
-    held = farm.Sky();
+    const auto held = farm.Sky();
     EXPECT_FALSE(held["isneedUpdate"]);
     farm.game->Run("run 20");
     ExpectSameSky(farm.Sky(), held);

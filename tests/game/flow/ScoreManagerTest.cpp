@@ -1,3 +1,4 @@
+#include "engine/board/MemoryBoardStore.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/services/AnalyticsLog.h"
@@ -10,6 +11,7 @@
 #include "game/flow/ScoreManager.h"
 #include "game/player/PlayerHealth.h"
 #include "game/services/AnalyticsEventsManager.h"
+#include "game/services/OnlineLeaderBoard.h"
 #include "game/zombies/Enemy.h"
 #include "tests/game/Farm.h"
 
@@ -30,14 +32,17 @@ struct Scoreboard {
     hf::Subscription reportSub =
         hf::AnalyticsLog::onReported.Subscribe([this](const hf::AnalyticsRecord& r) { reported.push_back(r.name); });
     hf::Text *scoreText = nullptr, *bestText = nullptr, *endScore = nullptr, *endBest = nullptr;
+    std::shared_ptr<hf::BoardService> boards = std::make_shared<hf::BoardService>(std::make_shared<hf::MemoryBoardStore>());
 
     explicit Scoreboard(int storedBest) {
         SaveData::Use(store);
+        OnlineLeaderBoard::UseConnection(std::make_unique<hf::EmbeddedBoardConnection>(boards));
         if (storedBest) store.SetInt("bestscore", storedBest);
         rt.services().BindInstance(&eventLog);
         rt.services().BindInstance(&custom);
         rt.scenes().Register("Farm", {[this](hf::Scene& s) {
                                  s.CreateGameObject("AnalyticsEventsManager")->AddComponent<AnalyticsEventsManager>();
+                                 s.CreateGameObject("OnlineLeaderBoard")->AddComponent<OnlineLeaderBoard>();
                                  auto label = [&](const char* name) { return s.CreateGameObject(name)->AddComponent<hf::Text>(); };
                                  scoreText = label("Score");
                                  bestText = label("Best");
@@ -55,6 +60,12 @@ struct Scoreboard {
     ScoreManager& Score() { return *rt.scenes().ActiveScene()->FindObjectOfType<ScoreManager>(); }
     static void Kill(int n) {
         for (int i = 0; i < n; ++i) Enemy::onDeadZombie.Raise(nullptr);
+    }
+    // The all-time board's score of the one player on it; -1 with none.
+    double Submitted() {
+        for (int i = 0; i < 6; ++i) rt.Frame(1.f / 60.f);
+        const auto page = boards->Page("Global_Leaderboard", 0, 10);
+        return page.ok() && page.value().entries.size() == 1 ? page.value().entries[0].score : -1;
     }
     std::vector<std::string> Labels() const { return {scoreText->text, bestText->text, endScore->text, endBest->text}; }
 };
@@ -84,11 +95,11 @@ TEST(ScoreManager, DyingWithANewBestShowsAndReportsItOnceAndAlwaysSubmitsTheStor
         int storedBest, kills;
         std::vector<std::string> reported;
         std::string endBest;
-        const char* submitted;
+        double submitted;
     } cases[] = {
-        {3, 5, {"bestScore_5"}, "5", "OnlineLeaderBoard: the boards come later; best score 5 not sent"},
-        {9, 5, {}, "9", "OnlineLeaderBoard: the boards come later; best score 9 not sent"},
-        {5, 5, {}, "5", "OnlineLeaderBoard: the boards come later; best score 5 not sent"},
+        {3, 5, {"bestScore_5"}, "5", 5},
+        {9, 5, {}, "9", 9},
+        {5, 5, {}, "5", 5},
     };
     for (auto& c : cases) {
         Scoreboard board(c.storedBest);
@@ -98,7 +109,7 @@ TEST(ScoreManager, DyingWithANewBestShowsAndReportsItOnceAndAlwaysSubmitsTheStor
         EXPECT_EQ(board.reported, c.reported) << c.storedBest;
         EXPECT_EQ(board.endBest->text, c.endBest) << c.storedBest;
         EXPECT_EQ(board.store.GetInt("bestscore"), std::max(c.storedBest, c.kills));
-        EXPECT_TRUE(log.Contains(c.submitted)) << c.storedBest;
+        EXPECT_EQ(board.Submitted(), c.submitted) << c.storedBest;
     }
 }
 

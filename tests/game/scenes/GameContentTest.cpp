@@ -69,6 +69,8 @@ TEST(GameContent, AFaultyFileStopsStartUpNamingTheFileAndField) {
         {"clock.json", "", "the file is missing"},
         {"app.json", R"j({"gameTitle":"Harrowfield","privacyPolicyUrl":"javascript:alert(1)"})j",
          "privacyPolicyUrl must be an https address"},
+        {"app.json", R"j({"gameTitle":"Harrowfield","privacyPolicyUrl":"https://a.example","storePageUrl":"file:///etc/passwd"})j",
+         "storePageUrl must be an https address"},
         // A quest nothing can finish would hold up every quest after it.
         {"quests.json", Quests(R"({"id":"t","typeTask":"HeadShots","subTask":"HeadShot","taskCount":3,"description1":"a","description2":"b"})"),
          "quests[0].taskList[0].typeTask HeadShots has no progress source"},

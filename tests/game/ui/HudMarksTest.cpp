@@ -1,0 +1,153 @@
+#include "game/clock/DayNightManager.h"
+#include "game/core/SaveManager.h"
+#include "game/economy/MoneyManager.h"
+#include "game/shop/ShopManager.h"
+#include "game/ui/UIManager.h"
+#include "game/weapons/WeaponAttacker.h"
+#include "game/zombies/ZombieManager.h"
+#include "tests/game/Farm.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+using gametest::Farm;
+
+// A player past the shop's lesson, who has the speed button.
+void ShopLessonDone(hf::MemoryPreferenceStore& s) {
+    s.SetInt("educationFinish", 1);
+    s.SetInt("educationshop", 1);
+}
+
+struct SpeedCalls {
+    std::vector<bool> calls;
+    hf::Subscription sub = UIManager::onSpeedTime.Subscribe([this](bool on) { calls.push_back(on); });
+};
+
+TEST(HudMarks, TheMoneyFlyerTellsTheSignedChangeAndNothingForZero) {
+    const struct {
+        int amount;
+        bool flyer;
+        const char* text;
+    } cases[] = {{50, true, "+50"}, {-30, true, "-30"}, {0, false, ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.amount);
+        Farm farm;
+        auto* money = farm.Find<MoneyManager>();
+        const int before = money->GetMoneyCount();
+        if (c.amount >= 0) money->AddMoney(c.amount);
+        else money->SpendMoney(-c.amount);
+        farm.Run("frames 1");
+        EXPECT_EQ(farm.TextOf("UIManager.moneyText"), std::to_string(before + c.amount));
+        EXPECT_EQ(farm.Visible("UIManager.moneyAmountText"), c.flyer);
+        if (c.flyer) {
+            EXPECT_EQ(farm.TextOf("UIManager.moneyAmountText"), c.text);
+        }
+    }
+}
+
+TEST(HudMarks, ASelfHidingMarkShownAgainCountsItsTimeFromTheLastShowing) {
+    Farm farm;
+    const float shows = GameContent::Get().hud.headShotMarkSeconds;
+    WeaponAttacker::onHeadShot.Raise();
+    farm.Run("run " + std::to_string(shows * 0.75f));
+    EXPECT_TRUE(farm.Visible("UIManager.headShotMark"));
+    WeaponAttacker::onHeadShot.Raise();
+    farm.Run("run " + std::to_string(shows * 0.75f));
+    EXPECT_TRUE(farm.Visible("UIManager.headShotMark")) << "the first showing's time is up, the second's is not";
+    farm.Run("run " + std::to_string(shows * 0.5f));
+    EXPECT_FALSE(farm.Visible("UIManager.headShotMark"));
+}
+
+TEST(HudMarks, TheSaveMarkTellsTheNightAndTheKillsAndThirtyBeforeTheFirstWave) {
+    const struct {
+        int wave, dead;
+        const char *day, *killed;
+    } cases[] = {{0, 4, "1", "30"}, {3, 7, "4", "7"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.wave);
+        Farm farm;
+        EXPECT_FALSE(farm.Visible("UIManager.saveMark"));
+        farm.Find<ZombieManager>()->curNumberWave = c.wave;
+        ZombieManager::curNumberDeadZombie = c.dead;
+        SaveManager::onSave.Raise();
+        farm.Run("frames 1");
+        EXPECT_TRUE(farm.Visible("UIManager.saveMark"));
+        EXPECT_EQ(farm.TextOf("UIManager.savemarkNumberDay"), c.day);
+        EXPECT_EQ(farm.TextOf("UIManager.savemarkCountdead"), c.killed);
+        farm.Run("run " + std::to_string(GameContent::Get().hud.saveMarkSeconds + 0.1f));
+        EXPECT_FALSE(farm.Visible("UIManager.saveMark"));
+    }
+}
+
+// Night turns the mark red and takes the fast clock away; a beaten wave in the first week brings
+// the day mark back with the clock running fast by itself, which the button then stops.
+TEST(HudMarks, DayAndNightMarksAndTheSpeedButtonFollowTheClockAndTheWaves) {
+    Farm farm(ShopLessonDone);
+    auto* ui = farm.Find<UIManager>();
+    EXPECT_TRUE(farm.Visible("UIManager.normalDayMark"));
+    EXPECT_FALSE(farm.Visible("UIManager.redDayMark"));
+    ASSERT_TRUE(farm.Visible("UIManager.speedButton"));
+
+    SpeedCalls speed;
+    farm.Run("click UIManager.speedButton");
+    EXPECT_TRUE(ui->isSpeedTime);
+    DayNightManager::onNightIsComing.Raise(1);
+    farm.Run("frames 1");
+    EXPECT_FALSE(farm.Visible("UIManager.normalDayMark"));
+    EXPECT_TRUE(farm.Visible("UIManager.redDayMark"));
+    EXPECT_FALSE(farm.Visible("UIManager.speedButton"));
+    EXPECT_FALSE(ui->isSpeedTime);
+    ASSERT_FALSE(speed.calls.empty());
+    EXPECT_FALSE(speed.calls.back());
+
+    DayNightManager::fullday = 3;
+    ZombieManager::onWaveIsDestroyd.Raise();
+    farm.Run("frames 1");
+    EXPECT_TRUE(farm.Visible("UIManager.normalDayMark"));
+    EXPECT_FALSE(farm.Visible("UIManager.redDayMark"));
+    EXPECT_TRUE(farm.Visible("UIManager.speedButton"));
+    EXPECT_TRUE(ui->isSpeedTime);
+    EXPECT_TRUE(speed.calls.back());
+    farm.Run("click UIManager.speedButton");
+    EXPECT_FALSE(ui->isSpeedTime);
+    EXPECT_FALSE(speed.calls.back());
+
+    // After the first week a beaten wave shows the button but leaves the clock alone.
+    DayNightManager::fullday = 8;
+    speed.calls.clear();
+    ZombieManager::onWaveIsDestroyd.Raise();
+    farm.Run("frames 1");
+    EXPECT_TRUE(farm.Visible("UIManager.speedButton"));
+    EXPECT_FALSE(ui->isSpeedTime);
+    EXPECT_TRUE(speed.calls.empty());
+}
+
+TEST(HudMarks, TheSecondMorningStopsTheFastClock) {
+    Farm farm(ShopLessonDone);
+    auto* ui = farm.Find<UIManager>();
+    farm.Run("click UIManager.speedButton");
+    DayNightManager::onDayIsCopmming.Raise(2);
+    farm.Run("frames 1");
+    EXPECT_FALSE(ui->isSpeedTime);
+    EXPECT_FALSE(farm.Visible("UIManager.speedButton"));
+}
+
+TEST(HudMarks, TheShopCallShowsTheHintAndEndsTheFastClockUntilTheFirstVisit) {
+    Farm farm(ShopLessonDone);
+    auto* ui = farm.Find<UIManager>();
+    farm.Run("click UIManager.speedButton");
+    ASSERT_TRUE(ui->isSpeedTime);
+    DayNightManager::onGoToShopAsshole.Raise();
+    farm.Run("frames 1");
+    EXPECT_TRUE(farm.Visible("UIManager.goToShopObject"));
+    EXPECT_FALSE(ui->isSpeedTime);
+    EXPECT_FALSE(farm.Visible("UIManager.speedButton"));
+    ShopManager::onFirstVisit.Raise();
+    farm.Run("frames 1");
+    EXPECT_FALSE(farm.Visible("UIManager.goToShopObject"));
+}
+
+}  // namespace
