@@ -22,7 +22,7 @@ namespace {
 
 using namespace zombiebench;
 
-double g_rawBefore = 0.0, g_rawAfter = 0.0, g_bareFrame = 0.0;  // s per frame
+double g_rawBefore = 0.0, g_bareFrame = 0.0, g_teamFrame = 0.0;  // s per frame
 
 std::vector<Enemy*> Horde(Farm& farm) {
     const auto& data = gametest::Content().zombies;
@@ -79,18 +79,22 @@ void BM_ZombieFrameWithTeammates(benchmark::State& state) {
         if (auto* rifle = t->gameObject().GetComponent<Character>()->weaponCharacter)
             subs.push_back(rifle->onShot.Subscribe([&shots] { ++shots; }));
     }
-    const double frame = Measure(state, farm, horde);
+    g_teamFrame = Measure(state, farm, horde);
     state.counters["shots"] = shots;
-    if (g_bareFrame > 0.0) state.counters["over_frame_alone"] = frame / g_bareFrame;
-    const double raw = g_rawBefore > 0.0 ? g_rawBefore : 0.0;
-    if (raw > 0.0) state.counters["frame_per_raw_crowd"] = frame / raw;
+    if (g_bareFrame > 0.0) state.counters["over_frame_alone"] = g_teamFrame / g_bareFrame;
+    if (g_rawBefore > 0.0) state.counters["frame_per_raw_crowd"] = g_teamFrame / g_rawBefore;
     if (shots == 0) state.SkipWithError("the bodyguards never fired");
 }
 BENCHMARK(BM_ZombieFrameWithTeammates)->Iterations(kMeasuredFrames)->Unit(benchmark::kMillisecond);
 
+// Both frames against the mean of the baselines run before and after them.
 void BM_RawCrowdAfter(benchmark::State& state) {
-    g_rawAfter = RunRawCrowd(state);
-    if (g_rawBefore > 0.0) state.counters["after_per_before"] = g_rawAfter / g_rawBefore;
+    const double after = RunRawCrowd(state);
+    if (g_rawBefore <= 0.0) return;
+    const double raw = 0.5 * (g_rawBefore + after);
+    state.counters["after_per_before"] = after / g_rawBefore;
+    state.counters["alone_per_raw_crowd"] = g_bareFrame / raw;
+    state.counters["with_teammates_per_raw_crowd"] = g_teamFrame / raw;
 }
 BENCHMARK(BM_RawCrowdAfter)->Iterations(kMeasuredFrames)->Unit(benchmark::kMillisecond);
 

@@ -192,14 +192,6 @@ hf::Template HitTemplate(const ShotEffectsData& effects, std::size_t i) {
             }};
 }
 
-hf::GameObject* Finder(hf::Scene& scene, hf::Transform& root, const char* name, float radius) {
-    auto* o = Pivot(scene, root, name, {0.f, kChest, 0.f});
-    auto* sphere = o->AddComponent<hf::SphereCollider>();
-    sphere->isTrigger = true;
-    sphere->radius = radius;
-    return o;
-}
-
 void AddStates(Character& c, const TeamMatesData& data) {
     auto idle = std::make_unique<IdleShopState>();
     idle->waittime = data.waittime;
@@ -288,9 +280,8 @@ Teammate* BuildTeammate(hf::Scene& scene, hf::Transform& parent, const TeamMateD
         pose->motions[clip] = MotionOf(motion);
 
     if (mate.typeTeammate == TypeTeammate::farmer) {
-        auto* radarObject = Finder(scene, t, "CollectRadar", data.collectRadius);
-        auto* radar = radarObject->AddComponent<CharacterCollectRadar>();
-        radar->sphereCollider = radarObject->GetComponent<hf::SphereCollider>();
+        auto* radar = Pivot(scene, t, "CollectRadar", {0.f, kChest, 0.f})->AddComponent<CharacterCollectRadar>();
+        radar->radius = data.collectRadius;
         character->characterCollectRadar = radar;
         auto* basket = Pivot(scene, t, "Inventory", {0.f, 0.5f, 0.f});
         auto* reach = basket->AddComponent<hf::SphereCollider>();
@@ -298,9 +289,8 @@ Teammate* BuildTeammate(hf::Scene& scene, hf::Transform& parent, const TeamMateD
         reach->radius = data.inventoryRadius;
         character->characterInventory = basket->AddComponent<CharacterInventory>();
     } else {
-        auto* rangeObject = Finder(scene, t, "AttackRadius", data.attackRadius);
-        auto* range = rangeObject->AddComponent<CharacterAttackRadius>();
-        range->sphereCollider = rangeObject->GetComponent<hf::SphereCollider>();
+        auto* range = Pivot(scene, t, "AttackRadius", {0.f, kChest, 0.f})->AddComponent<CharacterAttackRadius>();
+        range->radius = data.attackRadius;
         character->characterAttackRadius = range;
         hf::GameObject* back = o->FindChild("Body");
         auto* slung = Rifle(scene, back ? back->transform() : t, "RifleOnBack");

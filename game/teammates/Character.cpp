@@ -162,8 +162,10 @@ void Character::DamageToTarget() {
 }
 
 void Character::PlayAudio(const std::string& clip, bool islooping, float volume) {
-    if (!audio || clip.empty()) return;
+    if (!audio) return;
+    // A new sound, or none, ends the one before: the stroll's steps do not go on while he stands.
     audio->Stop();
+    if (clip.empty()) return;
     audio->loop = islooping;
     audio->volume = volume;
     audio->clip = FindSound(services_, clip);

@@ -2,8 +2,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/physics/SphereCollider.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "game/zombies/Enemy.h"
+#include "game/zombies/EnemyLayers.h"
 
 #include <algorithm>
 
@@ -16,23 +18,32 @@ Enemy* EnemyOf(hf::Collider& collider) {
 }
 }  // namespace
 
-void CharacterAttackRadius::Awake() {
-    deadSub_ = Enemy::onDeadZombie.Subscribe([this](Enemy* e) { Remove(e); });
-    if (sphereCollider) sphereCollider->SetEnabled(false);
-}
+void CharacterAttackRadius::Awake() { deadSub_ = Enemy::onDeadZombie.Subscribe([this](Enemy* e) { Remove(e); }); }
 
-void CharacterAttackRadius::OnTriggerEnter(hf::Collider& other) {
-    if (!other.CompareTag("Enemy")) return;
-    Enemy* e = EnemyOf(other);
+void CharacterAttackRadius::Enter(hf::Collider& body) {
+    if (!body.CompareTag("Enemy")) return;
+    Enemy* e = EnemyOf(body);
     if (!e || e->IsDead()) return;
     if (std::any_of(enemies.begin(), enemies.end(), [e](const hf::Handle<Enemy>& h) { return h.Get() == e; })) return;
     enemies.emplace_back(e);
 }
 
 // Looked up like on entry: a zombie that walks out of range is no longer a target.
-void CharacterAttackRadius::OnTriggerExit(hf::Collider& other) {
-    if (!other.CompareTag("Enemy")) return;
-    if (Enemy* e = EnemyOf(other)) Remove(e);
+void CharacterAttackRadius::Exit(hf::Collider& body) {
+    if (!body.CompareTag("Enemy")) return;
+    if (Enemy* e = EnemyOf(body)) Remove(e);
+}
+
+void CharacterAttackRadius::Sweep() {
+    hf::Physics::OverlapSphere(transform().TransformPoint(center), radius, touching_, 1u << EnemyLayers::Body,
+                               hf::QueryTriggerInteraction::Ignore);
+    inside_.clear();
+    for (hf::Collider* c : touching_) {
+        if (!c->CompareTag("Enemy")) continue;
+        if (Enemy* e = EnemyOf(*c)) inside_.push_back(e);
+        Enter(*c);
+    }
+    std::erase_if(enemies, [this](const hf::Handle<Enemy>& h) { return std::find(inside_.begin(), inside_.end(), h.Get()) == inside_.end(); });
 }
 
 void CharacterAttackRadius::Remove(const Enemy* enemy) {
@@ -56,14 +67,12 @@ Enemy* CharacterAttackRadius::Nearest(const glm::vec3& from) {
 
 void CharacterAttackRadius::Activate() {
     isActive = true;
-    if (sphereCollider) sphereCollider->SetEnabled(true);
     StopRoutine(finder_);
     finder_ = StartRoutine(Finder());
 }
 
 void CharacterAttackRadius::Deactivate() {
     isActive = false;
-    if (sphereCollider) sphereCollider->SetEnabled(false);
     enemies.clear();
     StopRoutine(finder_);
     finder_ = 0;
@@ -72,6 +81,7 @@ void CharacterAttackRadius::Deactivate() {
 hf::Routine CharacterAttackRadius::Finder() {
     for (;;) {
         co_await hf::WaitSeconds(FinderPeriod);
+        Sweep();
         Enemy* e = Nearest(transform().position());
         if (!e) {
             onRelax.Raise();

@@ -1,7 +1,8 @@
 #pragma once
 // A bodyguard's range: the live zombies within its sphere, and every 0.3 s the nearest of them
 // (the earliest found on a tie), or word that there is none. A zombie that dies leaves the list
-// at once.
+// at once. The sphere is swept for zombie bodies at each look rather than kept as a trigger
+// volume, which would test every body near it at every physics step.
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
@@ -11,7 +12,7 @@
 #include <vector>
 
 namespace hf {
-class SphereCollider;
+class Collider;
 }
 class Enemy;
 
@@ -21,7 +22,8 @@ public:
 
     std::vector<hf::Handle<Enemy>> enemies;  // in the order they came in
     hf::Handle<Enemy> nearestTarget;
-    hf::SphereCollider* sphereCollider = nullptr;  // part of this object
+    glm::vec3 center{0.f};  // m, local
+    float radius = 16.f;    // m
     bool isActive = false;
     hf::Event<Enemy*> onAttack{"CharacterAttackRadius.onAttack"};
     hf::Event<> onRelax{"CharacterAttackRadius.onRelax"};
@@ -30,12 +32,18 @@ public:
     void Deactivate();
     Enemy* Nearest(const glm::vec3& from);
 
+    // A zombie's body came into the sphere or left it.
+    void Enter(hf::Collider& body);
+    void Exit(hf::Collider& body);
+    // Lists the zombies whose bodies the sphere touches now, in the order they came in.
+    void Sweep();
+
     void Awake() override;
-    void OnTriggerEnter(hf::Collider& other) override;
-    void OnTriggerExit(hf::Collider& other) override;
 
 private:
     void Remove(const Enemy* enemy);
+    std::vector<hf::Collider*> touching_;
+    std::vector<Enemy*> inside_;
     hf::Routine Finder();
     hf::RoutineId finder_ = 0;
     hf::Subscription deadSub_;

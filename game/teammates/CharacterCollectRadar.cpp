@@ -1,7 +1,8 @@
 #include "game/teammates/CharacterCollectRadar.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/physics/SphereCollider.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "game/clock/DayNightManager.h"
 #include "game/player/VegetablesItem.h"
 
@@ -18,7 +19,11 @@ VegetablesItem* VegetableOf(hf::Collider& collider) {
 void CharacterCollectRadar::Awake() {
     takeSub_ = VegetablesItem::onTakeVegetable.Subscribe([this](VegetablesItem* v, hf::GameObject*, bool) { Remove(v); });
     daySub_ = DayNightManager::onDayIsCopmming.Subscribe([this](int) { vegetables.clear(); });
-    if (sphereCollider) sphereCollider->SetEnabled(false);
+}
+
+void CharacterCollectRadar::Sweep() {
+    hf::Physics::OverlapSphere(transform().TransformPoint(center), radius, touching_, hf::kAllLayers, hf::QueryTriggerInteraction::Collide);
+    for (hf::Collider* c : touching_) Touch(*c);
 }
 
 void CharacterCollectRadar::Touch(hf::Collider& other) {
@@ -49,7 +54,6 @@ VegetablesItem* CharacterCollectRadar::Nearest(const glm::vec3& from) {
 
 void CharacterCollectRadar::Activate() {
     isActive = true;
-    if (sphereCollider) sphereCollider->SetEnabled(true);
     vegetables.clear();
     StopRoutine(finder_);
     finder_ = StartRoutine(Finder());
@@ -57,7 +61,6 @@ void CharacterCollectRadar::Activate() {
 
 void CharacterCollectRadar::Deactivate() {
     isActive = false;
-    if (sphereCollider) sphereCollider->SetEnabled(false);
     vegetables.clear();
     Stop();
 }
@@ -70,6 +73,7 @@ void CharacterCollectRadar::Stop() {
 hf::Routine CharacterCollectRadar::Finder() {
     for (;;) {
         co_await hf::WaitSeconds(FinderPeriod);
+        Sweep();
         VegetablesItem* v = Nearest(transform().position());
         if (!v) {
             onRelax.Raise();

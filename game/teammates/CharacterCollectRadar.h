@@ -1,6 +1,7 @@
 #pragma once
-// A farmer's radar: the ripe vegetables within its sphere, and every tenth of a second the
-// nearest of them (the earliest found on a tie), or word that there is none.
+// A farmer's radar: the ripe vegetables that have come within its sphere, and every tenth of a
+// second the nearest of them (the earliest found on a tie), or word that there is none. The
+// sphere is swept at each look rather than kept as a trigger volume tested at every physics step.
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
@@ -10,7 +11,7 @@
 #include <vector>
 
 namespace hf {
-class SphereCollider;
+class Collider;
 }
 class VegetablesItem;
 
@@ -20,7 +21,8 @@ public:
 
     std::vector<hf::Handle<VegetablesItem>> vegetables;  // in the order they were found
     hf::Handle<VegetablesItem> nearestTarget;
-    hf::SphereCollider* sphereCollider = nullptr;  // part of this object
+    glm::vec3 center{0.f};  // m, local
+    float radius = 10.f;    // m
     bool isActive = false;
     hf::Event<VegetablesItem*> onFindVegetables{"CharacterCollectRadar.onFindVegetables"};
     hf::Event<> onRelax{"CharacterCollectRadar.onRelax"};
@@ -32,12 +34,14 @@ public:
     // The nearest listed vegetable to `from`; null with none.
     VegetablesItem* Nearest(const glm::vec3& from);
 
+    // A pickup is in the sphere: a ripe vegetable is listed once.
+    void Touch(hf::Collider& other);
+    void Sweep();
+
     void Awake() override;
-    void OnTriggerEnter(hf::Collider& other) override { Touch(other); }
-    void OnTriggerStay(hf::Collider& other) override { Touch(other); }
 
 private:
-    void Touch(hf::Collider& other);
+    std::vector<hf::Collider*> touching_;
     void Remove(const VegetablesItem* item);
     hf::Routine Finder();
     hf::RoutineId finder_ = 0;

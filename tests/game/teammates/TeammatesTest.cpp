@@ -257,8 +257,8 @@ TEST(Teammates, TheRadarPicksTheNearestVegetableAndTheEarliestFoundOnATie) {
     crop[2]->transform().SetPosition(from + glm::vec3(0.f, 0.f, 3.f));
     for (auto [order, expected] : {std::pair{std::vector<int>{1, 0, 2}, 1}, std::pair{std::vector<int>{2, 0, 1}, 0}}) {
         radar.vegetables.clear();
-        for (int i : order) radar.OnTriggerEnter(*crop[static_cast<std::size_t>(i)]->coll);
-        radar.OnTriggerStay(*crop[static_cast<std::size_t>(order[0])]->coll);
+        for (int i : order) radar.Touch(*crop[static_cast<std::size_t>(i)]->coll);
+        radar.Touch(*crop[static_cast<std::size_t>(order[0])]->coll);
         EXPECT_EQ(radar.vegetables.size(), 3u) << "a vegetable staying in the radar is listed once";
         EXPECT_EQ(radar.Nearest(from), crop[static_cast<std::size_t>(expected)]);
     }
@@ -352,17 +352,26 @@ TEST(Teammates, ADeadZombieLeavesEveryBodyguardsListAtOnce) {
     Enemy* a = team.Zombie({30.f, 0.f, 30.f});
     Enemy* b = team.Zombie({32.f, 0.f, 30.f});
     for (int i : {kDuke, kMarta})
-        for (Enemy* e : {a, b}) team.Guy(i).characterAttackRadius->OnTriggerEnter(Team::BodyOf(*e));
+        for (Enemy* e : {a, b}) team.Guy(i).characterAttackRadius->Enter(Team::BodyOf(*e));
     a->Dead();
     for (int i : {kDuke, kMarta}) {
         const auto& list = team.Guy(i).characterAttackRadius->enemies;
         ASSERT_EQ(list.size(), 1u);
         EXPECT_EQ(list[0].Get(), b);
-        team.Guy(i).characterAttackRadius->OnTriggerEnter(Team::BodyOf(*a));
+        team.Guy(i).characterAttackRadius->Enter(Team::BodyOf(*a));
         EXPECT_EQ(list.size(), 1u) << "a dead zombie is not taken in again";
-        team.Guy(i).characterAttackRadius->OnTriggerExit(Team::BodyOf(*b));
+        team.Guy(i).characterAttackRadius->Exit(Team::BodyOf(*b));
         EXPECT_TRUE(list.empty()) << "a zombie walking out of range is no target";
     }
+
+    // Each look sweeps the sphere: the bodies in it now are listed, the ones gone out are dropped.
+    CharacterAttackRadius& range = *team.Guy(kDuke).characterAttackRadius;
+    range.Enter(Team::BodyOf(*b));
+    Enemy* near = team.Zombie(team.Mate(kDuke).transform().position() + glm::vec3(6.f, 0.f, 0.f));
+    team.Run("run 1.2");  // a zombie's body can be touched from its first second on
+    range.Sweep();
+    ASSERT_EQ(range.enemies.size(), 1u);
+    EXPECT_EQ(range.enemies[0].Get(), near);
 }
 
 TEST(Teammates, TheGateOpensForATeammateAndClosesItself6sLater) {
