@@ -1,10 +1,11 @@
 // harrowfield-board: the leaderboard service as its own program.
-//   harrowfield-board [--host H] [--port P] [--store redis://HOST:PORT|memory] [--max-score N]
+//   harrowfield-board [--host H] [--port P] [--store redis://HOST:PORT|sqlite:FILE|memory] [--max-score N]
 //                     [--rate N] [--cert FILE --key FILE]
 // Prints "listening on http(s)://H:P" once it serves; SIGINT or SIGTERM stop it.
 #include "engine/board/BoardHttpServer.h"
 #include "engine/board/MemoryBoardStore.h"
 #include "engine/board/RedisBoardStore.h"
+#include "engine/board/SqliteBoardStore.h"
 
 #include <csignal>
 #include <charconv>
@@ -15,7 +16,7 @@
 namespace {
 int Usage(const std::string& why) {
     std::cerr << "harrowfield-board: " << why << "\n"
-              << "usage: harrowfield-board [--host H] [--port P] [--store redis://HOST:PORT|memory] [--max-score N]"
+              << "usage: harrowfield-board [--host H] [--port P] [--store redis://HOST:PORT|sqlite:FILE|memory] [--max-score N]"
                  " [--rate N] [--cert FILE --key FILE]\n";
     return 2;
 }
@@ -50,9 +51,10 @@ int main(int argc, char** argv) {
     int redisPort = 0;
     try {
         if (store == "memory") boards = std::make_shared<hf::MemoryBoardStore>();
+        else if (store.rfind("sqlite:", 0) == 0 && store.size() > 7) boards = std::make_shared<hf::SqliteBoardStore>(store.substr(7));
         else if (hf::RedisBoardStore::ParseAddress(store, redisHost, redisPort))
             boards = std::make_shared<hf::RedisBoardStore>(redisHost, redisPort);
-        else return Usage("--store must be memory or redis://HOST:PORT");
+        else return Usage("--store must be memory, sqlite:FILE or redis://HOST:PORT");
     } catch (const hf::BoardStoreError& e) {
         std::cerr << "harrowfield-board: " << e.what() << "\n";
         return 1;

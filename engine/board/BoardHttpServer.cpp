@@ -1,6 +1,8 @@
 #include "engine/board/BoardHttpServer.h"
 
 #include "engine/board/BoardJson.h"
+#include "engine/board/BoardNames.h"
+#include "engine/board/BoardWebPages.h"
 
 #include <httplib.h>
 
@@ -98,6 +100,11 @@ bool BoardHttpServer::Bind(std::string& error) {
     auto& server = *impl_->server;
     auto service = impl_->service;
     server.set_tcp_nodelay(true);
+    // Each keep-alive client holds a thread while connected: enough of them that a crowd of
+    // players does not queue behind the first few.
+    const std::size_t threads = settings_.threads;
+    server.new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
+    server.set_keep_alive_max_count(1000);
     server.set_payload_max_length(settings_.maxBodyBytes);
     server.set_read_timeout(5);
     server.set_write_timeout(5);
@@ -142,6 +149,29 @@ bool BoardHttpServer::Bind(std::string& error) {
         if (!PageQuery(req, res, offset, limit)) return;
         Send(res, service->VersionPage(req.matches[1].str(), req.matches[2].str(), offset, limit));
     });
+
+    // The public page: a proxy may keep it a few seconds, so a busy board is not rendered per visitor.
+    auto page = [service](const httplib::Request& req, httplib::Response& res, const std::string& board) {
+        const std::string query = req.get_param_value("q");
+        if (query.size() > 4 * MaxBoardNameLength) return SendError(res, 400, "the name looked for is too long");
+        const WebPage web = BoardWebPages::Board(*service, board, req.get_param_value("version"), query);
+        res.status = web.status;
+        res.set_header("Content-Security-Policy", BoardWebPages::Policy);
+        res.set_header("X-Content-Type-Options", "nosniff");
+        res.set_header("Cache-Control", "public, max-age=15");
+        res.set_content(web.body, "text/html; charset=utf-8");
+    };
+    server.Get("/", [page](const httplib::Request& req, httplib::Response& res) { page(req, res, "Global_Leaderboard"); });
+    server.Get(R"(/boards/([A-Za-z_]{1,64}))", [page](const httplib::Request& req, httplib::Response& res) { page(req, res, req.matches[1]); });
+    auto asset = [](const std::string& body, const char* type) {
+        return [body, type](const httplib::Request&, httplib::Response& res) {
+            res.set_header("Cache-Control", "public, max-age=3600");
+            res.set_header("X-Content-Type-Options", "nosniff");
+            res.set_content(body, type);
+        };
+    };
+    server.Get("/board.css", asset(BoardWebPages::Style(), "text/css; charset=utf-8"));
+    server.Get("/board.js", asset(BoardWebPages::Script(), "text/javascript; charset=utf-8"));
 
     port_ = settings_.port == 0 ? server.bind_to_any_port(settings_.host) : (server.bind_to_port(settings_.host, settings_.port) ? settings_.port : -1);
     if (port_ <= 0) {

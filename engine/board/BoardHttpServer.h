@@ -22,6 +22,7 @@ struct BoardServerSettings {
     int port = 0;  // 0: any free port (see port())
     std::string certificateFile, keyFile;  // both set: HTTPS
     std::size_t maxBodyBytes = 4096;
+    std::size_t threads = 64;  // connections served at once
 };
 
 class BoardHttpServer {

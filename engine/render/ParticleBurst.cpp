@@ -13,10 +13,11 @@
 namespace hf {
 namespace {
 // Uniform over the cap of the unit sphere within `maxAngle` of +Z.
-glm::vec3 DirectionInCap(float maxAngleDegrees) {
+template <typename Draw>
+glm::vec3 DirectionInCap(float maxAngleDegrees, Draw& draw) {
     const float cosMax = std::cos(glm::radians(std::clamp(maxAngleDegrees, 0.f, 180.f)));
-    const float z = Random::Range(cosMax, 1.f);
-    const float phi = Random::Range(0.f, glm::two_pi<float>());
+    const float z = draw(cosMax, 1.f);
+    const float phi = draw(0.f, glm::two_pi<float>());
     const float r = std::sqrt(std::max(0.f, 1.f - z * z));
     return {r * std::cos(phi), r * std::sin(phi), z};
 }
@@ -40,14 +41,16 @@ const std::vector<ParticleBurst*>& ParticleBurst::All() { return EnabledOfRun<Pa
 void ParticleBurst::Play() {
     const glm::vec3 origin = transform().position();
     const glm::quat rotation = transform().rotation();
+    RandomStream* own = randomStream.get();
+    auto draw = [own](float lo, float hi) { return own ? own->Range(lo, hi) : Random::Range(lo, hi); };
     for (int i = 0; i < count; ++i) {
         // One fixed order of draws per particle keeps a seeded burst the same everywhere.
-        const glm::vec3 local = DirectionInCap(shape == EmitShape::Sphere ? 180.f : coneAngle);
+        const glm::vec3 local = DirectionInCap(shape == EmitShape::Sphere ? 180.f : coneAngle, draw);
         Particle p;
         p.position = origin;
-        p.velocity = rotation * local * Random::Range(minSpeed, maxSpeed);
-        p.lifetime = std::max(Random::Range(minLifetime, maxLifetime), 1e-3f);
-        p.size = Random::Range(minSize, maxSize);
+        p.velocity = rotation * local * draw(minSpeed, maxSpeed);
+        p.lifetime = std::max(draw(minLifetime, maxLifetime), 1e-3f);
+        p.size = draw(minSize, maxSize);
         particles_.push_back(p);
     }
 }

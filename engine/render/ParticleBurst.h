@@ -6,9 +6,12 @@
 // game freezes them. The burst stops by itself once the last particle has died. The renderer
 // draws them as round camera-facing quads; without a window they are still simulated.
 #include "engine/core/Component.h"
+#include "engine/core/Random.h"
 #include "engine/render/Color.h"
 
 #include <glm/glm.hpp>
+
+#include <memory>
 
 #include <vector>
 
@@ -42,6 +45,8 @@ public:
     float minLifetime = 0.4f, maxLifetime = 0.8f;  // s
     bool fadeOut = true;                         // alpha falls to 0 over each particle's life
     bool playOnEnable = false;                   // a pooled effect bursts each time it is taken
+    // Draws from this instead of hf::Random when set: effects added later keep the game's draws.
+    std::shared_ptr<RandomStream> randomStream;
 
     // Adds a burst to any particles still flying.
     void Play();

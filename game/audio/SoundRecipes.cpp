@@ -329,6 +329,48 @@ Samples DogWhine(int rate) {
     return r.out;
 }
 
+// A little tune for the radio: plucked notes (semitones from A 220 Hz, -99 a rest) over a soft
+// bass on every other beat, a touch of hiss for the speaker.
+Samples Tune(int rate, float beat, const std::vector<int>& melody, std::uint32_t seed) {
+    const float length = beat * static_cast<float>(melody.size()) + 0.6f;
+    synth::Track r(rate, length);
+    for (std::size_t i = 0; i < melody.size(); ++i) {
+        if (melody[i] == -99) continue;
+        const float hz = 220.f * std::pow(2.f, static_cast<float>(melody[i]) / 12.f);
+        synth::Oscillator lead(rate), edge(rate);
+        r.Add(beat * static_cast<float>(i), beat * 1.6f, [&, hz](float t) {
+            return synth::Attack(t, 0.005f) * synth::Decay(t, beat * 0.7f) * (0.6f * lead.Sine(hz) + 0.15f * edge.Saw(hz * 2.f));
+        });
+        if (i % 2 == 0) {
+            synth::Oscillator bass(rate);
+            const float low = 110.f * std::pow(2.f, static_cast<float>(melody[i] % 12 - 12) / 12.f);
+            r.Add(beat * static_cast<float>(i), beat * 1.8f, [&, low](float t) {
+                return 0.35f * synth::Attack(t, 0.01f) * synth::Decay(t, beat) * bass.Sine(low);
+            });
+        }
+    }
+    synth::Noise hiss(seed);
+    synth::LowPass soft(3000.f, rate);
+    r.Add(0.f, length, [&](float) { return 0.02f * soft.Process(hiss.Next()); });
+    synth::Normalize(r.out, 0.5f);
+    return r.out;
+}
+
+Samples FireCrackle(int rate) {
+    const float length = 2.f;
+    synth::Track r(rate, length);
+    synth::Noise roar(101u);
+    synth::LowPass low(400.f, rate);
+    r.Add(0.f, length, [&](float) { return 0.3f * low.Process(roar.Next()); });
+    synth::Noise pops(103u);
+    for (float at : {0.13f, 0.41f, 0.58f, 0.9f, 1.22f, 1.37f, 1.71f}) {
+        synth::HighPass snap(1500.f, rate);
+        r.Add(at, 0.03f, [&](float t) { return 0.8f * snap.Process(pops.Next()) * synth::Decay(t, 0.006f); });
+    }
+    synth::Normalize(r.out, 0.4f);
+    return r.out;
+}
+
 }  // namespace
 
 const std::vector<hf::AudioRecipe>& GameSoundRecipes() {
@@ -359,6 +401,10 @@ const std::vector<hf::AudioRecipe>& GameSoundRecipes() {
         {"night_sting", NightSting},
         {"dog_bark", DogBark},
         {"dog_whine", DogWhine},
+        {"radio_tune_1", [](int rate) { return Tune(rate, 0.25f, {0, 4, 7, 12, 7, 4, 0, -99, 2, 5, 9, 14, 9, 5, 2, -99, 0, 4, 7, 4, 0, -5, 0, -99}, 111u); }},
+        {"radio_tune_2", [](int rate) { return Tune(rate, 0.3f, {7, 7, 9, 7, 12, 11, -99, 7, 7, 9, 7, 14, 12, -99, 7, 19, 16, 12, 11, 9}, 113u); }},
+        {"radio_tune_3", [](int rate) { return Tune(rate, 0.22f, {0, 3, 5, 7, 10, 7, 5, 3, 0, -99, 0, 3, 5, 3, 0, -2, 0, -99, 5, 7, 10, 12, 10, 7, 5, 0}, 117u); }},
+        {"fire_crackle", FireCrackle},
     };
     return recipes;
 }

@@ -23,6 +23,7 @@
 #include "game/scenes/DoorBuilder.h"
 #include "game/scenes/GardenBuilder.h"
 #include "game/scenes/OnlineBuilder.h"
+#include "game/scenes/PlaceablesBuilder.h"
 #include "game/scenes/ShopBuilder.h"
 #include "game/scenes/TeammatesBuilder.h"
 #include "game/scenes/TutorialBuilder.h"
@@ -164,6 +165,7 @@ void BuildHud(hf::Scene& scene) {
     QuestBuilder::Build(scene, hud);
     FarmWorld::BuildSky(scene, *clock);
     DoorBuilder::Build(scene, GameContent::Get());
+    PlaceablesBuilder::Build(scene, GameContent::Get());
 }
 
 }  // namespace

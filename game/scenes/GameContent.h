@@ -8,6 +8,7 @@
 #include "game/doors/DoorsData.h"
 #include "game/farm/GardenData.h"
 #include "game/level/FarmLayout.h"
+#include "game/placeables/ObjectsData.h"
 #include "game/player/CropData.h"
 #include "game/player/PlayerData.h"
 #include "game/quests/QuestsContent.h"
@@ -35,6 +36,7 @@ struct GameContent {
     GoodsData goods;
     GardenData garden;
     HudData hud;
+    ObjectsData objects;
     TeamMatesData teammates;
     TutorialData tutorial;
     DoorsData doors;

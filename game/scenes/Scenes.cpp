@@ -6,6 +6,7 @@
 #include "game/ui/CoffeeBreakWindow.h"
 #include "game/ui/LicenseAgreementWindow.h"
 #include "game/ui/PauseWindow.h"
+#include "game/ui/RateUsWindow.h"
 #include "game/ui/UiWindowsManager.h"
 
 namespace Scenes {
@@ -18,12 +19,15 @@ void RegisterTemplates() {
                                      }});
     hf::Resources::RegisterTemplate("ui/CoffeeBreakWindow", {"CoffeeBreakWindow", CoffeeBreakWindow::Build});
     hf::Resources::RegisterTemplate("ui/PauseWindow", {"PauseWindow", PauseWindow::Build});
+    hf::Resources::RegisterTemplate("ui/RateUsWindow", {"RateUsWindow", [](hf::Scene& scene, hf::Transform* parent) {
+                                         return RateUsWindow::Build(scene, parent, GameContent::Get().app);
+                                     }});
 }
 
 void CheckResourceMap(const ResourcesMapData& map) {
     RegisterTemplates();
     const std::string file = ContentPath(ResourcesMapData::FileName);
-    for (const char* name : {"UiWindowsManager", "LicenseAgreementWindow", "PauseWindow"}) {
+    for (const char* name : {"UiWindowsManager", "LicenseAgreementWindow", "PauseWindow", "RateUsWindow"}) {
         const auto it = map.paths.find(name);
         if (it == map.paths.end()) throw ContentError(file + ": " + name + " is missing");
         if (!hf::Resources::FindTemplate(it->second))

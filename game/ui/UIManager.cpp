@@ -25,6 +25,7 @@
 #include "game/zombies/ZombieManager.h"
 #include "game/ui/CoffeeBreakWindow.h"
 #include "game/ui/PauseWindow.h"
+#include "game/ui/RateUsWindow.h"
 #include "game/ui/UiWindowsManager.h"
 
 #include <algorithm>
@@ -70,6 +71,11 @@ void UIManager::Inject(hf::Services& services) {
     windows_ = services.Resolve<UiWindowsManager>();
 }
 
+void UIManager::Awake() {
+    // For scripted play that is about something else: the run's two rate-us showings are spent.
+    commands_.emplace_back("UIManager.SpendRateUsShowings", hf::DevCommand::NoArgs([] { NumberTimes = 2; }));
+}
+
 void UIManager::Start() {
     gameOverSub_ = GameManager::onGameOver.Subscribe([this] { ShowGameOverWindow(); });
     deathSub_ = PlayerHealth::onDeath.Subscribe([this] { HideSome(); });
@@ -92,24 +98,12 @@ void UIManager::Start() {
     markSubs_.push_back(WeaponAttacker::onHeadShot.Subscribe([this] { HeadShot(); }));
     markSubs_.push_back(SaveManager::onSave.Subscribe([this] { SaveWindow(); }));
     markSubs_.push_back(SaveManager::onLoad.Subscribe([this] { ShowSpeedButton(); }));
-    markSubs_.push_back(ZombieManager::onWaveIsDestroyd.Subscribe([this] {
-        NormalDayMark();
-        SpeedAfterWave();
-    }));
+    markSubs_.push_back(ZombieManager::onWaveIsDestroyd.Subscribe([this] { NormalDayMark(); }));
     markSubs_.push_back(FirstWaveZombie::onFinishFirstWave.Subscribe([this] { NormalDayMark(); }));
-    markSubs_.push_back(DayNightManager::onNightIsComing.Subscribe([this](int night) {
-        RedDayMark(night);
-        HideNightSpeedTimeButton(night);
-    }));
-    markSubs_.push_back(DayNightManager::onDayIsCopmming.Subscribe([this](int day) {
-        // A night without a wave (the first, which the first battle stood for) ends at dawn too.
-        NormalDayMark();
-        HideDaySpeedTimeButton(day);
-    }));
-    markSubs_.push_back(DayNightManager::onGoToShopAsshole.Subscribe([this] {
-        GoToShop();
-        GotoShop();
-    }));
+    markSubs_.push_back(DayNightManager::onNightIsComing.Subscribe([this](int night) { RedDayMark(night); }));
+    // A night without a wave (the first, which the first battle stood for) ends at dawn too.
+    markSubs_.push_back(DayNightManager::onDayIsCopmming.Subscribe([this](int) { NormalDayMark(); }));
+    markSubs_.push_back(DayNightManager::onGoToShopAsshole.Subscribe([this] { GoToShop(); }));
     markSubs_.push_back(TimeStarter::onReadyToSpeedTime.Subscribe([this] { ShowSpeedButton(); }));
     markSubs_.push_back(OnClick(speedButton, [this] { SpeedTime(); }));
     // Until the shop's lesson is done, or the speed-up lesson shows it at once.
@@ -195,8 +189,6 @@ void UIManager::NormalDayMark() {
 void UIManager::RedDayMark(int) {
     SetActive(normalDayMark, false);
     SetActive(redDayMark, true);
-    // The flag itself goes with the night's hiding of the button, which follows.
-    if (isSpeedTime) onSpeedTime.Raise(false);
 }
 
 void UIManager::SaveWindow() {
@@ -231,38 +223,19 @@ void UIManager::SpeedTime() {
     SetSpeedTime(!isSpeedTime);
 }
 
-void UIManager::SpeedAfterWave() {
-    if (DayNightManager::fullday <= 7) SetSpeedTime(true);
-    else if (auto* b = speedButton.Get()) b->color = kSpeedOff;
-    ShowSpeed(true);
-}
-
-void UIManager::HideNightSpeedTimeButton(int) {
-    ShowSpeed(false);
-    isSpeedTime = false;
-    onSpeedTime.Raise(false);
-}
-
-void UIManager::HideDaySpeedTimeButton(int day) {
-    ShowSpeed(false);
-    if (day == 2 || isSpeedTime) {
-        isSpeedTime = false;
-        onSpeedTime.Raise(false);
-    }
-}
-
-void UIManager::GotoShop() {
-    if (!isSpeedTime) return;
-    isSpeedTime = false;
-    onSpeedTime.Raise(false);
-    ShowSpeed(false);
-}
-
 void UIManager::GoToShop() { SetActive(goToShopObject, true); }
 void UIManager::StopGoToShop() { SetActive(goToShopObject, false); }
 
 void UIManager::Update() {
     if (hf::Input::GetKeyDown(hf::Key::Escape)) BackButton();
+    // A finished game asks nothing more.
+    if (IsGameOver()) return;
+    if (_timer <= 0.f && NumberTimes <= 1) {
+        ++NumberTimes;
+        _timer = Timer;
+        if (auto* windows = windows_.Get()) windows->Show<RateUsWindow>();
+    }
+    if (_timer >= 0.f) _timer -= hf::Time::Current().deltaTime;
 }
 
 void UIManager::ShowCoffeeBreakWindow() {

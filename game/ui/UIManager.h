@@ -3,6 +3,7 @@
 // and opens the pause window, from its pause button or from the back button (Esc, a gamepad's
 // Start).
 #include "engine/core/Component.h"
+#include "engine/core/DebugRegistry.h"
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 
@@ -53,6 +54,12 @@ public:
     // The marks; the self-hiding ones switch themselves off again.
     hf::Handle<hf::GameObject> normalDayMark, redDayMark, headShotMark, saveMark, moneyAmount, goToShopObject;
     hf::Handle<hf::Text> moneyAmountText, savemarkNumberDay, savemarkCountdead;
+
+    // The rate-us window comes after Timer s of play and once more Timer s later, at most twice
+    // in an application run however often the farm is reloaded.
+    static constexpr float Timer = 300.f;  // s of unpaused play
+    static inline int NumberTimes = 0;
+    float _timer = Timer;
     // The teammate whose talk volume the player is in; handed on like the bed.
     hf::Handle<Teammate> currentteammate;
     hf::Handle<hf::Button> interactTeamateButton;
@@ -71,12 +78,6 @@ public:
     void ShowSpeedButton();
     void ShowButtonEmmidatly();
     void SpeedTime();
-    // A wave beaten in the first week speeds the day up by itself.
-    void SpeedAfterWave();
-    void HideNightSpeedTimeButton(int night);
-    void HideDaySpeedTimeButton(int day);
-    // The clock calls the player to the shop: the fast day ends so the call is not missed.
-    void GotoShop();
     void GoToShop();
     // The scene calls it on the first visit to the shop.
     void StopGoToShop();
@@ -116,6 +117,7 @@ public:
     bool IsGameOver() const;
 
     void Inject(hf::Services& services) override;
+    void Awake() override;
     void Start() override;
     void Update() override;
 
@@ -128,6 +130,7 @@ private:
     hf::Subscription gameOverSub_, deathSub_, adSub_, restartSub_, continueSub_, pauseSub_, moneySub_;
     hf::Subscription gardenSub_, openShopSub_, closeShopSub_, teammateSub_, doorSub_;
     std::vector<hf::Subscription> markSubs_;
+    std::vector<hf::DevCommand> commands_;
     void SetSpeedTime(bool on);
     void ShowSpeed(bool show);
 };

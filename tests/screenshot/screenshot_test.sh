@@ -91,6 +91,16 @@ scripted aim_turn
   637 357 643 363   255 255 255 20 0.90
 echo "screenshot ok: $dir/aim_turn.png"
 
+# Five minutes into a game the rate-us window: its card over the shaded, held farm, the gold
+# title and the three buttons, the rating one green.
+scripted rate_us
+"$check" "$dir/rate_us.png" \
+  320 350 960 400    26  33  26 10 0.95 \
+  440 232 840 268   255 214  77 40 0.15 \
+  760 420 940 436    56 140  51 20 0.90 \
+  340 420 520 436    92  82  77 20 0.90
+echo "screenshot ok: $dir/rate_us.png"
+
 # A shot into a zombie: the blood-coloured burst where the crosshair meets its reaching arm (seen
 # from over the shoulder, just left of the crosshair), the pale streak of the ray beside it, and
 # the counter down to "Kill 10 zombies" (the left stroke of the 0, where the 1 of player.png
@@ -222,6 +232,30 @@ scripted shop_buy
   45 420 85 480      31  29  27 12 0.80 \
   992 560 1230 582  255  97  77 40 0.15
 echo "screenshot ok: $dir/shop_buy.png"
+
+# Placed objects south of the farm's centre, each set down by the slot, the ray and the drop
+# button: the hay bale, the metal barrel, the box and the radio on the grass, and the first of
+# three wooden barrels held over the ground ahead in the build colour (cyan, not its own brown,
+# which its slot icon shows in the pressed, gold-framed first slot), the drop button low left.
+scripted objects
+"$check" "$dir/objects.png" \
+  625 310 655 350    37  85 112 25 0.70 \
+  700 325 714 355    35  48  63 20 0.70 \
+  380 345 440 370    78  77  49 20 0.50 \
+  845 340 875 360    66  59  45 15 0.60 \
+  1020 400 1045 410  32  13  14 15 0.60 \
+  25 266 28 282     230 197  69 25 0.80 \
+  42 250 54 262     140  92  51 20 0.80 \
+  306 505 334 555    57  87 105 15 0.70
+echo "screenshot ok: $dir/objects.png"
+
+# A fire barrel lit by the night: its glow over the rim, the flames inside it, the dark around.
+scripted fire_barrels
+"$check" "$dir/fire_barrels.png" \
+  622 318 658 345   116  80  37 25 0.50 \
+  636 305 644 318   196 118  38 50 0.30 \
+  590 290 605 310    21  28  27 12 0.80
+echo "screenshot ok: $dir/fire_barrels.png"
 
 # A store that cannot be read: it is moved aside and the window says so, on the strip across the
 # top of the farm.
@@ -358,3 +392,33 @@ scripted teammates_by_day
   124 268 168 310   158 117  92 12 0.90 \
   1030 300 1070 360  64 102 153 12 0.90
 echo "screenshot ok: $dir/teammates_by_day.png"
+
+# The quest panel with one task done: the carrots' row in white, the tomatoes' row green with its
+# check mark and a line struck through its whole text.
+scripted quest_panel
+"$check" "$dir/quest_panel.png" \
+  64 196 210 212    255 255 255 40 0.20 \
+  36 240 52 256       0 255   0 40 0.80 \
+  70 249 230 250      0 255   0 40 0.95
+echo "screenshot ok: $dir/quest_panel.png"
+
+# The forest run: a walker and a crawler with their health bars coming out between the trunks
+# and under the canopies of the forest, the clock stopped at 07:01.
+scripted forest_run
+"$check" "$dir/forest_run.png" \
+  500 313 545 317   220  30  30 60 0.50 \
+  176 391 216 395   220  30  30 60 0.50 \
+  512 362 535 392    59  59  60 12 0.70 \
+  580 180 660 240    21  41  23 12 0.90 \
+  668 320 700 520    35  28  23 12 0.90
+echo "screenshot ok: $dir/forest_run.png"
+
+# After the run, the rewards floating above the collection point in the forest's shade: three of
+# the coins (gold) among the boxes of rounds, grass around them.
+scripted forest_rewards
+"$check" "$dir/forest_rewards.png" \
+  426 332 446 352    74  66  31 14 0.70 \
+  368 320 392 342    74  66  31 14 0.50 \
+  494 322 518 346    74  66  31 14 0.50 \
+  700 400 900 500    33  50  34 10 0.70
+echo "screenshot ok: $dir/forest_rewards.png"

@@ -2,6 +2,8 @@
 #include "engine/board/BoardNames.h"
 #include "engine/board/MemoryBoardStore.h"
 #include "engine/board/RedisBoardStore.h"
+#include "engine/board/SqliteBoardStore.h"
+#include "tests/engine/services/TempDir.h"
 #include "tests/engine/board/BoardProcesses.h"
 
 #include <gtest/gtest.h>
@@ -28,6 +30,8 @@ protected:
         if (GetParam() == "redis") {
             redis_ = test::StartRedis();
             store = std::make_shared<RedisBoardStore>("127.0.0.1", redis_->port());
+        } else if (GetParam() == "sqlite") {
+            store = std::make_shared<SqliteBoardStore>(dir_.File("boards.sqlite3"));
         } else {
             store = std::make_shared<MemoryBoardStore>();
         }
@@ -73,6 +77,7 @@ protected:
 
     double rate_ = 1000;
     std::atomic<std::int64_t> now_{Jan3Last};
+    test::TempDir dir_;
     std::unique_ptr<test::Process> redis_;
     std::unique_ptr<BoardHttpServer> server_;
     std::unique_ptr<httplib::Client> http_;
@@ -189,7 +194,7 @@ TEST_P(BoardServiceTest, RefusesHostileRequestsWithTheirStatusAndLeavesTheBoards
     EXPECT_EQ(Page("/v1/boards/Global_Leaderboard/scores")["entries"][0]["name"].get<std::string>().rfind("x' OR '1'='1#", 0), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Stores, BoardServiceTest, ::testing::Values("memory", "redis"));
+INSTANTIATE_TEST_SUITE_P(Stores, BoardServiceTest, ::testing::Values("memory", "sqlite", "redis"));
 
 namespace {
 class BoardRateLimitTest : public BoardServiceTest {

@@ -41,9 +41,12 @@ TEST(DayNightSky, StandsStillWhileTheClockIsHeldInTheForestOrForTheShop) {
         farm.game->Run("run 1");
         EXPECT_GT(farm.Sky()["timeofDay"], held["timeofDay"]);
     }
-    // A new farm for the shop's stop, without the forest's zombies about.
+    // A game loaded on day 2 and set on to the evening, when the clock stops for the first shop visit.
     SkyFarm farm;
-    farm.game->Run("until DayNightManager.onGoToShopAsshole 1200");
+    for (auto [key, value] : {std::pair{"educationFinish", 1}, {"progress", 1}, {"numberOfDay", 2}, {"numberOfNight", 1}})
+        farm.store.SetInt(key, value);
+    const auto lines = farm.game->Run("relaunch\nrun 1\ncommand DayNightManager.SetTime 20.9\nuntil DayNightManager.onGoToShopAsshole 30");
+    ASSERT_TRUE(GameHarness::OfType(lines, "error").empty()) << lines.back().dump();
     const auto held = farm.Sky();
     EXPECT_FALSE(held["isneedUpdate"]);
     farm.game->Run("run 20");

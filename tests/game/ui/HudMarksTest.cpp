@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 namespace {
@@ -82,69 +83,47 @@ TEST(HudMarks, TheSaveMarkTellsTheNightAndTheKillsAndThirtyBeforeTheFirstWave) {
     }
 }
 
-// Night turns the mark red and takes the fast clock away; a beaten wave in the first week brings
-// the day mark back with the clock running fast by itself, which the button then stops.
-TEST(HudMarks, DayAndNightMarksAndTheSpeedButtonFollowTheClockAndTheWaves) {
+// Night turns the mark red, a beaten wave or the morning brings the day mark back.
+TEST(HudMarks, DayAndNightMarksFollowTheClockAndTheWaves) {
     Farm farm(ShopLessonDone);
-    auto* ui = farm.Find<UIManager>();
     EXPECT_TRUE(farm.Visible("UIManager.normalDayMark"));
     EXPECT_FALSE(farm.Visible("UIManager.redDayMark"));
-    ASSERT_TRUE(farm.Visible("UIManager.speedButton"));
+    const struct {
+        const char* what;
+        std::function<void()> raise;
+    } ends[] = {{"a beaten wave", [] { ZombieManager::onWaveIsDestroyd.Raise(); }},
+                {"the morning of a night without a wave", [] { DayNightManager::onDayIsCopmming.Raise(2); }}};
+    for (const auto& end : ends) {
+        SCOPED_TRACE(end.what);
+        DayNightManager::onNightIsComing.Raise(1);
+        farm.Run("frames 1");
+        EXPECT_FALSE(farm.Visible("UIManager.normalDayMark"));
+        EXPECT_TRUE(farm.Visible("UIManager.redDayMark"));
+        end.raise();
+        farm.Run("frames 1");
+        EXPECT_TRUE(farm.Visible("UIManager.normalDayMark"));
+        EXPECT_FALSE(farm.Visible("UIManager.redDayMark"));
+    }
+}
 
+TEST(HudMarks, TheSpeedButtonSwitchesTheFastClock) {
+    Farm farm(ShopLessonDone);
+    auto* ui = farm.Find<UIManager>();
+    ASSERT_TRUE(farm.Visible("UIManager.speedButton"));
     SpeedCalls speed;
     farm.Run("click UIManager.speedButton");
     EXPECT_TRUE(ui->isSpeedTime);
-    DayNightManager::onNightIsComing.Raise(1);
-    farm.Run("frames 1");
-    EXPECT_FALSE(farm.Visible("UIManager.normalDayMark"));
-    EXPECT_TRUE(farm.Visible("UIManager.redDayMark"));
-    EXPECT_FALSE(farm.Visible("UIManager.speedButton"));
-    EXPECT_FALSE(ui->isSpeedTime);
-    ASSERT_FALSE(speed.calls.empty());
-    EXPECT_FALSE(speed.calls.back());
-
-    DayNightManager::fullday = 3;
-    ZombieManager::onWaveIsDestroyd.Raise();
-    farm.Run("frames 1");
-    EXPECT_TRUE(farm.Visible("UIManager.normalDayMark"));
-    EXPECT_FALSE(farm.Visible("UIManager.redDayMark"));
-    EXPECT_TRUE(farm.Visible("UIManager.speedButton"));
-    EXPECT_TRUE(ui->isSpeedTime);
-    EXPECT_TRUE(speed.calls.back());
     farm.Run("click UIManager.speedButton");
     EXPECT_FALSE(ui->isSpeedTime);
-    EXPECT_FALSE(speed.calls.back());
-
-    // After the first week a beaten wave shows the button but leaves the clock alone.
-    DayNightManager::fullday = 8;
-    speed.calls.clear();
-    ZombieManager::onWaveIsDestroyd.Raise();
-    farm.Run("frames 1");
-    EXPECT_TRUE(farm.Visible("UIManager.speedButton"));
-    EXPECT_FALSE(ui->isSpeedTime);
-    EXPECT_TRUE(speed.calls.empty());
+    EXPECT_EQ(speed.calls, (std::vector<bool>{true, false}));
 }
 
-TEST(HudMarks, TheSecondMorningStopsTheFastClock) {
+TEST(HudMarks, TheShopCallShowsTheHintUntilTheFirstVisit) {
     Farm farm(ShopLessonDone);
-    auto* ui = farm.Find<UIManager>();
-    farm.Run("click UIManager.speedButton");
-    DayNightManager::onDayIsCopmming.Raise(2);
-    farm.Run("frames 1");
-    EXPECT_FALSE(ui->isSpeedTime);
-    EXPECT_FALSE(farm.Visible("UIManager.speedButton"));
-}
-
-TEST(HudMarks, TheShopCallShowsTheHintAndEndsTheFastClockUntilTheFirstVisit) {
-    Farm farm(ShopLessonDone);
-    auto* ui = farm.Find<UIManager>();
-    farm.Run("click UIManager.speedButton");
-    ASSERT_TRUE(ui->isSpeedTime);
+    EXPECT_FALSE(farm.Visible("UIManager.goToShopObject"));
     DayNightManager::onGoToShopAsshole.Raise();
     farm.Run("frames 1");
     EXPECT_TRUE(farm.Visible("UIManager.goToShopObject"));
-    EXPECT_FALSE(ui->isSpeedTime);
-    EXPECT_FALSE(farm.Visible("UIManager.speedButton"));
     ShopManager::onFirstVisit.Raise();
     farm.Run("frames 1");
     EXPECT_FALSE(farm.Visible("UIManager.goToShopObject"));
