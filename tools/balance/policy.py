@@ -13,6 +13,7 @@ NIGHTS_OF_AMMO = 1.5
 LOW_HEALTH = 35.0
 RETREAT_DISTANCE = 4.0
 CHASE_DISTANCE = 14.0
+DROP_WALK = 60.0
 
 
 def owned_weapons(state):
@@ -103,6 +104,11 @@ def nearest_zombie(state):
     px, _, pz = state["Player"]["position"]
     alive = [z["position"] for z in state["zombies"] if not z["isDead"]]
     return min((math.hypot(x - px, z - pz) for x, _, z in alive), default=None)
+
+
+def worth_walking(px, pz, x, z):
+    """Whether a fallen zombie's drop is near enough the farm to fetch after the wave."""
+    return math.hypot(x - px, z - pz) < DROP_WALK and abs(x) < 58 and abs(z) < 58
 
 
 def night_move(state):

@@ -31,6 +31,7 @@ class Run:
         self.rows = []
         self.kills = 0
         self.deaths = 0
+        self.falls = []
 
     def close(self):
         self.sim.close()
@@ -97,7 +98,8 @@ class Run:
         return state
 
     # Windows that stop the clock until answered, and the answer a farmer who stays gives.
-    POPUPS = ["TrySurvivalModeWindow._continueButton", "AllEnemiesKilledWindow._okButton"]
+    POPUPS = ["TrySurvivalModeWindow._continueButton", "AllEnemiesKilledWindow._okButton",
+              "RateUsWindow._noThanksBtn"]
 
     def dismiss_popups(self, ui):
         for button in self.POPUPS:
@@ -116,6 +118,15 @@ class Run:
         slow = hours / seconds < 0.2
         speed = ui.get("UIManager.speedButton")
         if fast and slow and speed and speed["visible"] and speed["interactable"]:
+            state = player.click(self.sim, "UIManager.speedButton")
+        return state
+
+    def slow_down(self):
+        """Turns the speed button off for the day's chores, so the night does not fall mid-walk."""
+        before = self.sim.do()
+        state = self.sim.do("run 0.5")
+        hours = (state["DayNightManager"]["currentHour"] - before["DayNightManager"]["currentHour"]) % 24
+        if hours / 0.5 >= 0.2 and player.visible(self.sim, "UIManager.speedButton"):
             state = player.click(self.sim, "UIManager.speedButton")
         return state
 
@@ -138,6 +149,7 @@ class Run:
             if step % 6 == 0:
                 self.dismiss_popups(self.sim.ui())
             state = self.sim.do("face nearest Enemy", policy.night_move(state), "run 0.5")
+            self.note_deaths(state)
             for e in self.sim.take_events():
                 if e.startswith("waveStart_"):
                     wave, start = int(e[len("waveStart_"):]), self.sim.time
@@ -158,6 +170,27 @@ class Run:
             self.kills += zombies if cleared is not None else max(0, zm["currentcount"] - zm["live"])
         state = self.sim.do("hold aim off", "joystick 0 0", "frames 1")
         return state, zombies, cleared
+
+    def note_deaths(self, state):
+        """Where zombies fell: their drops lie there."""
+        for z in state["zombies"]:
+            if z["isDead"]:
+                x, _, zz = z["position"]
+                if all(abs(x - a) + abs(zz - b) > 1.0 for a, b in self.falls):
+                    self.falls.append((x, zz))
+
+    def collect_drops(self):
+        """Walks over the spots where the night's zombies fell, nearest first, picking up their drops."""
+        state = self.sim.do()
+        spots = self.falls
+        self.falls = []
+        while spots and player.alive(state):
+            px, pz = player.position(state)
+            spots.sort(key=lambda s: (s[0] - px) ** 2 + (s[1] - pz) ** 2)
+            x, z = spots.pop(0)
+            if policy.worth_walking(px, pz, x, z):
+                state = player.walk_to(self.sim, x, z, tolerance=0.5, limit=15.0)
+        return state
 
     def sleep(self, state):
         """Lets the clock run fast to the morning."""
@@ -188,7 +221,7 @@ class Run:
         self.tutorial()
         state = self.sleep(self.sim.do())
         while len(self.rows) < self.days:
-            dawn = state
+            dawn = self.slow_down()
             state = self.harvest(dawn)
             state = self.trade(state)
             state = self.buy_beds(state)
@@ -198,6 +231,8 @@ class Run:
                 self.deaths += 1
                 self.record(dawn, dusk, state, zombies, cleared)
                 break
+            if cleared is not None:
+                state = self.collect_drops()
             state = self.sleep(state)
             self.record(dawn, dusk, state, zombies, cleared)
         return self.rows
