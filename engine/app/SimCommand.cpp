@@ -125,9 +125,9 @@ std::optional<SimCommand> ParseSimCommand(const std::string& text, int line, std
         if (!nearest && (a.size() != 3 || !numbers(0, 3) || !within(-kMaxCoordinate, kMaxCoordinate)))
             return fail("usage: face X Y Z (metres within 100000) | face nearest TAG");
     } else if (v == "os") {
-        const bool kind = a.size() == 2 && a[0] == "online" && OneOf(a[1], {"wifi", "mobile"});
+        const bool kind = a.size() == 2 && a[0] == "online" && OneOf(a[1], {"wifi", "mobile", "true", "false"});
         if (!kind && (a.size() != 1 || !OneOf(a[0], {"pause", "resume", "lowmemory", "offline", "online"})))
-            return fail("usage: os pause|resume|lowmemory|offline|online [wifi|mobile]");
+            return fail("usage: os pause|resume|lowmemory|offline|online [wifi|mobile|true|false]");
     } else if (v == "ads") {
         if (a.size() != 2 || a[0] != "ready" || !OneOf(a[1], {"on", "off"})) return fail("usage: ads ready on|off");
     } else if (v == "command") {

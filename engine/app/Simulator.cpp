@@ -73,8 +73,10 @@ void Simulator::Launch() {
     platform.emplace_back("os.lowmemory", DevCommand::NoArgs([] { OperatingSystem::onLowMemory.Raise(); }));
     platform.emplace_back("os.offline", DevCommand::NoArgs([] { OperatingSystem::SetReachable(false); }));
     platform.emplace_back("os.online", [](const std::vector<CommandArg>& args, std::string&) {
-        const bool mobile = !args.empty() && std::get<std::string>(args[0]) == "mobile";
-        OperatingSystem::SetReachability(mobile ? NetworkReachability::ViaCarrierDataNetwork : NetworkReachability::ViaLocalAreaNetwork);
+        const std::string kind = args.empty() ? "wifi" : std::get<std::string>(args[0]);
+        OperatingSystem::SetReachability(kind == "false"    ? NetworkReachability::NotReachable
+                                         : kind == "mobile" ? NetworkReachability::ViaCarrierDataNetwork
+                                                            : NetworkReachability::ViaLocalAreaNetwork);
         return true;
     });
     platform.emplace_back("ads.ready", [](const std::vector<CommandArg>& args, std::string& error) {

@@ -34,7 +34,7 @@ void FlameThrower::ShowFuel() {
 }
 
 void FlameThrower::Activate() {
-    if (fuelCount <= 0.f) return;
+    if (!IsHasFuel()) return;
     InteractibleObjects::Activate();
     if (!pulse_) pulse_ = StartRoutine(Pulse());
     if (!burn_ && isActive) burn_ = StartRoutine(Burn());

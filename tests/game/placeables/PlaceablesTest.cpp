@@ -295,8 +295,14 @@ TEST(Objects, ARadioWithoutTunesOnlySaysSoAndOneWithTunesGoesRoundToTheFirst) {
     EXPECT_EQ(radio->currentTrackIndex, 1 - first);
     g.Run("run 0.1");
     EXPECT_EQ(radio->currentTrackIndex, first) << "after the last tune the first";
+    radio->ToggleTrackLooping();
+    g.Run("run 0.25");
+    EXPECT_EQ(radio->currentTrackIndex, first) << "a looping tune plays on";
+    EXPECT_TRUE(source->loop);
     radio->Deactivate();
     EXPECT_FALSE(radio->isActive);
+    radio->SetPlaybackTime(7.f);
+    EXPECT_FLOAT_EQ(radio->lastPlaybackTime, 0.1f) << "never past the tune's end";
 }
 
 TEST(Objects, TheFireBarrelsBurnFromNightfallAndGoOutAfterEachWaveAndTheFirstBattle) {

@@ -26,7 +26,8 @@ TEST(InternetConnectionChecker, OfflineAtStartAtOnceThenEveryChangeWithin2Second
     const struct {
         const char* command;
         bool problem;
-    } steps[] = {{"os online", false}, {"os online mobile", false}, {"os offline", true}, {"os online wifi", false}};
+    } steps[] = {{"os online", false}, {"os online mobile", false}, {"os offline", true}, {"os online wifi", false},
+                 {"os online false", true}, {"os online true", false}};
     for (const auto& s : steps) {
         const auto before = seen.raised.size();
         farm.Run(std::string(s.command) + "\nrun 2.05");
@@ -35,7 +36,7 @@ TEST(InternetConnectionChecker, OfflineAtStartAtOnceThenEveryChangeWithin2Second
     }
     EXPECT_FALSE(farm.Visible("ProblemPanel.problemPanel"));
     farm.Run("run 5");
-    EXPECT_EQ(seen.raised.size(), 5u) << "nothing changed, nothing raised";
+    EXPECT_EQ(seen.raised.size(), 7u) << "nothing changed, nothing raised";
 }
 
 TEST(RateManager, ThePanelOpensOnlyTheFirstTimeOnADeviceAndLeadsToTheStore) {
