@@ -37,7 +37,10 @@ void FlameThrower::Activate() {
     if (!IsHasFuel()) return;
     InteractibleObjects::Activate();
     if (!pulse_) pulse_ = StartRoutine(Pulse());
-    if (!burn_ && isActive) burn_ = StartRoutine(Burn());
+    if (burn_) return;
+    // The last drop burns at once and switches the flame off before the start returns.
+    const hf::RoutineId burn = StartRoutine(Burn());
+    if (isActive) burn_ = burn;
 }
 
 void FlameThrower::Deactivate() {

@@ -55,9 +55,9 @@ HudMarks HudMarks::Build(hf::Scene& scene, hf::Transform& hud, const HudData& ti
     m.saveMark = &save->gameObject();
     SelfHiding(*m.saveMark, times.saveMarkSeconds);
 
-    // Under the balance it changes.
-    auto* flyer = Backing(scene, hud, "moneyAmount", {0.f, 1.f}, {90.f, -110.f}, {140.f, 40.f}, {0.f, 0.f, 0.f, 0.45f});
-    m.moneyAmountText = Widgets::MakeText(scene, flyer->transform(), "MoneyAmountText", "", {0.5f, 0.5f}, {0.f, 0.f}, {140.f, 36.f}, 28.f);
+    // Beside the balance it changes, clear of the leaders' button under it.
+    auto* flyer = Backing(scene, hud, "moneyAmount", {0.f, 1.f}, {340.f, -48.f}, {104.f, 40.f}, {0.f, 0.f, 0.f, 0.45f});
+    m.moneyAmountText = Widgets::MakeText(scene, flyer->transform(), "MoneyAmountText", "", {0.5f, 0.5f}, {0.f, 0.f}, {104.f, 36.f}, 26.f);
     m.moneyAmountText->id = "UIManager.moneyAmountText";
     m.moneyAmount = &flyer->gameObject();
     SelfHiding(*m.moneyAmount, times.moneyFlyerSeconds);
