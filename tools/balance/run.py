@@ -32,6 +32,7 @@ class Run:
         self.kills = 0
         self.deaths = 0
         self.falls = []
+        self.morning = False
 
     def close(self):
         self.sim.close()
@@ -143,6 +144,7 @@ class Run:
         """Aims all night at the nearest zombie, changing weapons when one runs dry, until the wave
         is beaten, the player dies or the morning comes. Returns (state, wave, seconds to clear)."""
         wave, cleared, start = None, None, self.sim.time
+        self.morning = False  # set when the night's fight lasts into the morning
         state = player.choose_weapon(self.sim, policy.best_gun(state))
         state = self.sim.do("hold aim on", "frames 1")
         for step in range(4000):
@@ -151,7 +153,9 @@ class Run:
             state = self.sim.do("face nearest Enemy", policy.night_move(state), "run 0.5")
             self.note_deaths(state)
             for e in self.sim.take_events():
-                if e.startswith("waveStart_"):
+                if e == "dayend":
+                    self.morning = True
+                elif e.startswith("waveStart_"):
                     wave, start = int(e[len("waveStart_"):]), self.sim.time
                 elif e.startswith("waveFinish_") and wave is not None:
                     cleared = self.sim.time - start
@@ -193,10 +197,9 @@ class Run:
         return state
 
     def sleep(self, state):
-        """Lets the clock run fast to the morning."""
-        self.sim.take_events()
+        """Lets the clock run fast to the morning (unless it came during the fight or the walk after)."""
         for _ in range(600):
-            if not player.alive(state) or "dayend" in self.sim.take_events():
+            if self.morning or not player.alive(state) or "dayend" in self.sim.take_events():
                 break
             state = self.pass_time(2)
         return self.sim.do("run 1")
