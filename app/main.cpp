@@ -29,10 +29,22 @@ void Usage() {
                  "       harrowfield sim [--prefs FILE] [--seed N] [--content DIR] [SCRIPT|-]\n");
 }
 
+// The content beside an installed program (bin/../share/harrowfield/content, wherever the package
+// was unpacked), else the checkout's the program was built from.
+std::string DefaultContent() {
+    std::error_code ec;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        const auto installed = exe.parent_path().parent_path() / "share" / "harrowfield" / "content";
+        if (std::filesystem::is_directory(installed, ec)) return installed.string();
+    }
+    return HF_CONTENT_DIR;
+}
+
 struct Options {
     bool sim = false;
     std::string prefs;
-    std::string content = HF_CONTENT_DIR;
+    std::string content = DefaultContent();
     unsigned seed = 0;
     std::string script;
     std::string screenshot;

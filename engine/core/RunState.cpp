@@ -4,15 +4,21 @@
 
 namespace hf {
 
-RunState::RunState() : previous_(current_), previousClock_(Time::current_) {
+RunState::RunState() : previous_(current_) {
     current_ = this;
     Time::current_ = &clock_;
 }
 
 RunState::~RunState() {
-    if (current_ != this) return;
-    current_ = previous_;
-    Time::current_ = previousClock_;
+    // A run may end before one made inside it: the chain then skips it, so no run is left
+    // pointing at one that is gone.
+    if (current_ == this) {
+        current_ = previous_;
+    } else {
+        for (RunState* r = current_; r; r = r->previous_)
+            if (r->previous_ == this) r->previous_ = previous_;
+    }
+    Time::current_ = current_ ? &current_->clock_ : &Time::outside_;
 }
 
 RunState& RunState::Outside() {

@@ -21,8 +21,6 @@ public:
 
     static RunState& Current() { return current_ ? *current_ : Outside(); }
 
-    Time& clock() { return clock_; }
-
     // This run's T, made from its defaults on first use.
     template <typename T>
     T& Get() {
@@ -34,7 +32,7 @@ public:
 
 private:
     struct Unlisted {};
-    explicit RunState(Unlisted) : previous_(nullptr), previousClock_(nullptr) {}  // the process's own, never current
+    explicit RunState(Unlisted) : previous_(nullptr) {}  // the process's own, never current
     struct AnySlot {
         virtual ~AnySlot() = default;
     };
@@ -50,9 +48,9 @@ private:
         return index;
     }
     static inline RunState* current_ = nullptr;
+    friend class Runtime;  // steps the clock
     RunState* previous_;
-    Time clock_;
-    Time* previousClock_;
+    Time clock_;  // Time::Current() while this run is current; outside any run, Time's own
     std::vector<std::unique_ptr<AnySlot>> slots_;  // by kind
 };
 

@@ -14,7 +14,13 @@ Runtime::Runtime() : scenes_(services_, lists_), previous_(g_runtime) { g_runtim
 Runtime::~Runtime() {
     scenes_.UnloadAll();
     routines_.Clear();
-    if (g_runtime == this) g_runtime = previous_;
+    // As with RunState: one that ends before a run made inside it drops out of the chain.
+    if (g_runtime == this) {
+        g_runtime = previous_;
+    } else {
+        for (Runtime* r = g_runtime; r; r = r->previous_)
+            if (r->previous_ == this) r->previous_ = previous_;
+    }
 }
 
 Runtime* Runtime::Current() { return g_runtime; }
@@ -27,7 +33,7 @@ void Runtime::ForEachSystem(void (EngineSystem::*step)()) {
 }
 
 void Runtime::Frame(float realDt) {
-    Time& clock = state_.clock();
+    Time& clock = state_.clock_;
     clock.unscaledDeltaTime = realDt;
     clock.deltaTime = realDt * clock.timeScale;
     clock.unscaledTime += realDt;

@@ -25,7 +25,6 @@ public:
 
     void Activate();
     void Deactivate();
-    bool IsRunning() const { return window_ != 0; }
 
     void OnTriggerEnter(hf::Collider& other) override { Touch(other); }
     void OnTriggerStay(hf::Collider& other) override { Touch(other); }

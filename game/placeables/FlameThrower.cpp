@@ -34,10 +34,13 @@ void FlameThrower::ShowFuel() {
 }
 
 void FlameThrower::Activate() {
-    if (fuelCount <= 0.f) return;
+    if (!IsHasFuel()) return;
     InteractibleObjects::Activate();
     if (!pulse_) pulse_ = StartRoutine(Pulse());
-    if (!burn_ && isActive) burn_ = StartRoutine(Burn());
+    if (burn_) return;
+    // The last drop burns at once and switches the flame off before the start returns.
+    const hf::RoutineId burn = StartRoutine(Burn());
+    if (isActive) burn_ = burn;
 }
 
 void FlameThrower::Deactivate() {

@@ -39,11 +39,9 @@ void ObjectButton::ShowCount() {
 }
 
 void ObjectButton::PressButton() {
-    pressed_ = true;
     if (auto* f = buttonImage.Get()) f->color = pressedSprite;
 }
 
 void ObjectButton::UnpressButton() {
-    pressed_ = false;
     if (auto* f = buttonImage.Get()) f->color = normalSprite;
 }

@@ -30,7 +30,6 @@ public:
     void AddCount(int n);
     void PressButton();
     void UnpressButton();
-    bool IsPressed() const { return pressed_; }
 
     // Once its widgets are handed to it: a slot made in a live scene wakes before that.
     void Wire();
@@ -38,5 +37,4 @@ public:
 private:
     void ShowCount();
     hf::Subscription click_;
-    bool pressed_ = false;
 };

@@ -314,13 +314,6 @@ ObjectButton* ObjectManager::AddButton() {
     return slot;
 }
 
-void ObjectManager::PutObject(InteractibleObjects*) {
-    if (ObjectButton* slot = lastPressedButton.Get()) {
-        slot->Deinit();
-        slot->UnpressButton();
-    }
-}
-
 void ObjectManager::Buttons(bool rotate, bool drop, bool use) {
     Show(rightButton, rotate);
     Show(leftButton, rotate);

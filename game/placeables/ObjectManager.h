@@ -75,7 +75,6 @@ public:
     void UpdateFuelCountForThrower(float value) { fuelCountForFlameThrower = value; }
     float GetFuelCountForThrower() const { return fuelCountForFlameThrower; }
     ObjectButton* AddButton();
-    void PutObject(InteractibleObjects* object);
 
     // The template of the kind: the last of that kind in the catalogue.
     InteractibleObjects* TemplateOf(TypeInteractible kind) const;

@@ -44,7 +44,7 @@ namespace PlaceablesBuilder {
 namespace {
 
 using hf::PrimitiveMesh;
-// The slot row runs under the quest panel at the left, clear of the sky and the joystick.
+// The slot row runs at the left under the quest panel and the hired hands, above the joystick.
 constexpr float kSlotSize = 48.f;
 constexpr float kSlotStep = 52.f;
 // The objects' flames and blood draw from streams of their own, so they never move the game's draws.
@@ -256,7 +256,7 @@ void BuildHud(hf::Scene& scene, ObjectManager& manager, const ObjectsData& objec
     hf::Transform* hook = &filled->transform();
     manager.makeSlot = [&scene, hook, objects](int index) -> ObjectButton* {
         const float x = 48.f + static_cast<float>(index) * kSlotStep;
-        auto* button = Widgets::MakeButton(scene, *hook, "ObjectButton." + std::to_string(index), "", {0.f, 1.f}, {x, -260.f},
+        auto* button = Widgets::MakeButton(scene, *hook, "ObjectButton." + std::to_string(index), "", {0.f, 1.f}, {x, -352.f},
                                            {kSlotSize, kSlotSize});
         button->color = {0.f, 0.f, 0.f, 0.f};
         auto* frame = scene.CreateGameObject("Frame", &button->transform())->AddComponent<hf::Image>();

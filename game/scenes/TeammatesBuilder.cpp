@@ -1,4 +1,3 @@
-#include "game/scenes/TeammatesBuilder.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
@@ -23,6 +22,7 @@
 #include "game/level/FarmLevel.h"
 #include "game/scenes/GameContent.h"
 #include "game/scenes/SceneLinks.h"
+#include "game/scenes/TeammatesBuilder.h"
 #include "game/teammates/AnimatorIKTeammate.h"
 #include "game/teammates/AttackState.h"
 #include "game/teammates/BackToZoneAtDay.h"
@@ -48,6 +48,7 @@
 #include "game/teammates/WeaponCharacter.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/WidgetBuilders.h"
+#include "game/weapons/SprayBurst.h"
 #include "game/zombies/PlayerTrigger.h"
 #include "game/zombies/ZombieManager.h"
 
@@ -175,15 +176,7 @@ hf::Template HitTemplate(const ShotEffectsData& effects, std::size_t i) {
     return {name, [spray, lifetime, name](hf::Scene& scene, hf::Transform* parent) {
                 auto* o = scene.CreateGameObject(name, parent);
                 o->SetActive(false);
-                auto* burst = o->AddComponent<hf::ParticleBurst>();
-                burst->count = spray.count;
-                burst->minSpeed = spray.minSpeed;
-                burst->maxSpeed = spray.maxSpeed;
-                burst->minSize = spray.minSize;
-                burst->maxSize = spray.maxSize;
-                burst->coneAngle = spray.coneAngle;
-                burst->minLifetime = spray.minLifetime;
-                burst->maxLifetime = spray.maxLifetime;
+                auto* burst = AddSprayBurst(*o, spray);
                 auto* element = o->AddComponent<ShotHitSpray>();
                 element->bursts.push_back(burst);
                 element->lifetime = lifetime;

@@ -8,6 +8,7 @@
 #include "engine/render/TrailRenderer.h"
 #include "game/weapons/PointOfShoot.h"
 #include "game/weapons/ShootHitPoolElement.h"
+#include "game/weapons/SprayBurst.h"
 #include "game/weapons/TracerPoolElement.h"
 #include "game/weapons/Weapon.h"
 #include "game/weapons/WeaponAttacker.h"
@@ -38,15 +39,7 @@ hf::Template HitTemplate(const std::string& name, const ShotEffectsData::Spray& 
                 auto* o = scene.CreateGameObject(name, parent);
                 // Made hidden: the attacker places it before it shows and bursts.
                 o->SetActive(false);
-                auto* burst = o->AddComponent<hf::ParticleBurst>();
-                burst->count = spray.count;
-                burst->minSpeed = spray.minSpeed;
-                burst->maxSpeed = spray.maxSpeed;
-                burst->minSize = spray.minSize;
-                burst->maxSize = spray.maxSize;
-                burst->coneAngle = spray.coneAngle;
-                burst->minLifetime = spray.minLifetime;
-                burst->maxLifetime = spray.maxLifetime;
+                auto* burst = AddSprayBurst(*o, spray);
                 auto* element = o->AddComponent<ShootHitPoolElement>();
                 element->lifetime = lifetime;
                 element->_particleSystemList.emplace_back(burst);

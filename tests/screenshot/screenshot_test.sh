@@ -244,8 +244,8 @@ scripted objects
   380 345 440 370    78  77  49 20 0.50 \
   845 340 875 360    66  59  45 15 0.60 \
   1020 400 1045 410  32  13  14 15 0.60 \
-  25 266 28 282     230 197  69 25 0.80 \
-  42 250 54 262     140  92  51 20 0.80 \
+  25 358 28 374     230 197  69 25 0.80 \
+  42 342 54 354     140  92  51 20 0.80 \
   306 505 334 555    57  87 105 15 0.70
 echo "screenshot ok: $dir/objects.png"
 
@@ -392,3 +392,33 @@ scripted teammates_by_day
   124 268 168 310   158 117  92 12 0.90 \
   1030 300 1070 360  64 102 153 12 0.90
 echo "screenshot ok: $dir/teammates_by_day.png"
+
+# The quest panel with one task done: the carrots' row in white, the tomatoes' row green with its
+# check mark and a line struck through its whole text.
+scripted quest_panel
+"$check" "$dir/quest_panel.png" \
+  64 196 210 212    255 255 255 40 0.20 \
+  36 240 52 256       0 255   0 40 0.80 \
+  70 249 230 250      0 255   0 40 0.95
+echo "screenshot ok: $dir/quest_panel.png"
+
+# The forest run: a walker and a crawler with their health bars coming out between the trunks
+# and under the canopies of the forest, the clock stopped at 07:01.
+scripted forest_run
+"$check" "$dir/forest_run.png" \
+  500 313 545 317   220  30  30 60 0.50 \
+  176 391 216 395   220  30  30 60 0.50 \
+  512 362 535 392    59  59  60 12 0.70 \
+  580 180 660 240    21  41  23 12 0.90 \
+  668 320 700 520    35  28  23 12 0.90
+echo "screenshot ok: $dir/forest_run.png"
+
+# After the run, the rewards floating above the collection point in the forest's shade: three of
+# the coins (gold) among the boxes of rounds, grass around them.
+scripted forest_rewards
+"$check" "$dir/forest_rewards.png" \
+  426 332 446 352    74  66  31 14 0.70 \
+  368 320 392 342    74  66  31 14 0.50 \
+  494 322 518 346    74  66  31 14 0.50 \
+  700 400 900 500    33  50  34 10 0.70
+echo "screenshot ok: $dir/forest_rewards.png"

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 
 using namespace hf;
@@ -53,4 +54,25 @@ TEST(RunState, EachRunStartsFromTheDefaultsAndLeavesNothingBehind) {
     first.reset();
     Runtime next;
     ExpectDefaults("the next run");
+}
+
+// A run that ends before one made inside it leaves that one current, and when that ends too the
+// front doors read the process's own state, not the runs that are gone.
+TEST(RunState, ARunMayEndBeforeOneMadeInsideIt) {
+    const std::int64_t outsideFrames = Time::Current().frameCount;
+    const bool outsideHeld = Input::GetKey(Key::W);
+    auto outer = std::make_unique<Runtime>();
+    auto inner = std::make_unique<Runtime>();
+    Disturb();
+    outer.reset();
+    EXPECT_EQ(Runtime::Current(), inner.get());
+    EXPECT_EQ(Time::Current().timeScale, 0.f) << "the inner run's clock, still current";
+    inner->Frame(1.f / 60.f);
+    inner.reset();
+    EXPECT_EQ(Runtime::Current(), nullptr);
+    EXPECT_EQ(Time::Current().frameCount, outsideFrames);
+    EXPECT_EQ(Input::GetKey(Key::W), outsideHeld);
+    Runtime next;
+    ExpectDefaults("the next run");
+    EXPECT_EQ(Runtime::Current(), &next);
 }

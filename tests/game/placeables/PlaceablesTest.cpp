@@ -1,6 +1,10 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider.h"
+#include "game/core/IDamageable.h"
+#include "game/placeables/ChainSawAttacker.h"
+#include "game/player/InteractionrayCaster.h"
 #include "engine/ui/Text.h"
 #include "game/clock/DayNightManager.h"
 #include "game/placeables/FireBarrell.h"
@@ -40,6 +44,11 @@ struct Objects : gametest::Farm {
     InteractibleObjects* Held() { return Manager().currentobject.Get(); }
 };
 
+struct Target final : hf::Component, IDamageable {
+    int taken = 0;
+    void TakeDamage(int damage) override { taken += damage; }
+};
+
 bool HasLog(const std::vector<nlohmann::json>& lines, const std::string& text) {
     for (auto& l : lines)
         if (l["type"] == "log" && l["text"] == text) return true;
@@ -52,10 +61,13 @@ TEST(Objects, ASecondTapPutsTheObjectAwayAndLeavesTheCount) {
     Objects g(Objects::NewPlayer);
     g.Give(TypeInteractible::woodBarrel, 2);
     g.LookDown();
+    auto* lookAt = g.Find<InteractionrayCaster>();
     g.Run("click ObjectButton.0\nframes 2");
     EXPECT_EQ(g.Slots()["currentobject"], "woodBarrel");
     EXPECT_TRUE(g.Visible("ObjectManager.dropButton"));
+    EXPECT_FALSE(lookAt->isActiveCaster) << "the look-at ray rests while an object is held";
     g.Run("click ObjectButton.0\nframes 2");
+    EXPECT_TRUE(lookAt->isActiveCaster);
     EXPECT_TRUE(g.Slots()["currentobject"].is_null());
     EXPECT_EQ(g.Slots()["slots"][0]["count"], 2);
     EXPECT_FALSE(g.Visible("ObjectManager.dropButton"));
@@ -295,8 +307,14 @@ TEST(Objects, ARadioWithoutTunesOnlySaysSoAndOneWithTunesGoesRoundToTheFirst) {
     EXPECT_EQ(radio->currentTrackIndex, 1 - first);
     g.Run("run 0.1");
     EXPECT_EQ(radio->currentTrackIndex, first) << "after the last tune the first";
+    radio->ToggleTrackLooping();
+    g.Run("run 0.25");
+    EXPECT_EQ(radio->currentTrackIndex, first) << "a looping tune plays on";
+    EXPECT_TRUE(source->loop);
     radio->Deactivate();
     EXPECT_FALSE(radio->isActive);
+    radio->SetPlaybackTime(7.f);
+    EXPECT_FLOAT_EQ(radio->lastPlaybackTime, 0.1f) << "never past the tune's end";
 }
 
 TEST(Objects, TheFireBarrelsBurnFromNightfallAndGoOutAfterEachWaveAndTheFirstBattle) {
@@ -318,4 +336,36 @@ TEST(Objects, TheFireBarrelsBurnFromNightfallAndGoOutAfterEachWaveAndTheFirstBat
         g.Run("frames 1");
         EXPECT_EQ(burning(), 0);
     }
+}
+
+TEST(Objects, TheRunningSawHurtsWhatTouchesItsBladeOnlyWhileItsWindowIsOpen) {
+    Objects g(Objects::NewPlayer);
+    auto* zombie = g.Scene().CreateGameObject("Zombie");
+    auto* target = zombie->AddComponent<Target>();
+    auto* limb = g.Scene().CreateGameObject("Arm", &zombie->transform());
+    limb->tag = "Enemy";
+    auto* arm = limb->AddComponent<hf::BoxCollider>();
+    auto* fence = g.Scene().CreateGameObject("Fence")->AddComponent<hf::BoxCollider>();
+
+    auto* o = g.Scene().CreateGameObject("Saw");
+    auto* saw = o->AddComponent<ChainSawAttacker>();
+    auto* blood = g.Scene().CreateGameObject("Blood", &o->transform());
+    blood->SetActive(false);
+    saw->bloodPool.emplace_back(blood);
+    saw->OnTriggerStay(*arm);
+    EXPECT_EQ(target->taken, 0) << "switched off";
+    saw->Activate();
+    ASSERT_TRUE(saw->isNeedFire);
+    saw->OnTriggerStay(*arm);
+    saw->OnTriggerStay(*fence);
+    EXPECT_EQ(target->taken, 50) << "the zombie, not the fence";
+    EXPECT_TRUE(blood->activeSelf());
+    g.Run("run 0.15");
+    EXPECT_FALSE(saw->isNeedFire) << "the window closes after 0.1 s";
+    saw->OnTriggerStay(*arm);
+    EXPECT_EQ(target->taken, 50);
+    saw->OnTriggerExit(*arm);
+    EXPECT_FALSE(blood->activeSelf());
+    saw->Deactivate();
+    EXPECT_FALSE(saw->isNeedFire);
 }

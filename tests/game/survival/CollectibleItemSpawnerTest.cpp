@@ -50,7 +50,7 @@ struct Clearing {
 // How far the item has turned about the vertical, in degrees [0, 360).
 float Yaw(const hf::Transform& t) { return t.eulerAngles().y; }
 
-TEST(CollectibleItemSpawner, FiveItemsOverOneAndAHalfSecondsSettleAndSpin) {
+TEST(CollectibleItemSpawner, FiveItemsComeOverOnePointTwoSecondsThenSettleAndSpin) {
     Clearing c;
     c.spawner->Initialize({Crate(), 5}, c.point->transform());
     const double start = hf::Time::Current().time;

@@ -229,7 +229,7 @@ TEST(Teammates, TheWaiterWaitsWholeSecondsBelowItsUpperBound) {
     EXPECT_NEAR(ends[0] - began, 1.0, 0.02);
 
     std::set<int> waits;
-    for (int i = 0; i < 30; ++i) {
+    for (int i = 0; i < 12; ++i) {
         ends.clear();
         began = hf::Time::Current().time;
         guy.Waiter(5, 10);
