@@ -1,0 +1,66 @@
+#!/usr/bin/env python3
+"""Plays a short balance study and checks what it wrote: every run has its rows until the last day
+or its death, the numbers are finite and the money never negative, the summary has each day."""
+import csv
+import math
+import os
+import subprocess
+import sys
+import tempfile
+
+root, binary = sys.argv[1], sys.argv[2]
+RUNS, DAYS = 2, 3
+sys.path.insert(0, os.path.join(root, "tools"))
+from balance.report import percentile  # noqa: E402
+
+failures = []
+
+
+def check(ok, what):
+    if not ok:
+        failures.append(what)
+
+
+# The spread columns: the rank interpolation at the ends, between ranks and for one value.
+for values, q, want in [([5], 0.9, 5), ([1, 2, 3, 4], 0.5, 2.5), ([10, 0, 20], 0.1, 2.0), ([3, 1, 2], 0.9, 2.8)]:
+    check(abs(percentile(values, q) - want) < 1e-9, "percentile(%s, %s) = %s, want %s" % (values, q, percentile(values, q), want))
+
+with tempfile.TemporaryDirectory() as out:
+    r = subprocess.run([os.path.join(root, "scripts", "balance"), "--bin", binary, "--runs", str(RUNS),
+                        "--days", str(DAYS), "--jobs", "2", "--out", out], capture_output=True, text=True, timeout=600)
+    check(r.returncode == 0, "exit status %d: %s" % (r.returncode, r.stderr[-2000:]))
+    check("nights survived: median" in r.stdout, "no survival line in the summary:\n" + r.stdout)
+    with open(os.path.join(out, "runs.csv"), newline="") as f:
+        rows = list(csv.DictReader(f))
+    for run in range(RUNS):
+        mine = [row for row in rows if int(row["run"]) == run]
+        died = any(int(row["deaths"]) for row in mine)
+        check(len(mine) == DAYS or (died and 1 <= len(mine) <= DAYS),
+              "run %d has %d rows (died: %s)" % (run, len(mine), died))
+        days = [int(row["day"]) for row in mine]
+        check(days == sorted(set(days)), "run %d's days are not one per row in order: %s" % (run, days))
+    numeric = ["money_dawn", "money_dusk", "score", "kills", "health_dawn", "ammo", "beds", "deaths", "zombies"]
+    for row in rows:
+        for field in numeric + (["clear_time"] if row["clear_time"] else []):
+            v = float(row[field])
+            check(math.isfinite(v) and v >= 0, "%s = %s in %s" % (field, row[field], row))
+        check(float(row["health_dawn"]) <= 100, "health above its maximum in %s" % row)
+        check(int(row["beds"]) >= 1, "the tomato bed is missing in %s" % row)
+    # Zombies come every night from the second day, and a run alive at dawn of its next day beat them.
+    check(any(int(row["zombies"]) > 0 and row["clear_time"] for row in rows), "no night was fought and won")
+    with open(os.path.join(out, "summary.csv"), newline="") as f:
+        summary = list(csv.DictReader(f))
+    check(sorted(int(s["day"]) for s in summary) == sorted({int(row["day"]) for row in rows}),
+          "summary days differ from the runs' days")
+    for s in summary:
+        check(float(s["money_dusk_p10"]) <= float(s["money_dusk_median"]) <= float(s["money_dusk_p90"]),
+              "money spread out of order in %s" % s)
+    if "matplotlib is not installed" not in r.stdout:
+        for name in ("money.png", "score.png", "survival.png", "ammo.png", "index.html"):
+            path = os.path.join(out, name)
+            check(os.path.exists(path) and os.path.getsize(path) > 0, "missing or empty " + name)
+
+for f in failures:
+    print("FAIL:", f)
+print("%d rows checked" % len(rows) if not failures else "%d failures" % len(failures))
+sys.exit(1 if failures else 0)

@@ -1,0 +1,130 @@
+"""The bot's choices, one function per decision, so a designer can change how it plays.
+
+Each takes the latest `dump state` (and the content where prices are needed) and returns what to
+do; none of them touches the simulator.
+"""
+import math
+
+# The weapons in the order a player would want them, best last.
+WEAPON_ORDER = ["Axe", "Revolver", "Pistol", "ShotGun", "Uzi", "AKM"]
+# Rounds a weapon spends on one zombie of the first nights, and how many nights of them to hold.
+SHOTS_PER_KILL = {"ShotGun": 2, "Revolver": 2, "Pistol": 4, "Uzi": 8, "AKM": 5}
+NIGHTS_OF_AMMO = 1.5
+LOW_HEALTH = 35.0
+RETREAT_DISTANCE = 4.0
+CHASE_DISTANCE = 14.0
+DROP_WALK = 60.0
+
+
+def owned_weapons(state):
+    return {w["weaponName"]: w for w in state["WeaponManager"]["weapons"] if w["isTaken"]}
+
+
+def offer(state):
+    return {g["name"]: g for g in state["ShopManager"]["randomOffer"] if g["count"] > 0}
+
+
+def wave_size(night, waves):
+    nights = waves["nights"]
+    return nights[min(night, len(nights)) - 1]["fullcountOfWave"] if night >= 1 else 0
+
+
+def ammo_reserve(state, waves, goods):
+    """Money kept back for the coming night's ammunition before anything else is bought."""
+    night = state["DayNightManager"]["numberOfNight"] + 1
+    need = wave_size(night, waves) * SHOTS_PER_KILL.get(best_gun(state), 3) * NIGHTS_OF_AMMO
+    gun = best_gun(state)
+    have = _rounds(owned_weapons(state).get(gun))
+    pack = goods.get(gun + "_ammo")
+    if not pack:
+        return 0
+    packs = max(0.0, need - have) / pack["specification"]
+    return int(packs + 0.999) * pack["pricePeriod"][0]
+
+
+def bed_to_buy(state, goods, garden, money_left):
+    """The unbought, unlocked bed with the best income per price that the money allows."""
+    best, best_ratio = None, 0.0
+    for bed in state["GardenManager"]["beds"]:
+        if bed["IsBought"] or not bed["available"]:
+            continue
+        good = goods.get(bed["crop"])
+        if not good or good["price"] > money_left:
+            continue
+        lo, hi = good["pricePeriod"]
+        ratio = garden["beds"][bed["crop"]]["harvestPoints"] * (lo + hi) / 2.0 / good["price"]
+        if ratio > best_ratio:
+            best, best_ratio = bed["index"], ratio
+    return best
+
+
+def weapon_to_buy(state, money_left):
+    """The next better weapon on offer once the money for it is there after the reserve."""
+    owned = owned_weapons(state)
+    on_offer = offer(state)
+    for name in reversed(WEAPON_ORDER):
+        good = on_offer.get(name + "_gun")
+        if name in owned or not good or good["price"] > money_left:
+            continue
+        if WEAPON_ORDER.index(name) > WEAPON_ORDER.index(best_gun(state)):
+            return name + "_gun"
+    return None
+
+
+def ammo_to_buy(state, waves, goods, money_left):
+    """Packs per ammunition to buy: enough for the coming night with the best gun, then the rest."""
+    night = state["DayNightManager"]["numberOfNight"] + 1
+    on_offer = offer(state)
+    owned = owned_weapons(state)
+    plan = []
+    for name in sorted(owned, key=WEAPON_ORDER.index, reverse=True):
+        good = on_offer.get(name + "_ammo")
+        if not good or name not in SHOTS_PER_KILL:
+            continue
+        need = wave_size(night, waves) * SHOTS_PER_KILL[name] * NIGHTS_OF_AMMO - _rounds(owned[name])
+        if need <= 0:
+            continue
+        packs = min(good["count"], int(need / goods[name + "_ammo"]["specification"] + 0.999), int(money_left // good["price"]))
+        if packs > 0:
+            plan.append((name + "_ammo", packs))
+            money_left -= packs * good["price"]
+    return plan
+
+
+def best_gun(state):
+    """The best owned weapon that still has rounds, else the axe."""
+    owned = owned_weapons(state)
+    for name in reversed(WEAPON_ORDER):
+        if name in owned and (name == "Axe" or _rounds(owned[name]) > 0):
+            return name
+    return "Axe"
+
+
+def nearest_zombie(state):
+    px, _, pz = state["Player"]["position"]
+    alive = [z["position"] for z in state["zombies"] if not z["isDead"]]
+    return min((math.hypot(x - px, z - pz) for x, _, z in alive), default=None)
+
+
+def worth_walking(px, pz, x, z):
+    """Whether a fallen zombie's drop is near enough the farm to fetch after the wave."""
+    return math.hypot(x - px, z - pz) < DROP_WALK and abs(x) < 58 and abs(z) < 58
+
+
+def night_move(state):
+    """The joystick while aiming at the nearest zombie: back off when hurt and it is close, close
+    in when it lingers out of range, else hold the ground."""
+    d = nearest_zombie(state)
+    if d is None:
+        return "joystick 0 0"
+    if state["Player"]["heath"] < LOW_HEALTH and d < RETREAT_DISTANCE:
+        return "joystick 0 -1"
+    if d > CHASE_DISTANCE:
+        return "joystick 0 1"
+    return "joystick 0 0"
+
+
+def _rounds(weapon):
+    if not weapon:
+        return 0
+    return weapon["ammo"] + weapon["currentCapasityOfMagazine"]
