@@ -5,6 +5,7 @@
 set -uo pipefail
 bin="$1"; shim="$2"; content="$3"; points="${4:-30}"
 dir=$(mktemp -d)
+# KEEP=1 leaves the folder behind, to look at a failure.
 trap '[ -n "${KEEP:-}" ] || rm -rf "$dir"' EXIT
 export ASAN_OPTIONS="${ASAN_OPTIONS:-}:verify_asan_link_order=0"
 
