@@ -38,7 +38,7 @@ def ammo_reserve(state, waves, goods):
     pack = goods.get(gun + "_ammo")
     if not pack:
         return 0
-    packs = max(0.0, need - have) / pack["specification"]
+    packs = max(0.0, need - have) / pack["rounds"]
     return int(packs + 0.999) * pack["pricePeriod"][0]
 
 
@@ -84,7 +84,7 @@ def ammo_to_buy(state, waves, goods, money_left):
         need = wave_size(night, waves) * SHOTS_PER_KILL[name] * NIGHTS_OF_AMMO - _rounds(owned[name])
         if need <= 0:
             continue
-        packs = min(good["count"], int(need / goods[name + "_ammo"]["specification"] + 0.999), int(money_left // good["price"]))
+        packs = min(good["count"], int(need / goods[name + "_ammo"]["rounds"] + 0.999), int(money_left // good["price"]))
         if packs > 0:
             plan.append((name + "_ammo", packs))
             money_left -= packs * good["price"]
