@@ -228,6 +228,8 @@ TEST_F(RenderTest, ParticlesFlashAndTracerDrawOverTheSceneBehindNearerObjects) {
 // A slanted black box on white sky: smoothed edges take in-between greys along the silhouette,
 // while the flat areas keep their exact colours, in the saved picture as on screen.
 TEST_F(RenderTest, EdgesAreSmoothedAndFlatAreasKeepTheirColour) {
+    // Software GL draws without smoothing unless asked.
+    window.SetSmoothEdges(true);
     Runtime runtime;
     RenderSettings::Current().skyColor = {1.f, 1.f, 1.f, 1.f};
     Scene& scene = runtime.scenes().Persistent();
