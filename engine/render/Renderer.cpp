@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/EffectGeometry.h"
+#include "engine/render/GlDriver.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PrimitiveMeshes.h"
@@ -24,7 +25,11 @@
 namespace hf {
 namespace {
 constexpr int kMaxLights = 4;
+// Texels along a side of the shadow map. A software rasteriser spends a millisecond a frame more
+// on the larger one, and takes one filtered tap of it instead of four, at 2 of its 5 ms of lit
+// fragments.
 constexpr int kShadowMapSize = 2048;
+constexpr int kSoftwareShadowMapSize = 1024;
 // Outline width in pixels of a 720-pixel-tall view; it scales with the view.
 constexpr float kOutlinePixels = 3.f;
 // Casters this far up-light of the shadowed region still throw shadows into it, m.
@@ -35,7 +40,11 @@ constexpr int kMeshCount = 7;
 constexpr std::array<int, 2> kDetailSegments{24, 16};
 constexpr float kCoarseBelowPixels = 28.f;  // projected radius
 
-const char* kLitVertex = R"(#version 330 core
+// Both stages are compiled for each number of lights and with or without shadows (LIGHTS,
+// SHADOWS), so a draw runs no branch it does not need. A software rasteriser pays for every
+// fragment's instruction, so what is linear across a triangle, the shadow map's coordinates, is
+// worked out at the vertices.
+const char* kLitVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in mat4 aModel;
@@ -45,17 +54,26 @@ uniform mat4 uViewProj;
 out vec3 vWorld;
 out vec3 vNormal;
 flat out vec4 vColor;
+#if SHADOWS
+uniform mat4 uShadowMatrix;
+uniform float uShadowNormalOffset;
+out vec3 vShadow;
+#endif
 void main() {
     vec4 world = aModel * vec4(aPosition, 1.0);
     vWorld = world.xyz;
     vNormal = aNormalMatrix * aNormal;
     vColor = aColor;
+#if SHADOWS
+    // Looked up a little off the surface, so that it does not shadow itself.
+    float normalLength = length(vNormal);
+    vec3 offset = normalLength > 0.0 ? vNormal * (uShadowNormalOffset / normalLength) : vec3(0.0);
+    vShadow = (uShadowMatrix * vec4(world.xyz + offset, 1.0)).xyz * 0.5 + 0.5;
+#endif
     gl_Position = uViewProj * world;
 }
 )";
 
-// Compiled for each number of lights and with or without shadows (LIGHTS, SHADOWS), so a draw
-// runs no branch it does not need.
 const char* kLitFragment = R"(
 in vec3 vWorld;
 in vec3 vNormal;
@@ -68,23 +86,26 @@ uniform vec3 uLightColor[4];
 uniform vec3 uCameraPosition;
 uniform float uFogDensity;
 uniform vec3 uFogColor;
-uniform sampler2DShadow uShadowMap;
-uniform mat4 uShadowMatrix;
-uniform float uShadowNormalOffset;
-uniform float uShadowTexel;
 
 #if SHADOWS
-float Lit(vec3 n) {
-    vec3 s = (uShadowMatrix * vec4(vWorld + n * uShadowNormalOffset, 1.0)).xyz * 0.5 + 0.5;
-    if (any(lessThan(s, vec3(0.0))) || any(greaterThan(s, vec3(1.0)))) return 1.0;
-    float sum = 0.0;
+in vec3 vShadow;
+uniform sampler2DShadow uShadowMap;
+uniform float uShadowTexel;
+// Each filtered tap compares the four nearest texels and blends them; four taps half a texel
+// apart soften the edge further where fragments are cheap (SHADOW_TAPS). Outside the map there is
+// no shadow, and towards its border the shadow fades out instead of ending in a line.
+float Lit() {
+#if SHADOW_TAPS == 4
+    float shadow = 0.0;
     for (int i = 0; i < 4; ++i) {
         vec2 offset = vec2(float(i & 1) - 0.5, float(i >> 1) - 0.5) * uShadowTexel;
-        sum += texture(uShadowMap, vec3(s.xy + offset, s.z));
+        shadow += 0.25 * texture(uShadowMap, vec3(vShadow.xy + offset, vShadow.z));
     }
-    // Fades out towards the border of the map instead of ending in a hard line.
-    vec2 border = min(s.xy, 1.0 - s.xy);
-    return mix(1.0, sum * 0.25, clamp(min(border.x, border.y) * 20.0, 0.0, 1.0));
+#else
+    float shadow = texture(uShadowMap, vShadow);
+#endif
+    vec2 border = min(vShadow.xy, 1.0 - vShadow.xy);
+    return mix(1.0, shadow, clamp(min(border.x, border.y) * 20.0, 0.0, 1.0));
 }
 #endif
 
@@ -97,7 +118,7 @@ void main() {
 #if LIGHTS > 0
         float sun = max(dot(n, -uLightDirection[0]), 0.0);
 #if SHADOWS
-        if (sun > 0.0) sun *= Lit(n);
+        sun *= Lit();
 #endif
         light += uLightColor[0] * sun;
         for (int i = 1; i < LIGHTS; ++i) light += uLightColor[i] * max(dot(n, -uLightDirection[i]), 0.0);
@@ -222,6 +243,8 @@ struct Renderer::Impl {
     GLuint flat = 0;
     GLint flatViewProj = -1;
     GLuint shadowFbo = 0, shadowTexture = 0;
+    int shadowMapSize = kShadowMapSize;
+    int shadowTaps = 4;
     GLuint instanceVbo = 0;
     // Kept from frame to frame, so a warm frame allocates nothing.
     std::vector<Item> items;
@@ -246,8 +269,9 @@ struct Renderer::Impl {
         LitProgram& p = litPrograms[static_cast<std::size_t>(lightCount)][shadowed ? 1 : 0];
         if (p.id) return p;
         const std::string defines = "#version 330 core\n#define LIGHTS " + std::to_string(lightCount) +
-                                    "\n#define SHADOWS " + (shadowed ? "1" : "0") + "\n";
-        p.id = LinkShaderProgram(kLitVertex, (defines + kLitFragment).c_str());
+                                    "\n#define SHADOWS " + (shadowed ? "1" : "0") +
+                                    "\n#define SHADOW_TAPS " + std::to_string(shadowTaps) + "\n";
+        p.id = LinkShaderProgram((defines + kLitVertex).c_str(), (defines + kLitFragment).c_str());
         const auto at = [&](const char* name) { return glGetUniformLocation(p.id, name); };
         p.viewProj = at("uViewProj");
         p.ambient = at("uAmbient");
@@ -408,7 +432,7 @@ struct Renderer::Impl {
         const glm::vec3 up = std::abs(dir.y) > 0.99f ? glm::vec3(0.f, 0.f, 1.f) : glm::vec3(0.f, 1.f, 0.f);
         const glm::mat4 rotation = glm::lookAtLH(glm::vec3(0.f), dir, up);
         // Moving the region in whole texels keeps shadow edges from crawling as the camera moves.
-        const float texel = 2.f * radius / kShadowMapSize;
+        const float texel = 2.f * radius / static_cast<float>(shadowMapSize);
         glm::vec3 c = glm::vec3(rotation * glm::vec4(centre, 1.f));
         c.x = std::floor(c.x / texel) * texel;
         c.y = std::floor(c.y / texel) * texel;
@@ -434,7 +458,7 @@ struct Renderer::Impl {
         lights.clear();
         if (shadowLight) lights.push_back(shadowLight);
         for (const Light* l : Light::All())
-            if (l != shadowLight && lights.size() < kMaxLights) lights.push_back(l);
+            if (l != shadowLight && l->intensity > 0.f && lights.size() < kMaxLights) lights.push_back(l);
         const LitProgram& litU = LitVariant(static_cast<int>(lights.size()), shadowLight != nullptr);
         if (!litU.id) return false;
         glUseProgram(litU.id);
@@ -461,9 +485,10 @@ struct Renderer::Impl {
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, shadowTexture);
         glUniformMatrix4fv(litU.shadowMatrix, 1, GL_FALSE, glm::value_ptr(shadowMatrix));
-        const float texelWorld = RenderSettings::Current().shadowDistance / kShadowMapSize;
-        glUniform1f(litU.shadowNormalOffset, texelWorld * 1.5f);
-        glUniform1f(litU.shadowTexel, 1.f / kShadowMapSize);
+        // A fixed distance rather than texels: over a coarse map more would lift the lookup out of
+        // near shadows, such as a hat brim over a head.
+        glUniform1f(litU.shadowNormalOffset, RenderSettings::Current().shadowDistance / kShadowMapSize * 1.5f);
+        glUniform1f(litU.shadowTexel, 1.f / static_cast<float>(shadowMapSize));
         return true;
     }
 
@@ -494,6 +519,9 @@ Renderer::~Renderer() = default;
 
 bool Renderer::Init() {
     Impl& r = *impl_;
+    const bool software = IsSoftwareGl();
+    r.shadowMapSize = software ? kSoftwareShadowMapSize : kShadowMapSize;
+    r.shadowTaps = software ? 1 : 4;
     r.flat = LinkShaderProgram(kFlatVertex, kFlatFragment);
     r.effect = LinkShaderProgram(kEffectVertex, kEffectFragment);
     // The sunlit variant stands for the others: a fault in the shared source shows at once.
@@ -507,7 +535,7 @@ bool Renderer::Init() {
 
     glGenTextures(1, &r.shadowTexture);
     glBindTexture(GL_TEXTURE_2D, r.shadowTexture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize, 0, GL_DEPTH_COMPONENT,
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, r.shadowMapSize, r.shadowMapSize, 0, GL_DEPTH_COMPONENT,
                  GL_UNSIGNED_INT, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -602,13 +630,15 @@ void Renderer::Render(int width, int height) {
     glFrontFace(GL_CW);
     if (shadowLight) {
         glBindFramebuffer(GL_FRAMEBUFFER, r.shadowFbo);
-        glViewport(0, 0, kShadowMapSize, kShadowMapSize);
+        glViewport(0, 0, r.shadowMapSize, r.shadowMapSize);
         glClear(GL_DEPTH_BUFFER_BIT);
         // Back faces only: lit faces then never shadow themselves, and ground planes cast nothing.
         glEnable(GL_CULL_FACE);
         glCullFace(GL_FRONT);
         glEnable(GL_POLYGON_OFFSET_FILL);
-        glPolygonOffset(1.5f, 3.f);
+        // The slope term grows with the texel: scaled so that the bias is as deep in metres at any
+        // size and a brim an inch over a head still shadows it.
+        glPolygonOffset(1.5f * static_cast<float>(r.shadowMapSize) / kShadowMapSize, 3.f);
         glUseProgram(r.flat);
         glUniformMatrix4fv(r.flatViewProj, 1, GL_FALSE, glm::value_ptr(shadowMatrix));
         for (const Batch& b : r.casterBatches) r.DrawBatch(b);
