@@ -206,6 +206,7 @@ struct Item {
     float radius;
     int mesh;
     int detail;  // index into kDetailSegments
+    float distance;  // from the camera
 };
 
 // Per-instance vertex data, attribute locations 2 to 9.
@@ -412,7 +413,7 @@ struct Renderer::Impl {
             const float radius = meshes[mesh][0].radius * scale;
             const float distance = glm::length(centre - eye);
             const int detail = distance > radius && radius / distance * pixelsPerRadian < kCoarseBelowPixels ? 1 : 0;
-            items.push_back({r, model, centre, radius, mesh, detail});
+            items.push_back({r, model, centre, radius, mesh, detail, distance});
         }
     }
 
@@ -595,12 +596,14 @@ void Renderer::Render(int width, int height) {
         (item.renderer->color.a < 1.f ? r.seeThrough : r.opaque).push_back(&item);
         if (item.renderer->outline && item.renderer->color.a >= 1.f) r.outlined.push_back(&item);
     }
-    // Items of equal kind keep the order they were collected in (their place in `items`), without
-    // the buffer a stable sort would allocate.
+    // Within a batch nearer instances come first, so the depth test spares the fragments they
+    // hide; equal distances keep the order the items were collected in (their place in `items`),
+    // without the buffer a stable sort would allocate.
     const auto byMesh = [](const Item* a, const Item* b) {
         if (a->renderer->outline != b->renderer->outline) return b->renderer->outline;
         if (a->mesh != b->mesh) return a->mesh < b->mesh;
-        return a->detail != b->detail ? a->detail < b->detail : a < b;
+        if (a->detail != b->detail) return a->detail < b->detail;
+        return a->distance != b->distance ? a->distance < b->distance : a < b;
     };
     std::sort(r.opaque.begin(), r.opaque.end(), byMesh);
     std::sort(r.seeThrough.begin(), r.seeThrough.end(), [&](const Item* a, const Item* b) {
