@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/EffectGeometry.h"
 #include "engine/render/GlDriver.h"
+#include "engine/render/GroundLightMap.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PrimitiveMeshes.h"
@@ -20,6 +21,7 @@
 #include <chrono>
 #include <cmath>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace hf {
@@ -39,9 +41,17 @@ constexpr int kMeshCount = 7;
 // few pixels, which spares a software rasteriser much of its geometry work.
 constexpr std::array<int, 2> kDetailSegments{24, 16};
 constexpr float kCoarseBelowPixels = 28.f;  // projected radius
+// Texels along a side of the ground's light map.
+constexpr int kLightMapTexels = 2048;
+// An object that has kept its place this many frames counts as standing: its shadow on the
+// ground is drawn into the light map once instead of every frame.
+constexpr std::int64_t kSettleFrames = 60;
+// Standing objects not yet in the light map are drawn every frame until this many have gathered.
+constexpr std::size_t kBakeAfterSettled = 16;
 
-// Both stages are compiled for each number of lights and with or without shadows (LIGHTS,
-// SHADOWS), so a draw runs no branch it does not need. A software rasteriser pays for every
+// Both stages are compiled for each number of lights and for shadows from the shadow map, from
+// the ground's light map or none (LIGHTS, SHADOWS, LIGHT_MAP), so a draw runs no branch it does
+// not need. A software rasteriser pays for every
 // fragment's instruction, so what is linear across a triangle, the shadow map's coordinates, is
 // worked out at the vertices.
 const char* kLitVertex = R"(
@@ -59,6 +69,10 @@ uniform mat4 uShadowMatrix;
 uniform float uShadowNormalOffset;
 out vec3 vShadow;
 #endif
+#if LIGHT_MAP
+uniform vec3 uLightMapLookup;
+out vec2 vLightMap;
+#endif
 void main() {
     vec4 world = aModel * vec4(aPosition, 1.0);
     vWorld = world.xyz;
@@ -69,6 +83,9 @@ void main() {
     float normalLength = length(vNormal);
     vec3 offset = normalLength > 0.0 ? vNormal * (uShadowNormalOffset / normalLength) : vec3(0.0);
     vShadow = (uShadowMatrix * vec4(world.xyz + offset, 1.0)).xyz * 0.5 + 0.5;
+#endif
+#if LIGHT_MAP
+    vLightMap = world.xz * uLightMapLookup.x + uLightMapLookup.yz;
 #endif
     gl_Position = uViewProj * world;
 }
@@ -109,6 +126,16 @@ float Lit() {
 }
 #endif
 
+#if LIGHT_MAP
+in vec2 vLightMap;
+uniform sampler2D uLightMap;
+// Level ground reads its shadows from above, one filtered fetch, fading out towards the border.
+float Lit() {
+    vec2 border = min(vLightMap, 1.0 - vLightMap);
+    return mix(1.0, texture(uLightMap, vLightMap).r, clamp(min(border.x, border.y) * 20.0, 0.0, 1.0));
+}
+#endif
+
 void main() {
     // An unlit instance comes with a zero normal matrix: it shows its own colour in any light.
     vec3 light = vec3(1.0);
@@ -117,7 +144,7 @@ void main() {
         light = uAmbient * (0.75 + 0.25 * n.y) + uBounce * max(-n.y, 0.0);
 #if LIGHTS > 0
         float sun = max(dot(n, -uLightDirection[0]), 0.0);
-#if SHADOWS
+#if SHADOWS || LIGHT_MAP
         sun *= Lit();
 #endif
         light += uLightColor[0] * sun;
@@ -199,6 +226,15 @@ struct Frustum {
     }
 };
 
+// Where a renderer was, from which frame, and whether the light map holds its shadow.
+struct Motion {
+    glm::mat4 model{0.f};
+    int mesh = -1;
+    std::int64_t since = 0;
+    std::uint64_t seen = 0;
+    bool baked = false;
+};
+
 struct Item {
     const MeshRenderer* renderer;
     glm::mat4 model;
@@ -207,6 +243,9 @@ struct Item {
     int mesh;
     int detail;  // index into kDetailSegments
     float distance;  // from the camera
+    bool settled;    // in the same place for kSettleFrames
+    bool ground;     // level, standing, lit ground that reads the light map
+    struct Motion* motion;
 };
 
 // Per-instance vertex data, attribute locations 2 to 9.
@@ -220,8 +259,11 @@ struct Instance {
 struct Batch {
     int mesh, detail;
     GLsizei first, count;
-    bool outlined;
+    bool outlined, ground;
 };
+
+// Which shadows a lit draw reads.
+enum class Shade { None, ShadowMap, LightMap };
 
 glm::vec4 Rgba(const Color& c) { return {c.r, c.g, c.b, c.a}; }
 }  // namespace
@@ -235,12 +277,12 @@ struct Renderer::Impl {
     struct LitProgram {
         GLuint id = 0;
         GLint viewProj, ambient, bounce, lightDirection, lightColor, cameraPosition, fogDensity, fogColor, shadowMap,
-            shadowMatrix, shadowNormalOffset, shadowTexel;
+            shadowMatrix, shadowNormalOffset, shadowTexel, lightMap, lightMapLookup;
     };
 
     std::array<std::array<Mesh, kDetailSegments.size()>, kMeshCount> meshes{};
-    // By light count, then unshadowed and shadowed; each compiled when first wanted.
-    std::array<std::array<LitProgram, 2>, kMaxLights + 1> litPrograms{};
+    // By light count, then by Shade; each compiled when first wanted.
+    std::array<std::array<LitProgram, 3>, kMaxLights + 1> litPrograms{};
     GLuint flat = 0;
     GLint flatViewProj = -1;
     GLuint shadowFbo = 0, shadowTexture = 0;
@@ -253,6 +295,15 @@ struct Renderer::Impl {
     std::vector<const Item*> opaque, seeThrough, outlined, casters;
     std::vector<Batch> casterBatches, opaqueBatches, shellBatches, seeThroughBatches;
     std::vector<const Light*> lights;
+    std::unordered_map<const MeshRenderer*, Motion> motions;
+    std::uint64_t frame = 0;
+    std::size_t bakedCount = 0;
+    GroundLightMap lightMap;
+    bool lightMapReady = false;
+    // Casters whose shadows can fall into the light map: all of them, then those drawn into it
+    // once (standing) and those drawn every frame (moving).
+    std::vector<const Item*> mapCasters, standing, moving;
+    std::vector<Batch> standingBatches, movingBatches;
     bool timing = false;
     RenderPassTimes times;
     std::chrono::steady_clock::time_point passStart;
@@ -266,11 +317,12 @@ struct Renderer::Impl {
         passStart = now;
     }
 
-    const LitProgram& LitVariant(int lightCount, bool shadowed) {
-        LitProgram& p = litPrograms[static_cast<std::size_t>(lightCount)][shadowed ? 1 : 0];
+    const LitProgram& LitVariant(int lightCount, Shade shade) {
+        LitProgram& p = litPrograms[static_cast<std::size_t>(lightCount)][static_cast<std::size_t>(shade)];
         if (p.id) return p;
         const std::string defines = "#version 330 core\n#define LIGHTS " + std::to_string(lightCount) +
-                                    "\n#define SHADOWS " + (shadowed ? "1" : "0") +
+                                    "\n#define SHADOWS " + (shade == Shade::ShadowMap ? "1" : "0") +
+                                    "\n#define LIGHT_MAP " + (shade == Shade::LightMap ? "1" : "0") +
                                     "\n#define SHADOW_TAPS " + std::to_string(shadowTaps) + "\n";
         p.id = LinkShaderProgram((defines + kLitVertex).c_str(), (defines + kLitFragment).c_str());
         const auto at = [&](const char* name) { return glGetUniformLocation(p.id, name); };
@@ -286,6 +338,8 @@ struct Renderer::Impl {
         p.shadowMatrix = at("uShadowMatrix");
         p.shadowNormalOffset = at("uShadowNormalOffset");
         p.shadowTexel = at("uShadowTexel");
+        p.lightMap = at("uLightMap");
+        p.lightMapLookup = at("uLightMapLookup");
         return p;
     }
     GLuint effect = 0, effectVao = 0, effectVbo = 0;
@@ -392,15 +446,17 @@ struct Renderer::Impl {
             const auto first = static_cast<GLsizei>(instances.size());
             instances.push_back(make(*item));
             Batch* last = batches.empty() ? nullptr : &batches.back();
-            if (merge && last && last->mesh == item->mesh && last->detail == item->detail && last->outlined == outlined)
+            if (merge && last && last->mesh == item->mesh && last->detail == item->detail &&
+                last->outlined == outlined && last->ground == item->ground)
                 ++last->count;
             else
-                batches.push_back({item->mesh, item->detail, first, 1, outlined});
+                batches.push_back({item->mesh, item->detail, first, 1, outlined, item->ground});
         }
     }
 
     void Collect(const Camera& camera, int viewHeight) {
         items.clear();
+        ++frame;
         const glm::vec3 eye = camera.transform().position();
         const float pixelsPerRadian = viewHeight * 0.5f / std::tan(glm::radians(camera.fieldOfView) * 0.5f);
         for (const MeshRenderer* r : MeshRenderer::All()) {
@@ -413,7 +469,25 @@ struct Renderer::Impl {
             const float radius = meshes[mesh][0].radius * scale;
             const float distance = glm::length(centre - eye);
             const int detail = distance > radius && radius / distance * pixelsPerRadian < kCoarseBelowPixels ? 1 : 0;
-            items.push_back({r, model, centre, radius, mesh, detail, distance});
+            Motion& motion = motions[r];
+            const auto now = static_cast<std::int64_t>(frame);
+            if (motion.seen == 0) {
+                // What is new stands until it moves: a loaded scene is drawn into the light map
+                // with its first frame.
+                motion.model = model;
+                motion.mesh = mesh;
+                motion.since = now - kSettleFrames;
+            } else if (motion.model != model || motion.mesh != mesh || motion.seen + 1 != frame) {
+                // Gone for a frame or more counts as moved: it may have come back elsewhere.
+                motion.model = model;
+                motion.mesh = mesh;
+                motion.since = now;
+            }
+            motion.seen = frame;
+            const bool settled = now - motion.since >= kSettleFrames;
+            const bool ground = settled && r->mesh == PrimitiveMesh::Plane && !r->unlit && r->color.a >= 1.f &&
+                                glm::normalize(glm::vec3(model[1])).y > 0.999f;
+            items.push_back({r, model, centre, radius, mesh, detail, distance, settled, ground, &motion});
         }
     }
 
@@ -454,13 +528,13 @@ struct Renderer::Impl {
     // Picks the lit program for the frame's lights and makes it current with their uniforms;
     // false when it cannot be compiled.
     bool UseLitProgram(const Camera& camera, const glm::mat4& viewProj, const Light* shadowLight,
-                       const glm::mat4& shadowMatrix) {
+                       const glm::mat4& shadowMatrix, Shade shade) {
         // The shadowing light goes first: the shader shadows light 0 only.
         lights.clear();
         if (shadowLight) lights.push_back(shadowLight);
         for (const Light* l : Light::All())
             if (l != shadowLight && l->intensity > 0.f && lights.size() < kMaxLights) lights.push_back(l);
-        const LitProgram& litU = LitVariant(static_cast<int>(lights.size()), shadowLight != nullptr);
+        const LitProgram& litU = LitVariant(static_cast<int>(lights.size()), shadowLight ? shade : Shade::None);
         if (!litU.id) return false;
         glUseProgram(litU.id);
         glUniformMatrix4fv(litU.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
@@ -490,7 +564,64 @@ struct Renderer::Impl {
         // near shadows, such as a hat brim over a head.
         glUniform1f(litU.shadowNormalOffset, RenderSettings::Current().shadowDistance / kShadowMapSize * 1.5f);
         glUniform1f(litU.shadowTexel, 1.f / static_cast<float>(shadowMapSize));
+        glUniform1i(litU.lightMap, 1);
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, lightMap.texture());
+        glActiveTexture(GL_TEXTURE0);
+        const glm::vec3 lookup = lightMap.lookup();
+        glUniform3fv(litU.lightMapLookup, 1, glm::value_ptr(lookup));
         return true;
+    }
+
+    // Places the light map over the widest level ground in view and sorts the casters that can
+    // shade it into standing and moving; false when there is no such ground or the light is too
+    // low. What was drawn into the map goes stale when one of its casters has moved or gone, or
+    // when enough new ones stand to be worth drawing it again.
+    bool PlaceLightMap(const Light& light, const Camera& camera) {
+        standing.clear();
+        moving.clear();
+        mapCasters.clear();
+        if (!lightMapReady) return false;
+        const Item* ground = nullptr;
+        for (const Item* item : opaque)
+            if (item->ground && (!ground || item->radius > ground->radius)) ground = item;
+        if (!ground ||
+            !lightMap.Place(light.direction(), camera.transform().position(), camera.transform().forward(), ground->centre.y))
+            return false;
+        std::size_t bakedSeen = 0, newlySettled = 0;
+        for (const Item& item : items) {
+            if (!item.renderer->castShadows || item.renderer->color.a < 1.f || !lightMap.Reaches(item.centre, item.radius))
+                continue;
+            mapCasters.push_back(&item);
+            if (item.motion->baked) {
+                if (item.settled) ++bakedSeen;
+                else lightMap.Invalidate();
+            } else if (item.settled) {
+                ++newlySettled;
+            }
+        }
+        if (bakedSeen != bakedCount || newlySettled >= kBakeAfterSettled) lightMap.Invalidate();
+        const bool bake = !lightMap.baked();
+        for (const Item* item : mapCasters) {
+            if (bake ? item->settled : item->motion->baked) standing.push_back(item);
+            else moving.push_back(item);
+        }
+        return true;
+    }
+
+    // After drawing `standing` into the light map: only they are in it now, and renderers gone
+    // since are forgotten.
+    void MarkBaked() {
+        for (auto it = motions.begin(); it != motions.end();) {
+            if (it->second.seen != frame) {
+                it = motions.erase(it);
+            } else {
+                it->second.baked = false;
+                ++it;
+            }
+        }
+        for (const Item* item : standing) item->motion->baked = true;
+        bakedCount = standing.size();
     }
 
     static Instance Lit(const Item& item) {
@@ -526,7 +657,9 @@ bool Renderer::Init() {
     r.flat = LinkShaderProgram(kFlatVertex, kFlatFragment);
     r.effect = LinkShaderProgram(kEffectVertex, kEffectFragment);
     // The sunlit variant stands for the others: a fault in the shared source shows at once.
-    if (!r.flat || !r.effect || !r.LitVariant(1, true).id) return false;
+    if (!r.flat || !r.effect || !r.LitVariant(1, Shade::ShadowMap).id || !r.LitVariant(1, Shade::LightMap).id)
+        return false;
+    r.lightMapReady = r.lightMap.Init(kLightMapTexels);
     r.flatViewProj = glGetUniformLocation(r.flat, "uViewProj");
 
     glGenBuffers(1, &r.instanceVbo);
@@ -603,6 +736,7 @@ void Renderer::Render(int width, int height) {
         if (a->renderer->outline != b->renderer->outline) return b->renderer->outline;
         if (a->mesh != b->mesh) return a->mesh < b->mesh;
         if (a->detail != b->detail) return a->detail < b->detail;
+        if (a->ground != b->ground) return b->ground;
         return a->distance != b->distance ? a->distance < b->distance : a < b;
     };
     std::sort(r.opaque.begin(), r.opaque.end(), byMesh);
@@ -615,6 +749,8 @@ void Renderer::Render(int width, int height) {
         shadowMatrix = r.ShadowView(*shadowLight, *camera);
         std::sort(r.casters.begin(), r.casters.end(), byMesh);
     }
+    const bool lightMapOn = shadowLight && r.PlaceLightMap(*shadowLight, *camera);
+    const bool bake = lightMapOn && !r.lightMap.baked();
 
     r.instances.clear();
     const auto lit = [](const Item& item) { return Impl::Lit(item); };
@@ -622,6 +758,8 @@ void Renderer::Render(int width, int height) {
     r.Append(r.opaque, true, r.opaqueBatches, lit);
     r.Append(r.outlined, true, r.shellBatches, [&](const Item& item) { return Impl::Shell(item, *camera); });
     r.Append(r.seeThrough, false, r.seeThroughBatches, lit);
+    r.Append(r.standing, true, r.standingBatches, lit);
+    r.Append(r.moving, true, r.movingBatches, lit);
     glBindBuffer(GL_ARRAY_BUFFER, r.instanceVbo);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(r.instances.size() * sizeof(Instance)), r.instances.data(),
                  GL_STREAM_DRAW);
@@ -648,17 +786,42 @@ void Renderer::Render(int width, int height) {
         glDisable(GL_POLYGON_OFFSET_FILL);
         glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
         glViewport(0, 0, width, height);
-        r.EndPass(r.times.shadow);
     }
+    if (lightMapOn) {
+        // As in the shadow map, only faces turned from the light cast: ground planes cast nothing.
+        glDisable(GL_DEPTH_TEST);
+        glEnable(GL_CULL_FACE);
+        glCullFace(GL_FRONT);
+        if (bake) {
+            r.lightMap.BeginBake();
+            for (const Batch& b : r.standingBatches) r.DrawBatch(b);
+            r.lightMap.EndBake();
+            r.MarkBaked();
+        }
+        r.lightMap.BeginFrame();
+        for (const Batch& b : r.movingBatches) r.DrawBatch(b);
+        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+        glViewport(0, 0, width, height);
+        glEnable(GL_DEPTH_TEST);
+    }
+    if (shadowLight) r.EndPass(r.times.shadow);
 
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     glEnable(GL_STENCIL_TEST);
     glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
     glStencilFunc(GL_ALWAYS, 1, 0xFF);
-    const bool litReady = r.UseLitProgram(*camera, viewProj, shadowLight, shadowMatrix);
+    const Shade groundShade = lightMapOn ? Shade::LightMap : Shade::ShadowMap;
+    bool litReady = r.UseLitProgram(*camera, viewProj, shadowLight, shadowMatrix, Shade::ShadowMap);
+    bool onGround = false;
     if (litReady)
         for (const Batch& b : r.opaqueBatches) {
+            if (b.ground != onGround) {
+                onGround = b.ground;
+                litReady = r.UseLitProgram(*camera, viewProj, shadowLight, shadowMatrix,
+                                           onGround ? groundShade : Shade::ShadowMap);
+                if (!litReady) break;
+            }
             glStencilMask(b.outlined ? 0xFF : 0x00);
             r.DrawBatch(b);
         }
@@ -679,7 +842,7 @@ void Renderer::Render(int width, int height) {
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);
-        r.UseLitProgram(*camera, viewProj, shadowLight, shadowMatrix);
+        r.UseLitProgram(*camera, viewProj, shadowLight, shadowMatrix, Shade::ShadowMap);
         for (const Batch& b : r.seeThroughBatches) r.DrawBatch(b);
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
@@ -714,6 +877,10 @@ void Renderer::Shutdown() {
     glDeleteProgram(r.effect);
     glDeleteFramebuffers(1, &r.shadowFbo);
     glDeleteTextures(1, &r.shadowTexture);
+    r.lightMap.Shutdown();
+    r.lightMapReady = false;
+    r.motions.clear();
+    r.bakedCount = 0;
     r.flat = r.shadowFbo = r.shadowTexture = r.instanceVbo = 0;
     r.effect = r.effectVao = r.effectVbo = 0;
 }
