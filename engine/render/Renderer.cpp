@@ -71,7 +71,14 @@ out vec3 vShadow;
 #endif
 #if LIGHT_MAP
 uniform vec3 uLightMapLookup;
+uniform vec3 uAmbient;
+uniform vec3 uBounce;
+uniform vec3 uLightDirection[4];
+uniform vec3 uLightColor[4];
 out vec2 vLightMap;
+// Level ground has one normal: its light, but for the sun's shadow, is the same all over.
+flat out vec3 vBase;
+flat out vec3 vSun;
 #endif
 void main() {
     vec4 world = aModel * vec4(aPosition, 1.0);
@@ -86,6 +93,13 @@ void main() {
 #endif
 #if LIGHT_MAP
     vLightMap = world.xz * uLightMapLookup.x + uLightMapLookup.yz;
+    vec3 n = normalize(vNormal);
+    vBase = uAmbient * (0.75 + 0.25 * n.y) + uBounce * max(-n.y, 0.0);
+    vSun = vec3(0.0);
+#if LIGHTS > 0
+    vSun = uLightColor[0] * max(dot(n, -uLightDirection[0]), 0.0);
+    for (int i = 1; i < LIGHTS; ++i) vBase += uLightColor[i] * max(dot(n, -uLightDirection[i]), 0.0);
+#endif
 #endif
     gl_Position = uViewProj * world;
 }
@@ -128,6 +142,8 @@ float Lit() {
 
 #if LIGHT_MAP
 in vec2 vLightMap;
+flat in vec3 vBase;
+flat in vec3 vSun;
 uniform sampler2D uLightMap;
 // Level ground reads its shadows from above, one filtered fetch, fading out towards the border.
 float Lit() {
@@ -137,6 +153,9 @@ float Lit() {
 #endif
 
 void main() {
+#if LIGHT_MAP
+    vec3 light = vBase + vSun * Lit();
+#else
     // An unlit instance comes with a zero normal matrix: it shows its own colour in any light.
     vec3 light = vec3(1.0);
     if (dot(vNormal, vNormal) > 0.0) {
@@ -144,13 +163,14 @@ void main() {
         light = uAmbient * (0.75 + 0.25 * n.y) + uBounce * max(-n.y, 0.0);
 #if LIGHTS > 0
         float sun = max(dot(n, -uLightDirection[0]), 0.0);
-#if SHADOWS || LIGHT_MAP
+#if SHADOWS
         sun *= Lit();
 #endif
         light += uLightColor[0] * sun;
         for (int i = 1; i < LIGHTS; ++i) light += uLightColor[i] * max(dot(n, -uLightDirection[i]), 0.0);
 #endif
     }
+#endif
     float visibility = exp(-uFogDensity * distance(vWorld, uCameraPosition));
     fragColor = vec4(mix(uFogColor, vColor.rgb * light, visibility), vColor.a);
 }
