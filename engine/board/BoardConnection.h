@@ -25,15 +25,21 @@ public:
     virtual bool IsLocal() const = 0;
 };
 
+// The board in the game's own process. The game is its only caller and owns its file, so a
+// session needs no token: sign-in hands out none and writes act for the session's player.
 class EmbeddedBoardConnection final : public BoardConnection {
 public:
     explicit EmbeddedBoardConnection(std::shared_ptr<BoardService> service) : service_(std::move(service)) {}
-    BoardResult<BoardSession> SignIn() override { return service_->SignIn(); }
+    BoardResult<BoardSession> SignIn() override {
+        auto session = service_->SignIn();
+        if (session.ok()) session.value().token.clear();
+        return session;
+    }
     BoardResult<std::string> Rename(const BoardSession& s, const std::string& name) override {
-        return service_->Rename(s.playerId, s.token, name);
+        return service_->RenameAsOwner(s.playerId, name);
     }
     BoardResult<BoardEntry> Submit(const BoardSession& s, const std::string& board, std::int64_t score) override {
-        return service_->Submit(s.playerId, s.token, board, score);
+        return service_->SubmitAsOwner(s.playerId, board, score);
     }
     BoardResult<BoardPage> Page(const std::string& board, std::int64_t offset, std::int64_t limit) override {
         return service_->Page(board, offset, limit);
