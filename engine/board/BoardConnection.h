@@ -14,6 +14,9 @@ class BoardConnection {
 public:
     virtual ~BoardConnection() = default;
     virtual BoardResult<BoardSession> SignIn() = 0;
+    // A session kept from an earlier run, with the player's current name; 401, 403 or 404 when
+    // the board no longer knows it.
+    virtual BoardResult<BoardSession> Resume(const BoardSession& session) = 0;
     virtual BoardResult<std::string> Rename(const BoardSession& session, const std::string& name) = 0;
     virtual BoardResult<BoardEntry> Submit(const BoardSession& session, const std::string& board, std::int64_t score) = 0;
     virtual BoardResult<BoardPage> Page(const std::string& board, std::int64_t offset, std::int64_t limit) = 0;
@@ -35,6 +38,7 @@ public:
         if (session.ok()) session.value().token.clear();
         return session;
     }
+    BoardResult<BoardSession> Resume(const BoardSession& s) override { return service_->ResumeAsOwner(s.playerId); }
     BoardResult<std::string> Rename(const BoardSession& s, const std::string& name) override {
         return service_->RenameAsOwner(s.playerId, name);
     }
@@ -67,6 +71,7 @@ public:
     ~HttpBoardConnection() override;
 
     BoardResult<BoardSession> SignIn() override;
+    BoardResult<BoardSession> Resume(const BoardSession& session) override;
     BoardResult<std::string> Rename(const BoardSession& session, const std::string& name) override;
     BoardResult<BoardEntry> Submit(const BoardSession& session, const std::string& board, std::int64_t score) override;
     BoardResult<BoardPage> Page(const std::string& board, std::int64_t offset, std::int64_t limit) override;

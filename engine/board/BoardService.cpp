@@ -125,13 +125,28 @@ BoardResult<bool> BoardService::Authorize(const std::string& playerId, const std
     return true;
 }
 
-BoardResult<bool> BoardService::Known(const std::string& playerId) {
+BoardResult<std::string> BoardService::Known(const std::string& playerId) {
     try {
-        if (!store_->Name(playerId)) return BoardResult<bool>::Fail(404, "no such player");
+        auto name = store_->Name(playerId);
+        if (!name) return BoardResult<std::string>::Fail(404, "no such player");
+        return *name;
     } catch (const BoardStoreError& e) {
-        return Unavailable<bool>(e);
+        return Unavailable<std::string>(e);
     }
-    return true;
+}
+
+BoardResult<BoardSession> BoardService::Resume(const std::string& playerId, const std::string& token) {
+    auto auth = Authorize(playerId, token);
+    if (!auth.ok()) return BoardResult<BoardSession>::From(auth);
+    auto name = Known(playerId);
+    if (!name.ok()) return BoardResult<BoardSession>::From(name);
+    return BoardSession{playerId, token, name.value()};
+}
+
+BoardResult<BoardSession> BoardService::ResumeAsOwner(const std::string& playerId) {
+    auto name = Known(playerId);
+    if (!name.ok()) return BoardResult<BoardSession>::From(name);
+    return BoardSession{playerId, {}, name.value()};
 }
 
 BoardResult<std::string> BoardService::Rename(const std::string& playerId, const std::string& token, std::string_view name) {

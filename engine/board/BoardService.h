@@ -39,6 +39,8 @@ public:
     BoardService(std::shared_ptr<BoardStore> store, BoardServiceSettings settings = {});
 
     BoardResult<BoardSession> SignIn();
+    // A player's session again, with the current name, for the player's own token.
+    BoardResult<BoardSession> Resume(const std::string& playerId, const std::string& token);
     BoardResult<std::string> Rename(const std::string& playerId, const std::string& token, std::string_view name);
     BoardResult<BoardEntry> Submit(const std::string& playerId, const std::string& token, std::string_view board,
                                    std::int64_t score);
@@ -48,6 +50,7 @@ public:
 
     // The same for a caller in this process that owns the board (the game's embedded one): it
     // acts for a known player without a token, so none needs keeping. 404 for an unknown player.
+    BoardResult<BoardSession> ResumeAsOwner(const std::string& playerId);
     BoardResult<std::string> RenameAsOwner(const std::string& playerId, std::string_view name);
     BoardResult<BoardEntry> SubmitAsOwner(const std::string& playerId, std::string_view board, std::int64_t score);
 
@@ -56,7 +59,8 @@ public:
 
 private:
     BoardResult<bool> Authorize(const std::string& playerId, const std::string& token);
-    BoardResult<bool> Known(const std::string& playerId);
+    // The player's name, 404 for an unknown player.
+    BoardResult<std::string> Known(const std::string& playerId);
     BoardResult<std::string> StoreName(const std::string& playerId, const std::string& checked);
     BoardResult<BoardEntry> Record(const std::string& playerId, std::string_view board, std::int64_t score);
     BoardResult<BoardPage> ReadPage(std::string_view board, const std::string& version, std::int64_t offset,
