@@ -226,7 +226,8 @@ TEST(OnlineLeaderBoard, ARelaunchSignsInAsTheSamePlayerWithItsNameAndRankAndKeep
             const std::string token((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
             EXPECT_EQ(token.size(), 64u);
             for (const auto& [key, value] : second->store.All()) {
-                if (const auto* text = std::get_if<std::string>(&value)) EXPECT_EQ(text->find(token), std::string::npos) << key;
+                const auto* text = std::get_if<std::string>(&value);
+                EXPECT_TRUE(!text || text->find(token) == std::string::npos) << key;
             }
         } else {
             EXPECT_FALSE(std::filesystem::exists(tokenPath)) << "the device's board needs no token";
