@@ -331,11 +331,12 @@ void DesktopWindow::Draw(const std::string* screenshotPath, bool* saved) {
     w.renderer.Render(width, height);
     w.times.scene = w.renderer.passTimes();
     mark = Clock::now();
+    w.times.antialias = 0.0;
     if (w.path == Impl::Path::Smoothed) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         w.fxaa.Apply(w.scene.texture, width, height);
+        w.times.antialias = lap();
     }
-    w.times.antialias = lap();
     // The camera may have moved after the anchors' LateUpdate, and the window's size changed.
     for (WorldAnchor* anchor : WorldAnchor::All()) anchor->Refresh();
 
