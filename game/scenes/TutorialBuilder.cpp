@@ -145,6 +145,7 @@ void BuildFarmCourse(hf::Scene& scene, hf::Transform& hud, const TutorialData& d
     auto* compassPanel = scene.CreateGameObject("Compass", &hud)->AddComponent<hf::Panel>();
     compassPanel->Place({0.5f, 1.f}, {0.f, -226.f}, {240.f, 44.f});
     compassPanel->color = kPanel;
+    compassPanel->id = "Compass";
     auto* compass = compassPanel->gameObject().AddComponent<GuideCompass>();
     compass->panel = &compassPanel->gameObject();
     compass->arrowText = Widgets::MakeText(scene, compassPanel->transform(), "Reading", "", {0.5f, 0.5f}, {0.f, 0.f}, {230.f, 40.f}, 28.f);
