@@ -51,6 +51,7 @@ hf::GameObject* Panel(hf::Scene& scene, hf::Transform& hud, const std::string& i
     auto* p = scene.CreateGameObject(id, &hud)->AddComponent<hf::Panel>();
     p->Place({0.5f, 0.f}, {0.f, y}, {600.f, 104.f});
     p->color = kPanel;
+    p->id = id + ".panel";
     auto* t = Widgets::MakeText(scene, p->transform(), "Text", text, {0.5f, 0.5f}, {0.f, 0.f}, {580.f, 96.f}, 24.f);
     t->id = id;
     t->color = kGuide;

@@ -4,10 +4,26 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 
 #include <unordered_map>
+
+namespace {
+// Whether a panel or button under the text, up to the placed part, already sets it off.
+bool OnBacking(const hf::Text& text, const hf::Widget& part) {
+    constexpr float kBacking = 0.3f;  // opacity from which a backing carries the text
+    for (const hf::Transform* t = text.transform().parent(); t; t = t->parent()) {
+        const hf::GameObject& o = t->gameObject();
+        if (auto* p = o.GetComponent<hf::Panel>(); p && p->color.a >= kBacking) return true;
+        if (auto* b = o.GetComponent<hf::Button>(); b && b->color.a >= kBacking) return true;
+        if (&o == &part.gameObject()) break;
+    }
+    return false;
+}
+}  // namespace
 
 HudLayout::Shape HudLayout::Current() { return {hf::Screen::width(), hf::Screen::height(), hf::Screen::dpi()}; }
 
@@ -62,6 +78,6 @@ void HudLayout::Apply() {
         texts.clear();
         w->gameObject().GetComponentsInChildren(texts, true);
         for (auto* t : texts)
-            if (t->outline.a <= 0.f) t->outline = layout.textOutline;
+            if (t->outline.a <= 0.f && !OnBacking(*t, *w)) t->outline = layout.textOutline;
     }
 }
