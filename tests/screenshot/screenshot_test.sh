@@ -274,15 +274,15 @@ scripted house-side
   760 345 940 440   115 100  82 12 0.95
 echo "screenshot ok: $dir/house-side.png"
 
-# The first lesson after the battle, looking at the tomato bed: its text on the dark panel low in
-# the middle, the compass under the battle's banner saying the bed is ahead, and the pointer's
+# The first lesson after the battle, looking at the tomato bed: its text on the dark panel at the
+# bottom, over the row of crops carried, the compass under the battle's banner saying the bed is ahead, and the pointer's
 # yellow mark over the bed under the crosshair.
 scripted tutorial
 "$check" "$dir/tutorial.png" \
-  345 525 375 615    37  48  26 15 0.90 \
-  380 540 900 600   255 214  51 40 0.05 \
-  525 208 560 244    41  49  53 15 0.90 \
-  570 210 710 242   255 214  51 40 0.05 \
+  345 635 375 700    37  48  26 15 0.90 \
+  380 640 900 700   255 214  51 40 0.05 \
+  525 194 560 230    41  49  53 15 0.90 \
+  570 196 710 228   255 214  51 40 0.05 \
   625 335 655 365   255 214  51 40 0.30
 echo "screenshot ok: $dir/tutorial.png"
 

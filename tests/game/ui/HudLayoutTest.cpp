@@ -133,3 +133,17 @@ TEST(HudLayout, ButtonsGrowOnlyOnASmallScreen) {
 }
 
 }  // namespace
+
+// `dump ui` gives a shown widget's rectangle in the window's pixels, and none for a hidden one.
+TEST(HudLayout, DumpUiGivesRectanglesInWindowPixels) {
+    gametest::Farm farm(gametest::Farm::TutorialDone);
+    hf::Screen::SetSize(2340, 1080);
+    farm.Run("frames 1");
+    const auto pause = farm.Widget("UIManager.pauseButton");
+    const auto hidden = farm.Widget("UIManager.doorButton");
+    hf::Screen::SetSize(hf::Screen::kDefaultWidth, hf::Screen::kDefaultHeight);
+    // 1.5 pixels a unit; 20 units of margin and 44 for a phone's cut-out on the right, 12 + 4 above.
+    EXPECT_EQ(pause["rect"], nlohmann::json::parse("[2148, 24, 96, 96]")) << pause.dump();
+    EXPECT_FALSE(hidden["visible"].get<bool>());
+    EXPECT_FALSE(hidden.contains("rect"));
+}
