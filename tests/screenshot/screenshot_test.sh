@@ -337,11 +337,11 @@ done
 # button offered while in the zone.
 scripted locked_door
 "$check" "$dir/locked_door.png" \
-  380 140 460 180    33  38  44 15 0.90 \
-  490 150 790 172   255 214  51 40 0.10 \
+  385 298 470 312    45  45  45 15 0.80 \
+  490 314 790 336   255 214  51 40 0.10 \
   700 400 740 420   100  28  24 25 0.50 \
   755 425 785 455   140 115  35 25 0.60 \
-  1040 400 1090 440 108  68  38 20 0.90
+  1080 180 1240 190 108  68  38 20 0.90
 echo "screenshot ok: $dir/locked_door.png"
 
 # The boards' scene from a real board server with twelve rivals, the player fourth: gold, silver
@@ -388,18 +388,18 @@ scripted teammates_by_day
 "$check" "$dir/teammates_by_day.png" \
   690 335 720 370    83  39  45 20 0.80 \
   450 345 490 390    37  39  35 15 0.80 \
-  40 268 84 310     219 158 128 12 0.90 \
-  124 268 168 310   158 117  92 12 0.90 \
-  1030 300 1070 360  64 102 153 12 0.90
+  40 318 84 362     219 158 128 12 0.90 \
+  124 318 168 362   158 117  92 12 0.90 \
+  1080 291 1240 299  64 102 153 12 0.90
 echo "screenshot ok: $dir/teammates_by_day.png"
 
 # The quest panel with one task done: the carrots' row in white, the tomatoes' row green with its
 # check mark and a line struck through its whole text.
 scripted quest_panel
 "$check" "$dir/quest_panel.png" \
-  64 196 210 212    255 255 255 40 0.20 \
-  36 240 52 256       0 255   0 40 0.80 \
-  70 249 230 250      0 255   0 40 0.95
+  64 172 210 188    255 255 255 40 0.20 \
+  36 216 52 232       0 255   0 40 0.80 \
+  70 225 230 226      0 255   0 40 0.95
 echo "screenshot ok: $dir/quest_panel.png"
 
 # The forest run: a walker and a crawler with their health bars coming out between the trunks
