@@ -45,7 +45,7 @@ def main(argv=None):
     table = report.summarise(rows, args.runs)
     report.write_summary(table, os.path.join(args.out, "summary.csv"))
     print(report.text_summary(rows, args.runs, args.days))
-    pictures = report.plot(table, args.out)
+    pictures = report.plot(table, rows, args.out)
     if pictures is None:
         print("plots: python3-matplotlib is not installed; CSV files only")
     else:
