@@ -8,10 +8,14 @@ import math
 from .player import NIGHT_POST
 
 # The weapons in the order a player would want them, best last.
-WEAPON_ORDER = ["Axe", "Revolver", "Pistol", "ShotGun", "Uzi", "AKM"]
-# Rounds a weapon spends on one zombie of the first nights, and how many nights of them to hold.
+# The shotgun's spread forgives the bot's aim more than the Uzi's stream does.
+WEAPON_ORDER = ["Axe", "Revolver", "Pistol", "Uzi", "ShotGun", "AKM"]
+# Rounds a weapon spends on one zombie of the first night (more as the waves' health grows), and how
+# many nights of them to hold; a boss counts as so many zombies.
 SHOTS_PER_KILL = {"ShotGun": 2, "Revolver": 2, "Pistol": 4, "Uzi": 8, "AKM": 5}
 NIGHTS_OF_AMMO = 1.5
+BOSS_ZOMBIES = 8
+QUIET_MORNING = 15.0  # seconds of a morning without a live zombie that end the fight
 LOW_HEALTH = 35.0
 RETREAT_DISTANCE = 4.0
 CHASE_DISTANCE = 14.0
@@ -32,15 +36,16 @@ def offer(state):
     return {g["name"]: g for g in state["ShopManager"]["randomOffer"] if g["count"] > 0}
 
 
-def wave_size(night, waves):
-    nights = waves["nights"]
-    return nights[min(night, len(nights)) - 1]["fullcountOfWave"] if night >= 1 else 0
-
-
 def coming_wave(state, waves):
-    """Zombies of the coming night; a hired bodyguard draws five more."""
+    """The coming night's zombies in first-night zombies: a hired bodyguard draws five more, a boss
+    counts as several, and all of them are as much tougher as the wave's health multiplier."""
+    night = state["DayNightManager"]["numberOfNight"] + 1
+    if night < 1:
+        return 0
+    data = waves["nights"][min(night, len(waves["nights"])) - 1]
     guard = any(t["isHired"] and t["kind"] == "bodyGuard" for t in state["TeamMatesManager"]["team"])
-    return wave_size(state["DayNightManager"]["numberOfNight"] + 1, waves) + (5 if guard else 0)
+    zombies = data["fullcountOfWave"] + (5 if guard else 0) + BOSS_ZOMBIES * data["countofBoos"]
+    return zombies * data["Xhealth"]
 
 
 def ammo_reserve(state, waves, goods):

@@ -164,8 +164,8 @@ class Run:
 
     def fight(self, state):
         """Aims all night at the nearest zombie, changing weapons when one runs dry, until the wave
-        is beaten, the player dies or the morning comes. Returns (state, wave, seconds to clear)."""
-        wave, cleared, start = None, None, self.sim.time
+        is beaten, the player dies or a morning without zombies about comes. Returns (state, wave, seconds to clear)."""
+        wave, cleared, start, quiet = None, None, self.sim.time, 0.0
         self.morning = False  # set when the night's fight lasts into the morning
         state = player.choose_weapon(self.sim, policy.best_gun(state))
         state = self.sim.do("hold aim on", "frames 1")
@@ -181,7 +181,11 @@ class Run:
                     wave, start = int(e[len("waveStart_"):]), self.sim.time
                 elif e.startswith("waveFinish_") and wave is not None:
                     cleared = self.sim.time - start
-            if cleared is not None or not player.alive(state) or not player.is_night(state):
+            if cleared is not None or not player.alive(state):
+                break
+            # A wave alive at dawn keeps fighting; the fight ends when the day finds none about.
+            quiet = quiet + 0.5 if state["ZombieManager"]["live"] == 0 else 0.0
+            if not player.is_night(state) and (wave is None or quiet > policy.QUIET_MORNING):
                 break
             if wave is None and self.sim.time - start > 10:
                 break  # a quiet night
