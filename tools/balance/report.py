@@ -140,7 +140,7 @@ def longest_idle_streak(run_rows):
     return best
 
 
-def plot(table, rows, out_dir):
+def plot(table, rows, out_dir, summary=""):
     """Writes the PNGs and the page showing them; returns the PNG names, or None without matplotlib."""
     try:
         import matplotlib
@@ -229,7 +229,7 @@ def plot(table, rows, out_dir):
     with open(os.path.join(out_dir, "index.html"), "w", encoding="utf-8") as f:
         f.write("<!doctype html><meta charset=utf-8><title>Harrowfield balance</title>\n"
                 "<h1>Harrowfield balance</h1>\n<p><a href=summary.csv>summary.csv</a> · "
-                "<a href=runs.csv>runs.csv</a></p>\n")
+                "<a href=runs.csv>runs.csv</a></p>\n<pre>%s</pre>\n" % html.escape(summary))
         for name, title in pictures:
             f.write("<figure><img src=%s alt='%s'><figcaption>%s</figcaption></figure>\n"
                     % (name, html.escape(title, quote=True), html.escape(title)))
