@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <filesystem>
 #include <cstdio>
 #include <iostream>
 #include <thread>
@@ -35,7 +36,8 @@ bool Save(hf::DesktopWindow& window, const std::string& path) {
 
 int RunDesktop(hf::Game& game, const std::string& prefsPath, unsigned seed, const std::string& screenshotPath,
                double afterSeconds) {
-    auto opened = hf::SqlitePreferenceStore::Open(prefsPath.empty() ? hf::SqlitePreferenceStore::DefaultPath() : prefsPath);
+    const std::string path = prefsPath.empty() ? hf::SqlitePreferenceStore::DefaultPath() : prefsPath;
+    auto opened = hf::SqlitePreferenceStore::Open(path);
     if (!opened.notice.empty()) hf::Log::Warning(opened.notice);
 
     hf::DesktopWindow window;
@@ -46,6 +48,9 @@ int RunDesktop(hf::Game& game, const std::string& prefsPath, unsigned seed, cons
     // A screenshot run is a test: silent and repeatable.
     options.headless = !screenshotPath.empty();
     options.startupNotice = opened.notice;
+    // A screenshot run is a test and keeps nothing beside the saves.
+    std::error_code ec;
+    if (screenshotPath.empty()) options.saveFolder = std::filesystem::absolute(path, ec).parent_path().string();
     hf::Application app(game, *opened.store, seed, options);
 
     if (!screenshotPath.empty()) {

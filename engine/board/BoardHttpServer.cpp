@@ -121,6 +121,11 @@ bool BoardHttpServer::Bind(std::string& error) {
         res.set_content(R"({"ok":true})", "application/json");
     });
     server.Post("/v1/players", [service](const httplib::Request&, httplib::Response& res) { Send(res, service->SignIn(), 201); });
+    server.Get(R"(/v1/players/([0-9a-f]{1,64}))", [service](const httplib::Request& req, httplib::Response& res) {
+        auto session = service->Resume(req.matches[1], BearerToken(req));
+        if (!session.ok()) return SendError(res, session.status(), session.error());
+        res.set_content(ToJson(BoardPlayer{session.value().playerId, session.value().name}).dump(), "application/json");
+    });
     server.Put(R"(/v1/players/([0-9a-f]{1,64})/name)", [service](const httplib::Request& req, httplib::Response& res) {
         nlohmann::json body;
         if (!ObjectBody(req, res, body)) return;

@@ -4,6 +4,7 @@
 //
 //   GET  /v1/health                                      {"ok": true}
 //   POST /v1/players                                     201 {"playerId", "token", "name"}
+//   GET  /v1/players/ID                                  {"playerId", "name"} (the player's own token)
 //   PUT  /v1/players/ID/name          {"name": TEXT}     {"name"}
 //   POST /v1/players/ID/scores/BOARD  {"score": N}       {"playerId", "name", "rank", "score"}
 //   GET  /v1/boards/BOARD/scores?offset=O&limit=L        {"versionId", "total", "entries": [...]}

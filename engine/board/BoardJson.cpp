@@ -29,6 +29,8 @@ nlohmann::json ToJson(const BoardPage& page) {
 
 nlohmann::json ToJson(const BoardSession& s) { return {{"playerId", s.playerId}, {"token", s.token}, {"name", s.name}}; }
 
+nlohmann::json ToJson(const BoardPlayer& p) { return {{"playerId", p.playerId}, {"name", p.name}}; }
+
 bool FromJson(const nlohmann::json& j, BoardEntry& e) {
     if (!j.is_object() || !String(j, "playerId", e.playerId) || !String(j, "name", e.name) || !Integer(j, "rank", e.rank))
         return false;
@@ -53,6 +55,10 @@ bool FromJson(const nlohmann::json& j, BoardPage& page) {
 
 bool FromJson(const nlohmann::json& j, BoardSession& s) {
     return j.is_object() && String(j, "playerId", s.playerId) && String(j, "token", s.token) && String(j, "name", s.name);
+}
+
+bool FromJson(const nlohmann::json& j, BoardPlayer& p) {
+    return j.is_object() && String(j, "playerId", p.playerId) && String(j, "name", p.name);
 }
 
 }  // namespace hf

@@ -1,7 +1,8 @@
 #pragma once
 // The boards in Redis: one sorted set per board period (its key carries the period as a hash tag,
 // so a cluster keeps each period on one node), token hashes as plain keys and names in a hash.
-// Each thread borrows a connection from a small pool; a broken one is dropped and replaced.
+// Each thread borrows a connection from a small pool; a broken one is dropped and replaced. A
+// submission is one script on its board's key, sent with the name look-up in one trip.
 #include "engine/board/BoardStore.h"
 
 #include <memory>
@@ -22,11 +23,10 @@ public:
 
     void AddPlayer(const std::string& playerId, const std::string& tokenHash, const std::string& name) override;
     std::optional<std::string> PlayerByToken(const std::string& tokenHash) override;
-    std::vector<std::string> Names(const std::vector<std::string>& playerIds) override;
+    std::optional<std::string> Name(const std::string& playerId) override;
     void SetName(const std::string& playerId, const std::string& name) override;
     Best SubmitBest(const std::string& boardKey, const std::string& playerId, std::int64_t score) override;
-    std::vector<StoredScore> Range(const std::string& boardKey, std::int64_t offset, std::int64_t limit) override;
-    std::int64_t Count(const std::string& boardKey) override;
+    StoredPage Range(const std::string& boardKey, std::int64_t offset, std::int64_t limit) override;
 
 private:
     class Lease;

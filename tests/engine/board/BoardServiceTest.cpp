@@ -35,6 +35,7 @@ protected:
         } else {
             store = std::make_shared<MemoryBoardStore>();
         }
+        store_ = store;
         BoardServiceSettings settings;
         settings.maxScore = 1'000'000'000;
         settings.clock = [this] { return now_.load(); };
@@ -75,7 +76,16 @@ protected:
         return rows;
     }
 
+    // The store as it is, past any page the service keeps in memory.
+    std::string Stored(const std::vector<Player>& players) {
+        json all = json::array();
+        for (const auto& s : store_->Range("Global_Leaderboard:all", 0, 100).scores) all.push_back({s.playerId, s.name, s.score});
+        for (const auto& p : players) all.push_back(store_->Name(p.id).value_or("?"));
+        return all.dump();
+    }
+
     double rate_ = 1000;
+    std::shared_ptr<BoardStore> store_;
     std::atomic<std::int64_t> now_{Jan3Last};
     test::TempDir dir_;
     std::unique_ptr<test::Process> redis_;
@@ -113,6 +123,11 @@ TEST_P(BoardServiceTest, KeepsEachPlayersBestRanksAndPagesAndRenames) {
     const std::string ann = json::parse(renamed->body)["name"];
     EXPECT_EQ(ann, "Ann" + a.name.substr(a.name.find('#')));
     EXPECT_EQ(Rows("/v1/boards/Global_Leaderboard/scores?offset=1&limit=1"), (decltype(Rows("")){{ann, 50.0}}));
+    // A page read before shows every change made since: the rename, and a new best.
+    EXPECT_EQ(Rows("/v1/boards/Global_Leaderboard/scores?offset=0&limit=2"), (decltype(Rows("")){{b.name, 80.0}, {ann, 50.0}}));
+    EXPECT_EQ(SubmitOk(c, "Global_Leaderboard", 90)["rank"], 0);
+    EXPECT_EQ(Rows("/v1/boards/Global_Leaderboard/scores?offset=0&limit=2"), (decltype(Rows("")){{c.name, 90.0}, {b.name, 80.0}}));
+    EXPECT_EQ(Page("/v1/boards/Global_Leaderboard/scores?offset=0&limit=2")["total"], 3);
 }
 
 TEST_P(BoardServiceTest, PeriodsRollOverAtTheUtcBoundary) {
@@ -132,7 +147,7 @@ TEST_P(BoardServiceTest, PeriodsRollOverAtTheUtcBoundary) {
 TEST_P(BoardServiceTest, RefusesHostileRequestsWithTheirStatusAndLeavesTheBoardsAlone) {
     const Player a = SignIn(), b = SignIn();
     SubmitOk(a, "Global_Leaderboard", 50);
-    const std::string before = Page("/v1/boards/Global_Leaderboard/scores?limit=100").dump();
+    const std::string before = Page("/v1/boards/Global_Leaderboard/scores?limit=100").dump(), stored = Stored({a, b});
     const std::string big(5 * 1024, ' ');
     enum Token { None, Own, Other, Unknown };
     struct {
@@ -186,6 +201,7 @@ TEST_P(BoardServiceTest, RefusesHostileRequestsWithTheirStatusAndLeavesTheBoards
         EXPECT_TRUE(error.is_object() && error["error"].is_string() && error["status"] == c.status) << c.what << ": " << res->body;
     }
     EXPECT_EQ(Page("/v1/boards/Global_Leaderboard/scores?limit=100").dump(), before);
+    EXPECT_EQ(Stored({a, b}), stored);
 
     // Text that looks like SQL is only a name: it is kept exactly as written.
     httplib::Headers auth{{"Authorization", "Bearer " + a.token}};
