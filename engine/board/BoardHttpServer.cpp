@@ -24,6 +24,7 @@ void Send(httplib::Response& res, const BoardResult<T>& result, int okStatus = 2
     }
     res.status = okStatus;
     if constexpr (std::is_same_v<T, std::string>) res.set_content(nlohmann::json{{"name", result.value()}}.dump(), "application/json");
+    else if constexpr (std::is_same_v<T, BoardPage> || std::is_same_v<T, BoardEntry>) res.set_content(JsonText(result.value()), "application/json");
     else res.set_content(ToJson(result.value()).dump(), "application/json");
 }
 
