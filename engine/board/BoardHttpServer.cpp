@@ -101,8 +101,6 @@ bool BoardHttpServer::Bind(std::string& error) {
     auto& server = *impl_->server;
     auto service = impl_->service;
     server.set_tcp_nodelay(true);
-    // Each keep-alive client holds a thread while connected: enough of them that a crowd of
-    // players does not queue behind the first few.
     const std::size_t threads = settings_.threads;
     server.new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
     server.set_keep_alive_max_count(1000);
