@@ -66,6 +66,12 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
 
 void Transform::DetachChild(Transform* child) { std::erase(children_, child); }
 
+void Transform::SetAsLastSibling() {
+    if (!parent_ || parent_->children_.back() == this) return;
+    parent_->DetachChild(this);
+    parent_->children_.push_back(this);
+}
+
 glm::mat4 Transform::LocalToWorld() const {
     glm::mat4 local = glm::translate(glm::mat4(1.f), localPosition) * glm::mat4_cast(localRotation) *
                       glm::scale(glm::mat4(1.f), localScale);

@@ -115,6 +115,7 @@ void BuildHud(hf::Scene& scene) {
     ui->gameOverWindow = gameOver.window;
     ui->restartButton = gameOver.restartButton;
     ui->restartFromLastSave = gameOver.restartFromLastSave;
+    ui->leadersButton = gameOver.leadersButton;
     const HudMarks marks = HudMarks::Build(scene, hud, GameContent::Get().hud);
     ui->normalDayMark = marks.normalDayMark;
     ui->redDayMark = marks.redDayMark;
@@ -131,6 +132,14 @@ void BuildHud(hf::Scene& scene) {
     auto* fade = Widgets::MakePanel(scene, hud, "DeathFade", {0.f, 0.f, 0.f, 1.f});
     ui->deathFade = fade->gameObject().AddComponent<hf::CanvasGroup>();
     fade->gameObject().SetActive(false);
+    // The yard's standing task, over the joystick and clear of the quest panel above it.
+    auto* task = Widgets::MakePanel(scene, hud, "TaskStrip", {0.f, 0.f, 0.f, 0.45f});
+    task->Place({0.f, 0.f}, {200.f, 300.f}, {360.f, 28.f});
+    ui->taskObject = &task->gameObject();
+    ui->_textTaskGetFiftyVegetables =
+        Widgets::MakeText(scene, task->transform(), "TaskText", "", {0.5f, 0.5f}, {0.f, 0.f}, {354.f, 26.f}, 18.f);
+    ui->_textTaskGetFiftyVegetables->id = "UIManager._textTaskGetFiftyVegetables";
+    ui->hideOnDeath.emplace_back(&task->gameObject());
     const MoneyScorePanel readouts = MoneyScorePanel::Build(scene, hud);
     OnlineLeaderBoardMainView::Build(scene, hud);
     OnlineBuilder::Build(scene, hud);

@@ -24,6 +24,7 @@
 #include "game/tutorial/GuideCompass.h"
 #include "game/tutorial/HelperPointer.h"
 #include "game/tutorial/TutorialPointer.h"
+#include "game/ui/MoveToEndOfHierarchy.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/WidgetBuilders.h"
 
@@ -109,6 +110,8 @@ Finger* MakeFinger(hf::Scene& scene, hf::Transform& parent, const std::string& n
     label->color = {0.1f, 0.08f, 0.04f, 1.f};
     auto* finger = image->gameObject().AddComponent<Finger>();
     finger->widget = image;
+    // Over the buttons and cards it points at, which may be made after it.
+    image->gameObject().AddComponent<MoveToEndOfHierarchy>();
     image->gameObject().SetActive(false);
     return finger;
 }

@@ -157,14 +157,15 @@ scripted death
   475 231 592 240   107  13  12 20 0.80
 echo "screenshot ok: $dir/death.png"
 
-# A second later the game-over window: its card, red title and start-over button over the view,
-# which shows the night's grass dimmed beside the card, darker than the card and not one flat
-# colour over everything.
+# A second later the game-over window: its card, red title, start-over and leaders buttons over
+# the view, which shows the night's grass dimmed beside the card, darker than the card and not one
+# flat colour over everything.
 scripted death 1 game_over
 "$check" "$dir/game_over.png" \
   360 380 920 470    26  23  20  8 0.95 \
   500 180 780 220   229  51  41 30 0.25 \
-  430 485 850 495    82  97 131 15 0.90 \
+  430 485 700 495    82  97 131 15 0.90 \
+  730 485 850 495    71  77  84 15 0.90 \
   20 300 320 460     21  15  11  4 0.95 \
   960 300 1260 460   21  15  11  4 0.95
 echo "screenshot ok: $dir/game_over.png"

@@ -51,10 +51,11 @@ TEST(HudLayout, NoMarkOverlapsAnotherPartOfTheHud) {
     farm.Run("frames 1");
     const auto parts = HudParts(farm.Scene());
     ASSERT_GT(parts.size(), 10u);
-    const std::set<std::string> marks{"normalDayMark", "redDayMark", "headShotMark", "saveMark", "moneyAmount", "goToShopObject"};
+    const std::set<std::string> marks{"normalDayMark", "redDayMark", "headShotMark", "saveMark", "moneyAmount", "goToShopObject",
+                                      "TaskStrip"};
     int marksSeen = 0;
     for (const auto& p : parts) marksSeen += static_cast<int>(marks.count(p.name));
-    EXPECT_EQ(marksSeen, 5) << "the day mark, the head-shot and save marks, the flyer and the shop hint";
+    EXPECT_EQ(marksSeen, 6) << "the day mark, the head-shot and save marks, the flyer, the shop hint and the task";
     for (std::size_t i = 0; i < parts.size(); ++i)
         for (std::size_t k = i + 1; k < parts.size(); ++k) {
             if (!marks.count(parts[i].name) && !marks.count(parts[k].name)) continue;
