@@ -168,9 +168,10 @@ void BuildHud(hf::Scene& scene) {
     auto* fade = Widgets::MakePanel(scene, hud, "DeathFade", {0.f, 0.f, 0.f, 1.f});
     ui->deathFade = fade->gameObject().AddComponent<hf::CanvasGroup>();
     fade->gameObject().SetActive(false);
-    // The yard's standing task, over the joystick and clear of the quest panel above it.
+    // The yard's standing task; the layout puts it over the weapons' row.
     auto* task = Widgets::MakePanel(scene, hud, "TaskStrip", {0.f, 0.f, 0.f, 0.45f});
     task->Place({0.f, 0.f}, {200.f, 300.f}, {360.f, 28.f});
+    task->id = "TaskStrip";
     ui->taskObject = &task->gameObject();
     ui->_textTaskGetFiftyVegetables =
         Widgets::MakeText(scene, task->transform(), "TaskText", "", {0.5f, 0.5f}, {0.f, 0.f}, {354.f, 26.f}, 18.f);

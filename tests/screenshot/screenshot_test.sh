@@ -92,13 +92,15 @@ scripted aim_turn
 echo "screenshot ok: $dir/aim_turn.png"
 
 # Five minutes into a game the rate-us window: its card over the shaded, held farm, the gold
-# title and the three buttons, the rating one green.
+# title and the three buttons, the rating one green; the aim lesson's finger on the aim button is
+# shaded with the rest of the HUD, under the window.
 scripted rate_us
 "$check" "$dir/rate_us.png" \
   320 350 960 400    26  33  26 10 0.95 \
   440 232 840 268   255 214  77 40 0.15 \
   760 420 940 436    56 140  51 20 0.90 \
-  340 420 520 436    92  82  77 20 0.90
+  340 420 520 436    92  82  77 20 0.90 \
+  1160 440 1180 450 115  97  23 20 0.90
 echo "screenshot ok: $dir/rate_us.png"
 
 # A shot into a zombie: the blood-coloured burst where the crosshair meets its reaching arm (seen
