@@ -56,6 +56,8 @@
 namespace Scenes {
 namespace {
 
+constexpr int kDeathFadeSortOrder = 12;  // over the HUD and its banners, under every window
+
 void BuildWorld(hf::Scene& scene) { FarmWorld::Build(scene); }
 
 void BuildManagers(hf::Scene& scene) {
@@ -165,7 +167,9 @@ void BuildHud(hf::Scene& scene) {
                              "FirstBattleBanner", "WaveBanner", "UIManager.pauseButton", "Pointers", "headShotMark",
                              "ItemManager.eatButton"})
         if (hf::GameObject* o = scene.Find(name, true)) ui->hideOnDeath.emplace_back(o);
-    auto* fade = Widgets::MakePanel(scene, hud, "DeathFade", {0.f, 0.f, 0.f, 1.f});
+    // Over the whole HUD, whatever was built after this.
+    auto* fadeCanvas = Widgets::MakeCanvas(scene, "DeathFadeCanvas", kDeathFadeSortOrder);
+    auto* fade = Widgets::MakePanel(scene, fadeCanvas->transform(), "DeathFade", {0.f, 0.f, 0.f, 1.f});
     ui->deathFade = fade->gameObject().AddComponent<hf::CanvasGroup>();
     fade->gameObject().SetActive(false);
     // The yard's standing task; the layout puts it over the weapons' row.
