@@ -1,4 +1,5 @@
 #include "engine/board/BoardHttpServer.h"
+#include "engine/board/BoardJson.h"
 #include "engine/board/BoardNames.h"
 #include "engine/board/MemoryBoardStore.h"
 #include "engine/board/RedisBoardStore.h"
@@ -255,5 +256,53 @@ TEST(BoardNamesTest, AcceptsTrimmedUtf8UpTo24CharactersAndNothingMalformed) {
         auto name = CheckBoardName(c.raw, why);
         if (c.accepted) EXPECT_EQ(name.value_or("<refused: " + why + ">"), c.accepted);
         else EXPECT_FALSE(name) << c.raw;
+    }
+}
+
+TEST(BoardJsonTest, TheWrittenTextReadsBackAsTheDocumentItStandsFor) {
+    BoardPage page{"d2027-01-03", 7, {}};
+    for (const std::string name : {"Ann#4821", "quote \" and \\ back", "tab\there\x01", "Жанна", ""})
+        page.entries.push_back({"ab12", name, static_cast<std::int64_t>(page.entries.size()), 1e9});
+    page.entries.push_back({"cd34", "big", 5, 1e300});
+    EXPECT_EQ(json::parse(JsonText(page)), ToJson(page));
+    EXPECT_EQ(json::parse(JsonText(page.entries[1])), ToJson(page.entries[1]));
+    EXPECT_EQ(json::parse(JsonText(BoardPage{})), ToJson(BoardPage{}));
+}
+
+TEST(BoardHttpsTest, ServesTheApiOverTlsWithItsCertificateAndNothingInPlainText) {
+    test::TempDir dir;
+    const std::string cert = dir.File("cert.pem"), key = dir.File("key.pem");
+    const std::string make = "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1 -keyout " +
+                             key + " -out " + cert + " 2>/dev/null";
+    ASSERT_EQ(std::system(make.c_str()), 0);
+    auto service = std::make_shared<BoardService>(std::make_shared<MemoryBoardStore>());
+
+    BoardServerSettings tls;
+    tls.certificateFile = cert;
+    tls.keyFile = key;
+    BoardHttpServer server(service, tls);
+    std::string error;
+    ASSERT_TRUE(server.Bind(error)) << error;
+    server.Start();
+    httplib::SSLClient client("127.0.0.1", server.port());
+    client.set_ca_cert_path(cert.c_str());
+    client.enable_server_certificate_verification(true);
+    auto signedIn = client.Post("/v1/players", "{}", "application/json");
+    ASSERT_TRUE(signedIn) << httplib::to_string(signedIn.error());
+    EXPECT_EQ(signedIn->status, 201);
+    httplib::Client plain("127.0.0.1", server.port());
+    plain.set_read_timeout(2);
+    auto clear = plain.Get("/v1/health");
+    EXPECT_TRUE(!clear || clear->status != 200);
+
+    // A key that is not the certificate's own, or only half of the pair, is refused at the start.
+    for (const auto& [certificate, privateKey] : {std::pair{cert, cert}, std::pair{cert, std::string()}}) {
+        BoardServerSettings bad;
+        bad.certificateFile = certificate;
+        bad.keyFile = privateKey;
+        BoardHttpServer refused(service, bad);
+        std::string why;
+        EXPECT_FALSE(refused.Bind(why));
+        EXPECT_FALSE(why.empty());
     }
 }
