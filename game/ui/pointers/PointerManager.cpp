@@ -4,7 +4,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Services.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/Canvas.h"
+#include "engine/render/Screen.h"
 #include "game/core/pool/ObjectPool.h"
 #include "game/ui/pointers/Pointer.h"
 #include "game/ui/pointers/PointerIcon.h"
@@ -48,7 +48,8 @@ void PointerManager::AddToWeaponItemList(Pointer* pointer) { Add(_weaponItemPoin
 void PointerManager::RemoveFromWeaponItemList(Pointer* pointer) { Remove(_weaponItemPointers, pointer); }
 
 PointerManager::Placement PointerManager::Place(const hf::Camera& camera, glm::vec3 target, glm::vec3 player, PointerIcon& icon) {
-    constexpr float W = hf::Canvas::kReferenceWidth, H = hf::Canvas::kReferenceHeight;
+    const glm::vec2 canvas = hf::Screen::canvasSize();
+    const float W = canvas.x, H = canvas.y;
     const glm::vec3 screen = camera.WorldToScreenPoint(target);
     const glm::vec3 eye = camera.transform().position();
     const glm::vec3 forward = camera.transform().rotation() * glm::vec3(0.f, 0.f, 1.f);
