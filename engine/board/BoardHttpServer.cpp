@@ -24,6 +24,7 @@ void Send(httplib::Response& res, const BoardResult<T>& result, int okStatus = 2
     }
     res.status = okStatus;
     if constexpr (std::is_same_v<T, std::string>) res.set_content(nlohmann::json{{"name", result.value()}}.dump(), "application/json");
+    else if constexpr (std::is_same_v<T, BoardPage> || std::is_same_v<T, BoardEntry>) res.set_content(JsonText(result.value()), "application/json");
     else res.set_content(ToJson(result.value()).dump(), "application/json");
 }
 
@@ -100,8 +101,6 @@ bool BoardHttpServer::Bind(std::string& error) {
     auto& server = *impl_->server;
     auto service = impl_->service;
     server.set_tcp_nodelay(true);
-    // Each keep-alive client holds a thread while connected: enough of them that a crowd of
-    // players does not queue behind the first few.
     const std::size_t threads = settings_.threads;
     server.new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
     server.set_keep_alive_max_count(1000);

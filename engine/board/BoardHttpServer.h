@@ -23,7 +23,9 @@ struct BoardServerSettings {
     int port = 0;  // 0: any free port (see port())
     std::string certificateFile, keyFile;  // both set: HTTPS
     std::size_t maxBodyBytes = 4096;
-    std::size_t threads = 64;  // connections served at once
+    // Connections served at once: each keep-alive connection holds a thread while it is open, and
+    // a client that reconnects holds two for a moment; connections beyond wait for a free thread.
+    std::size_t threads = 128;
 };
 
 class BoardHttpServer {

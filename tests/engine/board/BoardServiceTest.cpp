@@ -1,4 +1,5 @@
 #include "engine/board/BoardHttpServer.h"
+#include "engine/board/BoardJson.h"
 #include "engine/board/BoardNames.h"
 #include "engine/board/MemoryBoardStore.h"
 #include "engine/board/RedisBoardStore.h"
@@ -256,4 +257,14 @@ TEST(BoardNamesTest, AcceptsTrimmedUtf8UpTo24CharactersAndNothingMalformed) {
         if (c.accepted) EXPECT_EQ(name.value_or("<refused: " + why + ">"), c.accepted);
         else EXPECT_FALSE(name) << c.raw;
     }
+}
+
+TEST(BoardJsonTest, TheWrittenTextReadsBackAsTheDocumentItStandsFor) {
+    BoardPage page{"d2027-01-03", 7, {}};
+    for (const std::string name : {"Ann#4821", "quote \" and \\ back", "tab\there\x01", "Жанна", ""})
+        page.entries.push_back({"ab12", name, static_cast<std::int64_t>(page.entries.size()), 1e9});
+    page.entries.push_back({"cd34", "big", 5, 1e300});
+    EXPECT_EQ(json::parse(JsonText(page)), ToJson(page));
+    EXPECT_EQ(json::parse(JsonText(page.entries[1])), ToJson(page.entries[1]));
+    EXPECT_EQ(json::parse(JsonText(BoardPage{})), ToJson(BoardPage{}));
 }
