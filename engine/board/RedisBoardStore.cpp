@@ -13,6 +13,8 @@ using Reply = std::unique_ptr<redisReply, decltype(&freeReplyObject)>;
 std::string BoardKey(const std::string& boardKey) { return "hfb:board:{" + boardKey + "}"; }
 std::string TokenKey(const std::string& tokenHash) { return "hfb:token:" + tokenHash; }
 constexpr const char* NamesKey = "hfb:names";
+constexpr std::size_t MaxKnownNames = 1 << 16;
+constexpr auto NameFresh = std::chrono::seconds(1);
 
 std::int64_t ToInt(const redisReply* r) {
     if (r->type == REDIS_REPLY_INTEGER) return r->integer;
@@ -147,6 +149,21 @@ void RedisBoardStore::AddPlayer(const std::string& playerId, const std::string& 
     lease.AppendCommand({"SET", TokenKey(tokenHash), playerId});
     lease.Next();
     lease.Next();
+    Remember(playerId, name);
+}
+
+void RedisBoardStore::Remember(const std::string& playerId, const std::string& name) {
+    std::lock_guard lock(namesMutex_);
+    if (names_.size() >= MaxKnownNames) names_.clear();
+    names_[playerId] = {name, std::chrono::steady_clock::now()};
+}
+
+bool RedisBoardStore::Recall(const std::string& playerId, std::string& name) {
+    std::lock_guard lock(namesMutex_);
+    auto it = names_.find(playerId);
+    if (it == names_.end() || std::chrono::steady_clock::now() - it->second.read > NameFresh) return false;
+    name = it->second.name;
+    return true;
 }
 
 std::optional<std::string> RedisBoardStore::PlayerByToken(const std::string& tokenHash) {
@@ -160,12 +177,15 @@ std::optional<std::string> RedisBoardStore::Name(const std::string& playerId) {
     Lease lease(*this);
     Reply r = lease.Command({"HGET", NamesKey, playerId});
     if (r->type != REDIS_REPLY_STRING) return std::nullopt;
-    return std::string(r->str, r->len);
+    std::string name(r->str, r->len);
+    Remember(playerId, name);
+    return name;
 }
 
 void RedisBoardStore::SetName(const std::string& playerId, const std::string& name) {
     Lease lease(*this);
     lease.Command({"HSET", NamesKey, playerId, name});
+    Remember(playerId, name);
 }
 
 BoardStore::Best RedisBoardStore::SubmitBest(const std::string& boardKey, const std::string& playerId, std::int64_t score) {
@@ -183,7 +203,9 @@ BoardStore::Best RedisBoardStore::SubmitBest(const std::string& boardKey, const 
     else if (result->type == REDIS_REPLY_ERROR)
         throw BoardStoreError("redis: " + std::string(result->str, result->len));
     if (result->type != REDIS_REPLY_ARRAY || result->elements != 3) throw BoardStoreError("redis: the submission was not applied");
-    return {ToInt(result->element[0]), ToInt(result->element[1]), Text(name.get()), ToInt(result->element[2]) > 0};
+    Best best{ToInt(result->element[0]), ToInt(result->element[1]), Text(name.get()), ToInt(result->element[2]) > 0};
+    if (name->type == REDIS_REPLY_STRING) Remember(playerId, best.name);
+    return best;
 }
 
 StoredPage RedisBoardStore::Range(const std::string& boardKey, std::int64_t offset, std::int64_t limit) {
@@ -196,15 +218,22 @@ StoredPage RedisBoardStore::Range(const std::string& boardKey, std::int64_t offs
     page.total = ToInt(lease.Next().get());
     Reply r = lease.Next();
     if (r->type != REDIS_REPLY_ARRAY) throw BoardStoreError("redis: unexpected reply to ZREVRANGE");
-    std::vector<std::string> names{"HMGET", NamesKey};
+    std::vector<std::string> ask{"HMGET", NamesKey};
+    std::vector<std::size_t> unknown;
     for (std::size_t i = 0; i + 1 < r->elements; i += 2) {
-        page.scores.push_back({Text(r->element[i]), {}, ToInt(r->element[i + 1])});
-        names.push_back(page.scores.back().playerId);
+        StoredScore& s = page.scores.emplace_back(StoredScore{Text(r->element[i]), {}, ToInt(r->element[i + 1])});
+        if (Recall(s.playerId, s.name)) continue;
+        unknown.push_back(page.scores.size() - 1);
+        ask.push_back(s.playerId);
     }
-    if (page.scores.empty()) return page;
-    Reply found = lease.Command(names);
-    if (found->type != REDIS_REPLY_ARRAY || found->elements != page.scores.size()) throw BoardStoreError("redis: unexpected reply to HMGET");
-    for (std::size_t i = 0; i < page.scores.size(); ++i) page.scores[i].name = Text(found->element[i]);
+    if (unknown.empty()) return page;
+    Reply found = lease.Command(ask);
+    if (found->type != REDIS_REPLY_ARRAY || found->elements != unknown.size()) throw BoardStoreError("redis: unexpected reply to HMGET");
+    for (std::size_t i = 0; i < unknown.size(); ++i) {
+        StoredScore& s = page.scores[unknown[i]];
+        s.name = Text(found->element[i]);
+        if (found->element[i]->type == REDIS_REPLY_STRING) Remember(s.playerId, s.name);
+    }
     return page;
 }
 

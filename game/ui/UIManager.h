@@ -21,6 +21,7 @@ class Text;
 }  // namespace hf
 class CoffeeBreakWindow;
 class GardenBed;
+class InteractibleObjects;
 class PauseManager;
 class SceneLoader;
 class Teammate;
@@ -28,6 +29,8 @@ class UiWindowsManager;
 
 class UIManager final : public hf::Component {
 public:
+    // The take button's object, for the slots to take.
+    static inline hf::Event<InteractibleObjects*> onTakeInteractible{"UIManager.onTakeInteractible"};
     static inline hf::Event<bool> onSpeedTime{"UIManager.onSpeedTime"};
     static inline hf::Event<GardenBed*> onShowGardenMenu{"UIManager.onShowGardenMenu"};
     static inline hf::Event<> onShowShop{"UIManager.onShowShop"};

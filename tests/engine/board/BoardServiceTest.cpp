@@ -268,3 +268,41 @@ TEST(BoardJsonTest, TheWrittenTextReadsBackAsTheDocumentItStandsFor) {
     EXPECT_EQ(json::parse(JsonText(page.entries[1])), ToJson(page.entries[1]));
     EXPECT_EQ(json::parse(JsonText(BoardPage{})), ToJson(BoardPage{}));
 }
+
+TEST(BoardHttpsTest, ServesTheApiOverTlsWithItsCertificateAndNothingInPlainText) {
+    test::TempDir dir;
+    const std::string cert = dir.File("cert.pem"), key = dir.File("key.pem");
+    const std::string make = "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1 -keyout " +
+                             key + " -out " + cert + " 2>/dev/null";
+    ASSERT_EQ(std::system(make.c_str()), 0);
+    auto service = std::make_shared<BoardService>(std::make_shared<MemoryBoardStore>());
+
+    BoardServerSettings tls;
+    tls.certificateFile = cert;
+    tls.keyFile = key;
+    BoardHttpServer server(service, tls);
+    std::string error;
+    ASSERT_TRUE(server.Bind(error)) << error;
+    server.Start();
+    httplib::SSLClient client("127.0.0.1", server.port());
+    client.set_ca_cert_path(cert.c_str());
+    client.enable_server_certificate_verification(true);
+    auto signedIn = client.Post("/v1/players", "{}", "application/json");
+    ASSERT_TRUE(signedIn) << httplib::to_string(signedIn.error());
+    EXPECT_EQ(signedIn->status, 201);
+    httplib::Client plain("127.0.0.1", server.port());
+    plain.set_read_timeout(2);
+    auto clear = plain.Get("/v1/health");
+    EXPECT_TRUE(!clear || clear->status != 200);
+
+    // A key that is not the certificate's own, or only half of the pair, is refused at the start.
+    for (const auto& [certificate, privateKey] : {std::pair{cert, cert}, std::pair{cert, std::string()}}) {
+        BoardServerSettings bad;
+        bad.certificateFile = certificate;
+        bad.keyFile = privateKey;
+        BoardHttpServer refused(service, bad);
+        std::string why;
+        EXPECT_FALSE(refused.Bind(why));
+        EXPECT_FALSE(why.empty());
+    }
+}
