@@ -242,6 +242,7 @@ void Scene::FlushDestroyed() {
             }
             if (auto* p = root->transform_.parent()) p->DetachChild(&root->transform_);
             root->transform_.parent_ = nullptr;
+            ++Transform::hierarchyChanges_;
             hasHoles_ = true;
         }
         // Newest first, so children (made after their parents) go before them.
@@ -283,6 +284,7 @@ void Scene::Adopt(GameObject& root) {
     if (auto* p = root.transform_.parent()) {
         p->DetachChild(&root.transform_);
         root.transform_.parent_ = nullptr;
+        ++Transform::hierarchyChanges_;
     }
     std::vector<GameObject*> moving;
     CollectSubtree(root, moving);

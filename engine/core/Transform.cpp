@@ -65,6 +65,7 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
     const glm::vec3 scale = lossyScale();
     if (parent_) parent_->DetachChild(this);
     parent_ = parent;
+    ++hierarchyChanges_;
     if (parent_) parent_->children_.push_back(this);
     if (keepWorld) {
         SetPosition(pos);

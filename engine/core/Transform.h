@@ -25,6 +25,9 @@ public:
     void SetParent(Transform* parent, bool keepWorld = true);
     // True for `root` itself and everything below it: "does this collider belong to that object".
     bool IsPartOf(const Transform& root) const;
+    // Counts the changes of parent of any transform: what was found by walking up stays valid
+    // while this count stays the same.
+    static std::uint64_t HierarchyChanges() { return hierarchyChanges_; }
 
     glm::vec3 localPosition{0.f};
     glm::quat localRotation{1.f, 0.f, 0.f, 0.f};
@@ -68,6 +71,7 @@ private:
     const glm::mat4& WorldMatrix() const;
     const glm::quat& WorldRotation() const;
     const glm::vec3& WorldScale() const;
+    static inline std::uint64_t hierarchyChanges_ = 0;
     GameObject& owner_;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
