@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/physics/DeepOverlap.h"
 #include "engine/physics/Rigidbody.h"
 
 #include <algorithm>
@@ -549,7 +550,11 @@ void PhysicsBackend::FindTriggerContacts(std::vector<TriggerContact>& out) {
         if (a->hasContactResponse() && b->hasContactResponse()) continue;
         if (SameOwner(a, b)) continue;
         TouchCollector touch(touchScratch);
-        world.contactPairTest(a, b, touch);
+        // Deep in each other they touch whatever the depth, which is all Bullet's test would add.
+        if (DeeplyOverlapping(*a, *b))
+            touch.pairs.emplace_back(ColliderAt(a, -1), ColliderAt(b, -1));
+        else
+            world.contactPairTest(a, b, touch);
         for (auto [x, y] : touch.pairs) {
             if (x->binding_->serial > y->binding_->serial) std::swap(x, y);
             TriggerContact& t = out.emplace_back();
