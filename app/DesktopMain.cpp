@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <filesystem>
 #include <cstdio>
 #include <iostream>
 #include <thread>
@@ -19,8 +20,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr std::chrono::duration<double> kMinFrame{1.0 / 144.0};
 
-bool Open(hf::DesktopWindow& window) {
-    if (window.Open("Harrowfield", 1280, 720)) return true;
+bool Open(hf::DesktopWindow& window, const WindowShape& shape) {
+    if (window.Open("Harrowfield", shape.width, shape.height, shape.dpi)) return true;
     std::fprintf(stderr, "harrowfield: cannot open a window (is a display available?)\n");
     return false;
 }
@@ -34,18 +35,22 @@ bool Save(hf::DesktopWindow& window, const std::string& path) {
 }  // namespace
 
 int RunDesktop(hf::Game& game, const std::string& prefsPath, unsigned seed, const std::string& screenshotPath,
-               double afterSeconds) {
-    auto opened = hf::SqlitePreferenceStore::Open(prefsPath.empty() ? hf::SqlitePreferenceStore::DefaultPath() : prefsPath);
+               double afterSeconds, const WindowShape& shape) {
+    const std::string path = prefsPath.empty() ? hf::SqlitePreferenceStore::DefaultPath() : prefsPath;
+    auto opened = hf::SqlitePreferenceStore::Open(path);
     if (!opened.notice.empty()) hf::Log::Warning(opened.notice);
 
     hf::DesktopWindow window;
-    if (!Open(window)) return 1;
+    if (!Open(window, shape)) return 1;
     hf::OperatingSystem::SetHeadless(!screenshotPath.empty());
     hf::Application::Options options;
     options.analyticsPath = hf::AnalyticsLog::DefaultPath();
     // A screenshot run is a test: silent and repeatable.
     options.headless = !screenshotPath.empty();
     options.startupNotice = opened.notice;
+    // A screenshot run is a test and keeps nothing beside the saves.
+    std::error_code ec;
+    if (screenshotPath.empty()) options.saveFolder = std::filesystem::absolute(path, ec).parent_path().string();
     hf::Application app(game, *opened.store, seed, options);
 
     if (!screenshotPath.empty()) {
@@ -73,9 +78,9 @@ int RunDesktop(hf::Game& game, const std::string& prefsPath, unsigned seed, cons
 }
 
 int RunScriptedScreenshot(hf::Game& game, hf::PreferenceStore& store, const std::string& startupNotice, unsigned seed,
-                          std::istream& script, const std::string& screenshotPath, double afterSeconds) {
+                          std::istream& script, const std::string& screenshotPath, double afterSeconds, const WindowShape& shape) {
     hf::DesktopWindow window;
-    if (!Open(window)) return 1;
+    if (!Open(window, shape)) return 1;
     hf::Simulator sim(game, store, seed, std::cout, startupNotice);
     // The script is the only input. The window's events are drained unread rather than pumped
     // into Input: the pump starts a new input frame, which would drop the script's drags and taps,

@@ -1,6 +1,7 @@
 // `harrowfield` plays the game in a window; `harrowfield sim` runs it headless from a script.
 #include "engine/app/Simulator.h"
 #include "engine/core/Resources.h"
+#include "engine/render/Screen.h"
 #include "engine/storage/MemoryPreferenceStore.h"
 #include "engine/storage/SqlitePreferenceStore.h"
 #include "game/HarrowfieldGame.h"
@@ -19,14 +20,15 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace {
 
 void Usage() {
     std::fprintf(stderr,
-                 "usage: harrowfield [--prefs FILE] [--content DIR] [--seed N]\n"
+                 "usage: harrowfield [--prefs FILE] [--content DIR] [--seed N] [--size WxH] [--dpi N]\n"
                  "                   [--screenshot FILE [--script SCRIPT|-] [--after SECONDS]]\n"
-                 "       harrowfield sim [--prefs FILE] [--seed N] [--content DIR] [SCRIPT|-]\n");
+                 "       harrowfield sim [--prefs FILE] [--seed N] [--content DIR] [--size WxH] [--dpi N] [SCRIPT|-]\n");
 }
 
 // The content beside an installed program (bin/../share/harrowfield/content, wherever the package
@@ -50,7 +52,25 @@ struct Options {
     std::string screenshot;
     std::string screenshotScript;
     std::optional<double> after;
+    WindowShape shape;
 };
+
+// Whole digits only, within [min, max].
+bool ParseInt(std::string_view v, int min, int max, int& out) {
+    int n = 0;
+    auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
+    if (v.empty() || ec != std::errc() || end != v.data() + v.size() || n < min || n > max) return false;
+    out = n;
+    return true;
+}
+
+// "2340x1080": a window no smaller than a phone's and no larger than a big monitor's.
+bool ParseSize(const std::string& v, WindowShape& shape) {
+    const std::size_t x = v.find('x');
+    if (x == std::string::npos) return false;
+    const std::string_view all(v);
+    return ParseInt(all.substr(0, x), 320, 7680, shape.width) && ParseInt(all.substr(x + 1), 240, 4320, shape.height);
+}
 
 bool Parse(int argc, char** argv, Options& o) {
     int i = 1;
@@ -77,6 +97,12 @@ bool Parse(int argc, char** argv, Options& o) {
             auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), seed);
             if (v.empty() || ec != std::errc() || end != v.data() + v.size()) return false;
             o.seed = seed;
+        } else if (a == "--size") {
+            if (!value(v) || !ParseSize(v, o.shape)) return false;
+        } else if (a == "--dpi") {
+            int dpi = 0;
+            if (!value(v) || !ParseInt(v, static_cast<int>(hf::Screen::kMinDpi), static_cast<int>(hf::Screen::kMaxDpi), dpi)) return false;
+            o.shape.dpi = static_cast<float>(dpi);
         } else if (a == "--screenshot" && !o.sim) {
             if (!value(o.screenshot)) return false;
         } else if (a == "--script" && !o.sim) {
@@ -146,6 +172,9 @@ int main(int argc, char** argv) {
             return 2;
         }
         RunStore run = OpenRunStore(o.prefs);
+        // No window: the simulator lays the widgets out for the one it is told of.
+        hf::Screen::SetSize(o.shape.width, o.shape.height);
+        if (o.shape.dpi > 0.f) hf::Screen::SetDpi(o.shape.dpi);
         hf::Simulator sim(game, *run.store, o.seed, std::cout, run.notice);
         return o.script.empty() || o.script == "-" ? sim.RunInteractive(*in, std::cerr) : sim.RunScript(*in, std::cerr);
     }
@@ -158,7 +187,7 @@ int main(int argc, char** argv) {
         }
         RunStore run = OpenRunStore(o.prefs);
         // With a script the picture is taken when it ends, or SECONDS after that.
-        return RunScriptedScreenshot(game, *run.store, run.notice, o.seed, *in, o.screenshot, o.after.value_or(0.0));
+        return RunScriptedScreenshot(game, *run.store, run.notice, o.seed, *in, o.screenshot, o.after.value_or(0.0), o.shape);
     }
-    return RunDesktop(game, o.prefs, o.seed, o.screenshot, o.after.value_or(3.0));
+    return RunDesktop(game, o.prefs, o.seed, o.screenshot, o.after.value_or(3.0), o.shape);
 }

@@ -10,7 +10,7 @@ run() {
   if [ -n "${DISPLAY:-}" ]; then "$@"; else xvfb-run -a -s '-screen 0 1280x720x24' "$@"; fi
 }
 for threads in 2 4; do
-  for bench in render_farm render_frame; do
+  for bench in render_farm render_frame render_hud; do
     LP_NUM_THREADS=$threads SDL_AUDIODRIVER=dummy run taskset -c "$cores" "$build/bench/bench_$bench" "$@"
   done
 done

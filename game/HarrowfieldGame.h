@@ -6,6 +6,10 @@
 
 #include <vector>
 
+namespace hf {
+class Services;
+}  // namespace hf
+
 class HarrowfieldGame final : public hf::Game {
 public:
     void Boot(hf::Runtime& runtime, hf::PreferenceStore& store) override;
@@ -13,7 +17,7 @@ public:
     std::vector<hf::AudioRecipe> SoundRecipes() const override;
 
 private:
-    void ChooseBoard();
+    void ChooseBoard(hf::Services& services);
     hf::Subscription firstScene_;
     std::vector<hf::DebugState> states_;
 };

@@ -35,6 +35,7 @@ struct Application::Systems {
 Application::Application(Game& game, PreferenceStore& store, std::uint32_t seed, Options options)
     : store_(store),
       notice_{options.startupNotice},
+      saveFolder_{options.saveFolder},
       runtime_(std::make_unique<Runtime>()),
       systems_(std::make_unique<Systems>(options, game.SoundRecipes())) {
     Random::InitState(seed);
@@ -45,6 +46,7 @@ Application::Application(Game& game, PreferenceStore& store, std::uint32_t seed,
     services.BindInstance(&systems_->progression);
     services.BindInstance(&systems_->online);
     services.BindInstance(&notice_);
+    services.BindInstance(&saveFolder_);
     runtime_->AddSystem(&systems_->physics);
     runtime_->AddSystem(&systems_->navigation);
     runtime_->AddSystem(&systems_->tweens);

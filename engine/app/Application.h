@@ -18,6 +18,12 @@ struct StartupNotice {
     std::string text;
 };
 
+// The folder of the saved game, where the game may keep files of its own beside it. Empty for a
+// run that keeps nothing on disk (the simulator, screenshot runs).
+struct SaveFolder {
+    std::string path;
+};
+
 struct ApplicationOptions {
     // Where analytics facts are written; empty keeps them off the disk (they are still reported
     // to listeners, as the simulator prints them).
@@ -25,6 +31,7 @@ struct ApplicationOptions {
     // Headless runs never open a sound device; playback still advances frame by frame.
     bool headless = true;
     std::string startupNotice;
+    std::string saveFolder;
 };
 
 class Application {
@@ -43,6 +50,7 @@ private:
     struct Systems;
     PreferenceStore& store_;
     StartupNotice notice_;
+    SaveFolder saveFolder_;
     std::unique_ptr<Runtime> runtime_;
     std::unique_ptr<Systems> systems_;
 };

@@ -264,12 +264,18 @@ void Simulator::Dump(const std::string& what) {
         Emit("prefs", {{"keys", std::move(keys)}});
     } else if (what == "ui") {
         nlohmann::ordered_json list = nlohmann::ordered_json::array();
-        for (auto& info : UiSystem::Describe(app_->runtime().scenes()))
-            list.push_back({{"id", info.id},
-                            {"kind", info.kind},
-                            {"visible", info.visible},
-                            {"interactable", info.interactable},
-                            {"text", info.text}});
+        for (auto& info : UiSystem::Describe(app_->runtime().scenes())) {
+            nlohmann::ordered_json row{{"id", info.id},
+                                       {"kind", info.kind},
+                                       {"visible", info.visible},
+                                       {"interactable", info.interactable},
+                                       {"text", info.text}};
+            // Whole pixels, as a screenshot counts them: x, y of the top-left corner, width, height.
+            if (const auto& r = info.pixels)
+                row["rect"] = {std::lround(r->x), std::lround(r->y), std::lround(r->x + r->w) - std::lround(r->x),
+                               std::lround(r->y + r->h) - std::lround(r->y)};
+            list.push_back(std::move(row));
+        }
         Emit("ui", {{"widgets", std::move(list)}});
     } else {
         nlohmann::ordered_json state;

@@ -14,6 +14,9 @@ class BoardConnection {
 public:
     virtual ~BoardConnection() = default;
     virtual BoardResult<BoardSession> SignIn() = 0;
+    // A session kept from an earlier run, with the player's current name; 401, 403 or 404 when
+    // the board no longer knows it.
+    virtual BoardResult<BoardSession> Resume(const BoardSession& session) = 0;
     virtual BoardResult<std::string> Rename(const BoardSession& session, const std::string& name) = 0;
     virtual BoardResult<BoardEntry> Submit(const BoardSession& session, const std::string& board, std::int64_t score) = 0;
     virtual BoardResult<BoardPage> Page(const std::string& board, std::int64_t offset, std::int64_t limit) = 0;
@@ -25,15 +28,22 @@ public:
     virtual bool IsLocal() const = 0;
 };
 
+// The board in the game's own process. The game is its only caller and owns its file, so a
+// session needs no token: sign-in hands out none and writes act for the session's player.
 class EmbeddedBoardConnection final : public BoardConnection {
 public:
     explicit EmbeddedBoardConnection(std::shared_ptr<BoardService> service) : service_(std::move(service)) {}
-    BoardResult<BoardSession> SignIn() override { return service_->SignIn(); }
+    BoardResult<BoardSession> SignIn() override {
+        auto session = service_->SignIn();
+        if (session.ok()) session.value().token.clear();
+        return session;
+    }
+    BoardResult<BoardSession> Resume(const BoardSession& s) override { return service_->ResumeAsOwner(s.playerId); }
     BoardResult<std::string> Rename(const BoardSession& s, const std::string& name) override {
-        return service_->Rename(s.playerId, s.token, name);
+        return service_->RenameAsOwner(s.playerId, name);
     }
     BoardResult<BoardEntry> Submit(const BoardSession& s, const std::string& board, std::int64_t score) override {
-        return service_->Submit(s.playerId, s.token, board, score);
+        return service_->SubmitAsOwner(s.playerId, board, score);
     }
     BoardResult<BoardPage> Page(const std::string& board, std::int64_t offset, std::int64_t limit) override {
         return service_->Page(board, offset, limit);
@@ -61,6 +71,7 @@ public:
     ~HttpBoardConnection() override;
 
     BoardResult<BoardSession> SignIn() override;
+    BoardResult<BoardSession> Resume(const BoardSession& session) override;
     BoardResult<std::string> Rename(const BoardSession& session, const std::string& name) override;
     BoardResult<BoardEntry> Submit(const BoardSession& session, const std::string& board, std::int64_t score) override;
     BoardResult<BoardPage> Page(const std::string& board, std::int64_t offset, std::int64_t limit) override;

@@ -24,6 +24,7 @@ void Send(httplib::Response& res, const BoardResult<T>& result, int okStatus = 2
     }
     res.status = okStatus;
     if constexpr (std::is_same_v<T, std::string>) res.set_content(nlohmann::json{{"name", result.value()}}.dump(), "application/json");
+    else if constexpr (std::is_same_v<T, BoardPage> || std::is_same_v<T, BoardEntry>) res.set_content(JsonText(result.value()), "application/json");
     else res.set_content(ToJson(result.value()).dump(), "application/json");
 }
 
@@ -100,8 +101,6 @@ bool BoardHttpServer::Bind(std::string& error) {
     auto& server = *impl_->server;
     auto service = impl_->service;
     server.set_tcp_nodelay(true);
-    // Each keep-alive client holds a thread while connected: enough of them that a crowd of
-    // players does not queue behind the first few.
     const std::size_t threads = settings_.threads;
     server.new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
     server.set_keep_alive_max_count(1000);
@@ -121,6 +120,11 @@ bool BoardHttpServer::Bind(std::string& error) {
         res.set_content(R"({"ok":true})", "application/json");
     });
     server.Post("/v1/players", [service](const httplib::Request&, httplib::Response& res) { Send(res, service->SignIn(), 201); });
+    server.Get(R"(/v1/players/([0-9a-f]{1,64}))", [service](const httplib::Request& req, httplib::Response& res) {
+        auto session = service->Resume(req.matches[1], BearerToken(req));
+        if (!session.ok()) return SendError(res, session.status(), session.error());
+        res.set_content(ToJson(BoardPlayer{session.value().playerId, session.value().name}).dump(), "application/json");
+    });
     server.Put(R"(/v1/players/([0-9a-f]{1,64})/name)", [service](const httplib::Request& req, httplib::Response& res) {
         nlohmann::json body;
         if (!ObjectBody(req, res, body)) return;

@@ -4,6 +4,7 @@
 //
 //   GET  /v1/health                                      {"ok": true}
 //   POST /v1/players                                     201 {"playerId", "token", "name"}
+//   GET  /v1/players/ID                                  {"playerId", "name"} (the player's own token)
 //   PUT  /v1/players/ID/name          {"name": TEXT}     {"name"}
 //   POST /v1/players/ID/scores/BOARD  {"score": N}       {"playerId", "name", "rank", "score"}
 //   GET  /v1/boards/BOARD/scores?offset=O&limit=L        {"versionId", "total", "entries": [...]}
@@ -22,7 +23,9 @@ struct BoardServerSettings {
     int port = 0;  // 0: any free port (see port())
     std::string certificateFile, keyFile;  // both set: HTTPS
     std::size_t maxBodyBytes = 4096;
-    std::size_t threads = 64;  // connections served at once
+    // Connections served at once: each keep-alive connection holds a thread while it is open, and
+    // a client that reconnects holds two for a moment; connections beyond wait for a free thread.
+    std::size_t threads = 128;
 };
 
 class BoardHttpServer {

@@ -42,6 +42,9 @@ BoardResult<T> Unavailable(const BoardStoreError& e) {
     return BoardResult<T>::Fail(503, std::string("the board store is unavailable: ") + e.what());
 }
 
+constexpr std::size_t MaxKnownTokens = 1 << 16;
+constexpr std::size_t MaxCachedPages = 1 << 10;
+
 // The part of a stored name from its "#" on, which a rename keeps.
 std::string Discriminator(const std::string& name) {
     const auto hash = name.rfind('#');
@@ -100,16 +103,50 @@ bool BoardService::TakeRequest(const std::string& playerId) {
 
 BoardResult<bool> BoardService::Authorize(const std::string& playerId, const std::string& token) {
     if (token.empty()) return BoardResult<bool>::Fail(401, "a player token is required");
+    const std::string hash = HashToken(token);
     std::optional<std::string> owner;
-    try {
-        owner = store_->PlayerByToken(HashToken(token));
-    } catch (const BoardStoreError& e) {
-        return Unavailable<bool>(e);
+    {
+        std::shared_lock lock(ownersMutex_);
+        if (auto it = owners_.find(hash); it != owners_.end()) owner = it->second;
     }
-    if (!owner) return BoardResult<bool>::Fail(401, "the token is not known");
+    if (!owner) {
+        try {
+            owner = store_->PlayerByToken(hash);
+        } catch (const BoardStoreError& e) {
+            return Unavailable<bool>(e);
+        }
+        if (!owner) return BoardResult<bool>::Fail(401, "the token is not known");
+        std::unique_lock lock(ownersMutex_);
+        if (owners_.size() >= MaxKnownTokens) owners_.clear();
+        owners_.emplace(hash, *owner);
+    }
     if (*owner != playerId) return BoardResult<bool>::Fail(403, "the token belongs to another player");
     if (!TakeRequest(playerId)) return BoardResult<bool>::Fail(429, "too many requests; try again shortly");
     return true;
+}
+
+BoardResult<std::string> BoardService::Known(const std::string& playerId) {
+    try {
+        auto name = store_->Name(playerId);
+        if (!name) return BoardResult<std::string>::Fail(404, "no such player");
+        return *name;
+    } catch (const BoardStoreError& e) {
+        return Unavailable<std::string>(e);
+    }
+}
+
+BoardResult<BoardSession> BoardService::Resume(const std::string& playerId, const std::string& token) {
+    auto auth = Authorize(playerId, token);
+    if (!auth.ok()) return BoardResult<BoardSession>::From(auth);
+    auto name = Known(playerId);
+    if (!name.ok()) return BoardResult<BoardSession>::From(name);
+    return BoardSession{playerId, token, name.value()};
+}
+
+BoardResult<BoardSession> BoardService::ResumeAsOwner(const std::string& playerId) {
+    auto name = Known(playerId);
+    if (!name.ok()) return BoardResult<BoardSession>::From(name);
+    return BoardSession{playerId, {}, name.value()};
 }
 
 BoardResult<std::string> BoardService::Rename(const std::string& playerId, const std::string& token, std::string_view name) {
@@ -118,9 +155,23 @@ BoardResult<std::string> BoardService::Rename(const std::string& playerId, const
     if (!checked) return BoardResult<std::string>::Fail(400, why);
     auto auth = Authorize(playerId, token);
     if (!auth.ok()) return BoardResult<std::string>::From(auth);
+    return StoreName(playerId, *checked);
+}
+
+BoardResult<std::string> BoardService::RenameAsOwner(const std::string& playerId, std::string_view name) {
+    std::string why;
+    auto checked = CheckBoardName(name, why);
+    if (!checked) return BoardResult<std::string>::Fail(400, why);
+    auto known = Known(playerId);
+    if (!known.ok()) return BoardResult<std::string>::From(known);
+    return StoreName(playerId, *checked);
+}
+
+BoardResult<std::string> BoardService::StoreName(const std::string& playerId, const std::string& checked) {
     try {
-        const std::string full = *checked + Discriminator(store_->Names({playerId}).front());
+        const std::string full = checked + Discriminator(store_->Name(playerId).value_or(""));
         store_->SetName(playerId, full);
+        ++generation_;
         return full;
     } catch (const BoardStoreError& e) {
         return Unavailable<std::string>(e);
@@ -129,16 +180,29 @@ BoardResult<std::string> BoardService::Rename(const std::string& playerId, const
 
 BoardResult<BoardEntry> BoardService::Submit(const std::string& playerId, const std::string& token, std::string_view board,
                                              std::int64_t score) {
-    const BoardKind* kind = FindBoard(board);
-    if (!kind) return BoardResult<BoardEntry>::Fail(404, "no such board");
+    if (!FindBoard(board)) return BoardResult<BoardEntry>::Fail(404, "no such board");
     if (score < 0 || score > settings_.maxScore)
         return BoardResult<BoardEntry>::Fail(400, "the score must be a whole number from 0 to " + std::to_string(settings_.maxScore));
     auto auth = Authorize(playerId, token);
     if (!auth.ok()) return BoardResult<BoardEntry>::From(auth);
+    return Record(playerId, board, score);
+}
+
+BoardResult<BoardEntry> BoardService::SubmitAsOwner(const std::string& playerId, std::string_view board, std::int64_t score) {
+    if (!FindBoard(board)) return BoardResult<BoardEntry>::Fail(404, "no such board");
+    if (score < 0 || score > settings_.maxScore)
+        return BoardResult<BoardEntry>::Fail(400, "the score must be a whole number from 0 to " + std::to_string(settings_.maxScore));
+    auto known = Known(playerId);
+    if (!known.ok()) return BoardResult<BoardEntry>::From(known);
+    return Record(playerId, board, score);
+}
+
+BoardResult<BoardEntry> BoardService::Record(const std::string& playerId, std::string_view board, std::int64_t score) {
     try {
-        const std::string key = std::string(board) + ":" + CurrentVersion(kind->period, settings_.clock());
-        const auto best = store_->SubmitBest(key, playerId, score);
-        return BoardEntry{playerId, store_->Names({playerId}).front(), best.rank, static_cast<double>(best.score)};
+        const std::string key = std::string(board) + ":" + CurrentVersion(FindBoard(board)->period, settings_.clock());
+        auto best = store_->SubmitBest(key, playerId, score);
+        if (best.changed) ++generation_;
+        return BoardEntry{playerId, std::move(best.name), best.rank, static_cast<double>(best.score)};
     } catch (const BoardStoreError& e) {
         return Unavailable<BoardEntry>(e);
     }
@@ -164,18 +228,30 @@ BoardResult<BoardPage> BoardService::ReadPage(std::string_view board, const std:
         return BoardResult<BoardPage>::Fail(400, "the offset must be from 0 to " + std::to_string(MaxBoardOffset));
     if (limit < 1 || limit > MaxBoardPageLimit)
         return BoardResult<BoardPage>::Fail(400, "the limit must be from 1 to " + std::to_string(MaxBoardPageLimit));
+    const std::string key = std::string(board) + ":" + version;
+    const std::string cacheKey = key + ":" + std::to_string(offset) + ":" + std::to_string(limit);
+    const auto now = std::chrono::steady_clock::now();
+    const auto fresh = std::chrono::duration<double>(settings_.pageCacheSeconds);
+    // Read before the store, so a change made during the read leaves the cached page outdated.
+    const std::uint64_t generation = generation_;
+    {
+        std::lock_guard lock(pagesMutex_);
+        if (auto it = pages_.find(cacheKey); it != pages_.end() && it->second.generation == generation && now - it->second.read < fresh)
+            return it->second.page;
+    }
     try {
-        const std::string key = std::string(board) + ":" + version;
+        StoredPage stored = store_->Range(key, offset, limit);
         BoardPage page;
         page.versionId = version;
-        page.total = store_->Count(key);
-        const auto scores = store_->Range(key, offset, limit);
-        std::vector<std::string> ids;
-        for (const auto& s : scores) ids.push_back(s.playerId);
-        const auto names = store_->Names(ids);
-        for (std::size_t i = 0; i < scores.size(); ++i)
-            page.entries.push_back({scores[i].playerId, names[i], offset + static_cast<std::int64_t>(i),
-                                    static_cast<double>(scores[i].score)});
+        page.total = stored.total;
+        page.entries.reserve(stored.scores.size());
+        for (std::size_t i = 0; i < stored.scores.size(); ++i) {
+            auto& s = stored.scores[i];
+            page.entries.push_back({std::move(s.playerId), std::move(s.name), offset + static_cast<std::int64_t>(i), static_cast<double>(s.score)});
+        }
+        std::lock_guard lock(pagesMutex_);
+        if (pages_.size() >= MaxCachedPages) pages_.clear();
+        pages_[cacheKey] = {generation, now, page};
         return page;
     } catch (const BoardStoreError& e) {
         return Unavailable<BoardPage>(e);

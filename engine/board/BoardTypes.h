@@ -27,6 +27,12 @@ struct BoardSession {
     std::string name;
 };
 
+// A player as the board shows it to the player's own token: no secret in it.
+struct BoardPlayer {
+    std::string playerId;
+    std::string name;
+};
+
 // A value, or the HTTP status and message of the refusal.
 template <typename T>
 class BoardResult {

@@ -67,6 +67,15 @@ BoardResult<BoardSession> HttpBoardConnection::SignIn() {
     return Read<BoardSession>(impl_->client.Post("/v1/players", "{}", "application/json"), 201);
 }
 
+BoardResult<BoardSession> HttpBoardConnection::Resume(const BoardSession& s) {
+    std::lock_guard lock(impl_->mutex);
+    auto res = impl_->client.Get(("/v1/players/" + Segment(s.playerId)).c_str(), Auth(s));
+    auto player = Read<BoardPlayer>(res, 200);
+    if (!player.ok()) return BoardResult<BoardSession>::From(player);
+    if (player.value().playerId != s.playerId) return BoardResult<BoardSession>::Fail(502, "the board answered for another player");
+    return BoardSession{s.playerId, s.token, player.value().name};
+}
+
 BoardResult<std::string> HttpBoardConnection::Rename(const BoardSession& s, const std::string& name) {
     std::lock_guard lock(impl_->mutex);
     const std::string body = nlohmann::json{{"name", name}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);

@@ -17,15 +17,11 @@ std::optional<std::string> MemoryBoardStore::PlayerByToken(const std::string& to
     return it->second;
 }
 
-std::vector<std::string> MemoryBoardStore::Names(const std::vector<std::string>& playerIds) {
+std::optional<std::string> MemoryBoardStore::Name(const std::string& playerId) {
     std::lock_guard lock(mutex_);
-    std::vector<std::string> out;
-    out.reserve(playerIds.size());
-    for (const auto& id : playerIds) {
-        auto it = names_.find(id);
-        out.push_back(it == names_.end() ? std::string() : it->second);
-    }
-    return out;
+    auto it = names_.find(playerId);
+    if (it == names_.end()) return std::nullopt;
+    return it->second;
 }
 
 void MemoryBoardStore::SetName(const std::string& playerId, const std::string& name) {
@@ -38,29 +34,30 @@ BoardStore::Best MemoryBoardStore::SubmitBest(const std::string& boardKey, const
     Board& board = boards_[boardKey];
     auto [it, added] = board.best.try_emplace(playerId, score);
     if (!added && it->second < score) {
-        board.ranked.erase({playerId, it->second});
+        board.ranked.erase({it->second, playerId});
         it->second = score;
         added = true;
     }
-    if (added) board.ranked.insert({playerId, score});
-    const auto pos = board.ranked.find({playerId, it->second});
-    return {it->second, static_cast<std::int64_t>(std::distance(board.ranked.begin(), pos))};
+    if (added) board.ranked.insert({it->second, playerId});
+    const auto pos = board.ranked.find({it->second, playerId});
+    auto name = names_.find(playerId);
+    return {it->second, static_cast<std::int64_t>(std::distance(board.ranked.begin(), pos)),
+            name == names_.end() ? std::string() : name->second, added};
 }
 
-std::vector<StoredScore> MemoryBoardStore::Range(const std::string& boardKey, std::int64_t offset, std::int64_t limit) {
+StoredPage MemoryBoardStore::Range(const std::string& boardKey, std::int64_t offset, std::int64_t limit) {
     std::lock_guard lock(mutex_);
-    std::vector<StoredScore> out;
+    StoredPage page;
     auto b = boards_.find(boardKey);
-    if (b == boards_.end() || offset >= static_cast<std::int64_t>(b->second.ranked.size())) return out;
-    auto it = std::next(b->second.ranked.begin(), offset);
-    for (; it != b->second.ranked.end() && static_cast<std::int64_t>(out.size()) < limit; ++it) out.push_back(*it);
-    return out;
-}
-
-std::int64_t MemoryBoardStore::Count(const std::string& boardKey) {
-    std::lock_guard lock(mutex_);
-    auto b = boards_.find(boardKey);
-    return b == boards_.end() ? 0 : static_cast<std::int64_t>(b->second.ranked.size());
+    if (b == boards_.end()) return page;
+    page.total = static_cast<std::int64_t>(b->second.ranked.size());
+    if (offset >= page.total) return page;
+    for (auto it = std::next(b->second.ranked.begin(), offset);
+         it != b->second.ranked.end() && static_cast<std::int64_t>(page.scores.size()) < limit; ++it) {
+        auto name = names_.find(it->second);
+        page.scores.push_back({it->second, name == names_.end() ? std::string() : name->second, it->first});
+    }
+    return page;
 }
 
 }  // namespace hf

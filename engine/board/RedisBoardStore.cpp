@@ -1,6 +1,7 @@
 #include "engine/board/RedisBoardStore.h"
 
 #include <hiredis/hiredis.h>
+#include <openssl/evp.h>
 
 #include <charconv>
 #include <cmath>
@@ -12,6 +13,8 @@ using Reply = std::unique_ptr<redisReply, decltype(&freeReplyObject)>;
 std::string BoardKey(const std::string& boardKey) { return "hfb:board:{" + boardKey + "}"; }
 std::string TokenKey(const std::string& tokenHash) { return "hfb:token:" + tokenHash; }
 constexpr const char* NamesKey = "hfb:names";
+constexpr std::size_t MaxKnownNames = 1 << 16;
+constexpr auto NameFresh = std::chrono::seconds(1);
 
 std::int64_t ToInt(const redisReply* r) {
     if (r->type == REDIS_REPLY_INTEGER) return r->integer;
@@ -22,6 +25,30 @@ std::int64_t ToInt(const redisReply* r) {
     }
     throw BoardStoreError("redis: unexpected reply type");
 }
+
+// Raises a player's best on one board and answers the kept score, its rank from the top and
+// whether the board changed. Its values come as arguments, never as script text.
+constexpr const char* SubmitScript = R"(local changed = redis.call('ZADD', KEYS[1], 'GT', 'CH', ARGV[1], ARGV[2])
+return {redis.call('ZSCORE', KEYS[1], ARGV[2]), redis.call('ZREVRANK', KEYS[1], ARGV[2]), changed})";
+
+// The name Redis caches the script under, so a call sends only the digest.
+const std::string& SubmitScriptDigest() {
+    static const std::string digest = [] {
+        unsigned char raw[EVP_MAX_MD_SIZE];
+        unsigned int size = 0;
+        EVP_Digest(SubmitScript, std::char_traits<char>::length(SubmitScript), raw, &size, EVP_sha1(), nullptr);
+        static constexpr char digits[] = "0123456789abcdef";
+        std::string hex;
+        for (unsigned int i = 0; i < size; ++i) {
+            hex.push_back(digits[raw[i] >> 4]);
+            hex.push_back(digits[raw[i] & 15]);
+        }
+        return hex;
+    }();
+    return digest;
+}
+
+std::string Text(const redisReply* r) { return r->type == REDIS_REPLY_STRING ? std::string(r->str, r->len) : std::string(); }
 }  // namespace
 
 // A pooled connection for one call; a connection that failed is closed instead of returned.
@@ -50,12 +77,16 @@ public:
             throw BoardStoreError(std::string("redis: ") + context_->errstr);
     }
     Reply Next() {
+        Reply reply = NextOrError();
+        if (reply->type == REDIS_REPLY_ERROR) throw BoardStoreError("redis: " + std::string(reply->str, reply->len));
+        return reply;
+    }
+    // The next reply, an error reply included.
+    Reply NextOrError() {
         void* raw = nullptr;
         if (redisGetReply(context_, &raw) != REDIS_OK || !raw)
             throw BoardStoreError(std::string("redis: ") + (context_->err ? context_->errstr : "no reply"));
-        Reply reply(static_cast<redisReply*>(raw), &freeReplyObject);
-        if (reply->type == REDIS_REPLY_ERROR) throw BoardStoreError("redis: " + std::string(reply->str, reply->len));
-        return reply;
+        return Reply(static_cast<redisReply*>(raw), &freeReplyObject);
     }
 
 private:
@@ -118,6 +149,21 @@ void RedisBoardStore::AddPlayer(const std::string& playerId, const std::string& 
     lease.AppendCommand({"SET", TokenKey(tokenHash), playerId});
     lease.Next();
     lease.Next();
+    Remember(playerId, name);
+}
+
+void RedisBoardStore::Remember(const std::string& playerId, const std::string& name) {
+    std::lock_guard lock(namesMutex_);
+    if (names_.size() >= MaxKnownNames) names_.clear();
+    names_[playerId] = {name, std::chrono::steady_clock::now()};
+}
+
+bool RedisBoardStore::Recall(const std::string& playerId, std::string& name) {
+    std::lock_guard lock(namesMutex_);
+    auto it = names_.find(playerId);
+    if (it == names_.end() || std::chrono::steady_clock::now() - it->second.read > NameFresh) return false;
+    name = it->second.name;
+    return true;
 }
 
 std::optional<std::string> RedisBoardStore::PlayerByToken(const std::string& tokenHash) {
@@ -127,54 +173,68 @@ std::optional<std::string> RedisBoardStore::PlayerByToken(const std::string& tok
     return std::string(r->str, r->len);
 }
 
-std::vector<std::string> RedisBoardStore::Names(const std::vector<std::string>& playerIds) {
-    std::vector<std::string> out;
-    if (playerIds.empty()) return out;
-    std::vector<std::string> args{"HMGET", NamesKey};
-    args.insert(args.end(), playerIds.begin(), playerIds.end());
+std::optional<std::string> RedisBoardStore::Name(const std::string& playerId) {
     Lease lease(*this);
-    Reply r = lease.Command(args);
-    if (r->type != REDIS_REPLY_ARRAY) throw BoardStoreError("redis: unexpected reply to HMGET");
-    for (std::size_t i = 0; i < r->elements; ++i) {
-        const redisReply* e = r->element[i];
-        out.push_back(e->type == REDIS_REPLY_STRING ? std::string(e->str, e->len) : std::string());
-    }
-    return out;
+    Reply r = lease.Command({"HGET", NamesKey, playerId});
+    if (r->type != REDIS_REPLY_STRING) return std::nullopt;
+    std::string name(r->str, r->len);
+    Remember(playerId, name);
+    return name;
 }
 
 void RedisBoardStore::SetName(const std::string& playerId, const std::string& name) {
     Lease lease(*this);
     lease.Command({"HSET", NamesKey, playerId, name});
+    Remember(playerId, name);
 }
 
 BoardStore::Best RedisBoardStore::SubmitBest(const std::string& boardKey, const std::string& playerId, std::int64_t score) {
     const std::string key = BoardKey(boardKey);
+    const std::string value = std::to_string(score);
     Lease lease(*this);
-    lease.AppendCommand({"MULTI"});
-    lease.AppendCommand({"ZADD", key, "GT", std::to_string(score), playerId});
-    lease.AppendCommand({"ZSCORE", key, playerId});
-    lease.AppendCommand({"ZREVRANK", key, playerId});
-    lease.AppendCommand({"EXEC"});
-    for (int i = 0; i < 4; ++i) lease.Next();
-    Reply exec = lease.Next();
-    if (exec->type != REDIS_REPLY_ARRAY || exec->elements != 3) throw BoardStoreError("redis: the submission was not applied");
-    return {ToInt(exec->element[1]), ToInt(exec->element[2])};
+    // The names live under another key (another node in a cluster), so the script cannot read
+    // them; the look-up rides in the same trip instead.
+    lease.AppendCommand({"EVALSHA", SubmitScriptDigest(), "1", key, value, playerId});
+    lease.AppendCommand({"HGET", NamesKey, playerId});
+    Reply result = lease.NextOrError();
+    Reply name = lease.Next();
+    if (result->type == REDIS_REPLY_ERROR && std::string_view(result->str, result->len).rfind("NOSCRIPT", 0) == 0)
+        result = lease.Command({"EVAL", SubmitScript, "1", key, value, playerId});
+    else if (result->type == REDIS_REPLY_ERROR)
+        throw BoardStoreError("redis: " + std::string(result->str, result->len));
+    if (result->type != REDIS_REPLY_ARRAY || result->elements != 3) throw BoardStoreError("redis: the submission was not applied");
+    Best best{ToInt(result->element[0]), ToInt(result->element[1]), Text(name.get()), ToInt(result->element[2]) > 0};
+    if (name->type == REDIS_REPLY_STRING) Remember(playerId, best.name);
+    return best;
 }
 
-std::vector<StoredScore> RedisBoardStore::Range(const std::string& boardKey, std::int64_t offset, std::int64_t limit) {
-    std::vector<StoredScore> out;
-    if (limit <= 0) return out;
+StoredPage RedisBoardStore::Range(const std::string& boardKey, std::int64_t offset, std::int64_t limit) {
+    StoredPage page;
+    if (limit <= 0) return page;
+    const std::string key = BoardKey(boardKey);
     Lease lease(*this);
-    Reply r = lease.Command({"ZREVRANGE", BoardKey(boardKey), std::to_string(offset), std::to_string(offset + limit - 1), "WITHSCORES"});
+    lease.AppendCommand({"ZCARD", key});
+    lease.AppendCommand({"ZREVRANGE", key, std::to_string(offset), std::to_string(offset + limit - 1), "WITHSCORES"});
+    page.total = ToInt(lease.Next().get());
+    Reply r = lease.Next();
     if (r->type != REDIS_REPLY_ARRAY) throw BoardStoreError("redis: unexpected reply to ZREVRANGE");
-    for (std::size_t i = 0; i + 1 < r->elements; i += 2)
-        out.push_back({std::string(r->element[i]->str, r->element[i]->len), ToInt(r->element[i + 1])});
-    return out;
-}
-
-std::int64_t RedisBoardStore::Count(const std::string& boardKey) {
-    Lease lease(*this);
-    return ToInt(lease.Command({"ZCARD", BoardKey(boardKey)}).get());
+    std::vector<std::string> ask{"HMGET", NamesKey};
+    std::vector<std::size_t> unknown;
+    for (std::size_t i = 0; i + 1 < r->elements; i += 2) {
+        StoredScore& s = page.scores.emplace_back(StoredScore{Text(r->element[i]), {}, ToInt(r->element[i + 1])});
+        if (Recall(s.playerId, s.name)) continue;
+        unknown.push_back(page.scores.size() - 1);
+        ask.push_back(s.playerId);
+    }
+    if (unknown.empty()) return page;
+    Reply found = lease.Command(ask);
+    if (found->type != REDIS_REPLY_ARRAY || found->elements != unknown.size()) throw BoardStoreError("redis: unexpected reply to HMGET");
+    for (std::size_t i = 0; i < unknown.size(); ++i) {
+        StoredScore& s = page.scores[unknown[i]];
+        s.name = Text(found->element[i]);
+        if (found->element[i]->type == REDIS_REPLY_STRING) Remember(s.playerId, s.name);
+    }
+    return page;
 }
 
 }  // namespace hf

@@ -119,6 +119,12 @@ const glm::vec3& Transform::WorldScale() const {
     return worldScale_;
 }
 
+void Transform::SetAsLastSibling() {
+    if (!parent_ || parent_->children_.back() == this) return;
+    parent_->DetachChild(this);
+    parent_->children_.push_back(this);
+}
+
 glm::mat4 Transform::LocalToWorld() const {
     Refresh();
     return WorldMatrix();

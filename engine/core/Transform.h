@@ -23,6 +23,8 @@ public:
     const std::vector<Transform*>& children() const { return children_; }
     // Keeps the world pose when `keepWorld`, as reparenting a picked-up item must.
     void SetParent(Transform* parent, bool keepWorld = true);
+    // Last among its parent's children, so it is drawn above its siblings.
+    void SetAsLastSibling();
     // True for `root` itself and everything below it: "does this collider belong to that object".
     bool IsPartOf(const Transform& root) const;
     // Counts the changes of parent of any transform: what was found by walking up stays valid

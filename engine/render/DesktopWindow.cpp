@@ -120,6 +120,7 @@ struct DesktopWindow::Impl {
     // and the widgets are drawn over it there, sharp; no copy is made.
     Target scene, resolved;
     int targetWidth = 0, targetHeight = 0;
+    float dpiOverride = 0.f;    // 0: as the display reports
     int samples = 0;            // wanted
     bool multisampled = false;  // got
     bool timing = false;
@@ -130,6 +131,11 @@ struct DesktopWindow::Impl {
         SDL_GetWindowSize(window, &w, &h);
         SDL_GL_GetDrawableSize(window, &pw, &ph);
         Screen::SetSize(pw, ph);
+        // The display's own density, in drawable pixels; drivers that cannot tell keep the default.
+        float vertical = 0.f;
+        if (dpiOverride > 0.f) Screen::SetDpi(dpiOverride);
+        else if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window), nullptr, nullptr, &vertical) == 0 && vertical > 0.f && h > 0)
+            Screen::SetDpi(vertical * static_cast<float>(ph) / static_cast<float>(h));
         pump.SetPixelsPerPoint(w > 0 ? static_cast<float>(pw) / static_cast<float>(w) : 1.f);
     }
 
@@ -188,7 +194,7 @@ DesktopWindow::~DesktopWindow() { Close(); }
 
 bool DesktopWindow::isOpen() const { return impl_ != nullptr; }
 
-bool DesktopWindow::Open(const char* title, int width, int height) {
+bool DesktopWindow::Open(const char* title, int width, int height, float dpi) {
     Close();
     const DriverStartup driverStartup;
     if (!StartVideo()) return false;
@@ -214,6 +220,7 @@ bool DesktopWindow::Open(const char* title, int width, int height) {
     if (epoxy_gl_version() < 33) return fail("OpenGL 3.3 is not available");
     SDL_GL_SetSwapInterval(1);
     impl->samples = IsSoftwareGl() ? 0 : kHardwareSamples;
+    impl->dpiOverride = dpi;
 
     IMGUI_CHECKVERSION();
     ImGui::CreateContext();
@@ -362,6 +369,7 @@ void DesktopWindow::Close() {
     if (w.window) SDL_DestroyWindow(w.window);
     impl_.reset();
     Screen::SetSize(Screen::kDefaultWidth, Screen::kDefaultHeight);
+    Screen::SetDpi(Screen::kDefaultDpi);
 }
 
 }  // namespace hf

@@ -25,8 +25,9 @@ public:
     DesktopWindow(const DesktopWindow&) = delete;
     DesktopWindow& operator=(const DesktopWindow&) = delete;
 
-    // Resizable, vsync on. False, with the reason logged, when no window or context can be had.
-    bool Open(const char* title, int width, int height);
+    // Resizable, vsync on. The display's density goes to Screen::dpi, unless `dpi` above 0 stands
+    // in for it. False, with the reason logged, when no window or context can be had.
+    bool Open(const char* title, int width, int height, float dpi = 0.f);
     bool isOpen() const;
     // Input::BeginFrame, then every pending event into Input. False once the window is closed.
     bool PumpEvents();

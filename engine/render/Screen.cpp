@@ -3,6 +3,7 @@
 #include "engine/ui/Canvas.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace hf {
 
@@ -11,19 +12,24 @@ float Screen::canvasScale() {
                     static_cast<float>(height()) / Canvas::kReferenceHeight);
 }
 
-glm::vec2 Screen::canvasOffset() {
+glm::vec2 Screen::canvasSize() {
     const float s = canvasScale();
-    return {(static_cast<float>(width()) - Canvas::kReferenceWidth * s) * 0.5f,
-            (static_cast<float>(height()) - Canvas::kReferenceHeight * s) * 0.5f};
+    // The reference itself where the window has its shape, free of rounding.
+    return {std::max(static_cast<float>(width()) / s, Canvas::kReferenceWidth),
+            std::max(static_cast<float>(height()) / s, Canvas::kReferenceHeight)};
 }
 
-glm::vec2 Screen::PixelToCanvas(glm::vec2 pixel) { return (pixel - canvasOffset()) / canvasScale(); }
+glm::vec2 Screen::PixelToCanvas(glm::vec2 pixel) { return pixel / canvasScale(); }
 
-glm::vec2 Screen::CanvasToPixel(glm::vec2 canvasPoint) { return canvasOffset() + canvasPoint * canvasScale(); }
+glm::vec2 Screen::CanvasToPixel(glm::vec2 canvasPoint) { return canvasPoint * canvasScale(); }
 
 void Screen::SetSize(int widthPixels, int heightPixels) {
     State().width = std::max(widthPixels, 1);
     State().height = std::max(heightPixels, 1);
+}
+
+void Screen::SetDpi(float pixelsPerInch) {
+    State().dpi = std::isfinite(pixelsPerInch) ? std::clamp(pixelsPerInch, kMinDpi, kMaxDpi) : kDefaultDpi;
 }
 
 }  // namespace hf

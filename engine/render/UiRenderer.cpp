@@ -208,6 +208,7 @@ struct TextStyle {
     float pixels;
     ImU32 color;
     TextAlign align;
+    ImU32 outline = 0;  // none when fully transparent
 };
 
 // Text between "<s>" and "</s>" is struck through: the tags leave the text, and each byte
@@ -272,6 +273,13 @@ void DrawText(ImDrawList& list, const PixelRect& r, std::string_view marked, con
         float x = r.min.x;
         if (style.align == TextAlign::Center) x = (r.min.x + r.max.x - width) * 0.5f;
         else if (style.align == TextAlign::Right) x = r.max.x - width;
+        if (style.outline & IM_COL32_A_MASK) {
+            const float d = std::max(1.f, std::round(style.pixels * 0.07f));
+            for (const ImVec2 o : {ImVec2{-d, 0.f}, ImVec2{d, 0.f}, ImVec2{0.f, -d}, ImVec2{0.f, d}, ImVec2{-d, -d}, ImVec2{d, -d},
+                                   ImVec2{-d, d}, ImVec2{d, d}})
+                list.AddText(style.font, style.pixels, {std::round(x) + o.x, std::round(y) + o.y}, style.outline, line.begin,
+                             line.end);
+        }
         list.AddText(style.font, style.pixels, {std::round(x), std::round(y)}, style.color, line.begin, line.end);
         const auto at = [&](const char* p) {
             return x + style.font->CalcTextSizeA(style.pixels, 1e30f, 0.f, line.begin, p).x;
@@ -407,7 +415,9 @@ void DrawJoystick(const Frame& f, const Joystick& stick, float alpha) {
     f.list.AddCircleFilled({c.x + v.x, c.y - v.y}, knob, ToU32(Greyed(stick.knobColor, usable), alpha), kCircleSegments);
 }
 
-void DrawWidget(const Frame& f, const Widget& w, float alpha) {
+void DrawWidget(const Frame& frame, const Widget& w, float alpha) {
+    // Text, rounding and strokes grow with the widget's own scale.
+    const Frame f{frame.list, frame.scale * w.treeScale(), frame.hovered, frame.pressed, frame.fonts};
     if (const auto* panel = dynamic_cast<const Panel*>(&w)) {
         if (panel->color.a > 0.f) {
             const PixelRect r = ToPixels(w.Rect());
@@ -423,7 +433,7 @@ void DrawWidget(const Frame& f, const Widget& w, float alpha) {
         const PixelRect grown{{c.x + (box.min.x - c.x) * grow, c.y + (box.min.y - c.y) * grow},
                               {c.x + (box.max.x - c.x) * grow, c.y + (box.max.y - c.y) * grow}};
         const float px = text->fontSize * f.scale * grow;
-        DrawText(f.list, grown, text->text, {f.FontFor(px), px, ToU32(text->color, alpha), text->align});
+        DrawText(f.list, grown, text->text, {f.FontFor(px), px, ToU32(text->color, alpha), text->align, ToU32(text->outline, alpha)});
     } else if (const auto* button = dynamic_cast<const Button*>(&w)) {
         DrawButton(f, *button, alpha);
     } else if (const auto* slider = dynamic_cast<const Slider*>(&w)) {

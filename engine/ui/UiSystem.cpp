@@ -1,6 +1,7 @@
 #include "engine/ui/UiSystem.h"
 
 #include "engine/core/SceneManager.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 
 #include <algorithm>
@@ -68,7 +69,14 @@ std::vector<WidgetInfo> UiSystem::Describe(const SceneManager& scenes) {
     std::vector<WidgetInfo> out;
     for (auto* w : AllWidgets(scenes, true)) {
         if (w->id.empty()) continue;
-        out.push_back({w->id, w->Kind(), w->visible(), w->interactableState(), w->DisplayText()});
+        const bool shown = w->visible();
+        std::optional<UiRect> pixels;
+        if (shown) {
+            const UiRect r = w->Rect();
+            const glm::vec2 a = Screen::CanvasToPixel({r.x, r.y}), b = Screen::CanvasToPixel({r.x + r.w, r.y + r.h});
+            pixels = UiRect{a.x, a.y, b.x - a.x, b.y - a.y};
+        }
+        out.push_back({w->id, w->Kind(), shown, w->interactableState(), w->DisplayText(), pixels});
     }
     return out;
 }

@@ -17,6 +17,8 @@ struct WidgetInfo {
     bool visible;
     bool interactable;
     std::string text;
+    // Where it shows, in window pixels; none while hidden.
+    std::optional<UiRect> pixels;
 };
 
 class UiSystem {

@@ -1,5 +1,6 @@
 #include "engine/ui/Widget.h"
 
+#include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/WorldAnchor.h"
@@ -20,7 +21,18 @@ UiRect Widget::parentRect() const {
         if (auto* w = t->gameObject().GetComponent<Widget>()) return w->Rect();
         if (t->gameObject().GetComponent<Canvas>()) break;
     }
-    return {0.f, 0.f, Canvas::kReferenceWidth, Canvas::kReferenceHeight};
+    const glm::vec2 size = Screen::canvasSize();
+    return {0.f, 0.f, size.x, size.y};
+}
+
+float Widget::treeScale() const {
+    float s = 1.f;
+    for (const Transform* t = &gameObject().transform(); t; t = t->parent()) {
+        const GameObject& o = t->gameObject();
+        if (auto* w = o.GetComponent<Widget>()) s *= std::max(w->scale, 0.f);
+        if (o.GetComponent<Canvas>()) break;
+    }
+    return s;
 }
 
 UiRect Widget::Rect() const {
@@ -30,10 +42,11 @@ UiRect Widget::Rect() const {
     const float right = parent.x + parent.w * layout.anchorMax.x;
     const float bottom = parent.y + parent.h * (1.f - layout.anchorMin.y);
     const float top = parent.y + parent.h * (1.f - layout.anchorMax.y);
-    const float w = (right - left) + layout.sizeDelta.x;
-    const float h = (bottom - top) + layout.sizeDelta.y;
-    const float pivotX = left + (right - left) * layout.pivot.x + layout.anchoredPosition.x;
-    const float pivotY = bottom - (bottom - top) * layout.pivot.y - layout.anchoredPosition.y;
+    const float s = treeScale();
+    const float w = (right - left) + layout.sizeDelta.x * s;
+    const float h = (bottom - top) + layout.sizeDelta.y * s;
+    const float pivotX = left + (right - left) * layout.pivot.x + layout.anchoredPosition.x * s;
+    const float pivotY = bottom - (bottom - top) * layout.pivot.y - layout.anchoredPosition.y * s;
     return {pivotX - w * layout.pivot.x, pivotY - h * (1.f - layout.pivot.y), w, h};
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// Retained widgets are components on scene objects, laid out in a reference canvas of
-// 1280 x 720 units that the renderer scales to the window. Visibility is the object's activity,
-// and a WorldAnchor's say for the subtree it sits on.
+// Retained widgets are components on scene objects, laid out in a canvas of units that the
+// renderer scales to the window (see Screen). Visibility is the object's activity, and a
+// WorldAnchor's say for the subtree it sits on.
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Color.h"
@@ -45,6 +45,10 @@ public:
     // field, else the name its builder gives it.
     std::string id;
     RectLayout layout;
+    // Grows the widget and everything under it about its pivot: sizes, offsets and text alike.
+    float scale = 1.f;
+    // This widget's scale times that of every widget above it.
+    float treeScale() const;
     // Anchors and positions are in y-up fractions like the platform's layout; Rect() flips to y-down.
     UiRect Rect() const;
     // The rectangle the layout is anchored in: the parent widget's, else the whole canvas.

@@ -5,8 +5,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/render/Light.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 
 #include <algorithm>
@@ -41,7 +41,7 @@ void LensFlareController::LateUpdate() {
     if (!layer->activeSelf()) return;
 
     const glm::vec3 at = camera->WorldToScreenPoint(camera->transform().position() - sun->direction() * kSkyDistance);
-    const glm::vec2 size{hf::Canvas::kReferenceWidth, hf::Canvas::kReferenceHeight};
+    const glm::vec2 size = hf::Screen::canvasSize();
     const glm::vec2 sunPoint{at.x, at.y}, middle = size * 0.5f;
     const bool onScreen = at.z > 0.f && at.x >= 0.f && at.y >= 0.f && at.x <= size.x && at.y <= size.y;
     const float strength = std::clamp(sun->intensity / fullIntensity, 0.f, 1.f);

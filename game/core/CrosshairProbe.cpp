@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/Canvas.h"
+#include "engine/render/Screen.h"
 
 const CrosshairView* CrosshairProbe::View() {
     if (!taken_ || frame_ != hf::Time::Current().frameCount) Take();
@@ -17,7 +17,7 @@ void CrosshairProbe::Take() {
     seen_ = camera != nullptr;
     if (!camera) return;
     const hf::Transform& t = camera->transform();
-    view_.ray = camera->ScreenPointToRay({hf::Canvas::kReferenceWidth * 0.5f, hf::Canvas::kReferenceHeight * 0.5f});
+    view_.ray = camera->ScreenPointToRay(hf::Screen::canvasSize() * 0.5f);
     view_.eye = t.position();
     view_.right = t.right();
     view_.up = t.up();

@@ -3,8 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "game/placeables/InteractibleObjects.h"
-#include "game/placeables/ObjectManager.h"
 #include "game/player/InteractionrayCaster.h"
+#include "game/ui/UIManager.h"
 
 namespace {
 void Show(const hf::Handle<hf::Button>& b, bool show) {
@@ -46,7 +46,7 @@ void InteractPrompt::ReadyToInteract(InteractibleObjects* object, bool isActive,
 void InteractPrompt::TakeInteract() {
     InteractibleObjects* object = currentInteractObject.Get();
     if (!object || !object->isTakable) return;
-    if (auto* slots = ObjectManager::Instance()) slots->TakeInteractible(object);
+    UIManager::onTakeInteractible.Raise(object);
     Show(takeInteractButton, false);
     Show(interactButton, false);
     currentInteractObject.Reset();

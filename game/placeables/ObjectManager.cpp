@@ -18,6 +18,7 @@
 #include "game/placeables/ObjectButton.h"
 #include "game/placeables/PointOfTake.h"
 #include "game/services/AnalyticsEventsManager.h"
+#include "game/ui/UIManager.h"
 #include "game/weapons/WeaponManager.h"
 
 #include <algorithm>
@@ -65,6 +66,7 @@ void ObjectManager::Awake() {
     subs_.push_back(ObjectButton::onClickObjectButton.Subscribe([this](ObjectButton* slot) { ClickObjectButton(slot); }));
     subs_.push_back(WeaponManager::onChange.Subscribe([this](WeaponName w) { HideCurrentWeapon(w); }));
     subs_.push_back(FlameThrower::onUpdateFuel.Subscribe([this](float fuel) { UpdateFuelCountForThrower(fuel); }));
+    subs_.push_back(UIManager::onTakeInteractible.Subscribe([this](InteractibleObjects* o) { TakeInteractible(o); }));
     state_ = hf::DebugState("ObjectManager", [this] {
         nlohmann::json list = nlohmann::json::array();
         for (auto& s : slots)

@@ -13,16 +13,6 @@
 #include <algorithm>
 #include <string>
 
-namespace {
-// The pickup the collider belongs to: on its object or an ancestor.
-IItem* ItemOf(hf::Collider& collider) {
-    for (hf::Transform* t = &collider.transform(); t; t = t->parent())
-        for (auto& c : t->gameObject().components())
-            if (auto* item = dynamic_cast<IItem*>(c.get())) return item;
-    return nullptr;
-}
-}  // namespace
-
 void InventoryManager::Awake() {
     if (!Claim(this)) {
         hf::Destroy(&gameObject());
@@ -46,7 +36,7 @@ void InventoryManager::OnDestroy() {
 
 void InventoryManager::Touch(hf::Collider& other) {
     if (!other.CompareTag("Item")) return;
-    if (IItem* item = ItemOf(other)) {
+    if (IItem* item = other.gameObject().GetComponentInParent<IItem>()) {
         item->TakeItem(true);
         isNeedCheck = true;
     }
@@ -54,7 +44,7 @@ void InventoryManager::Touch(hf::Collider& other) {
 
 void InventoryManager::OnTriggerExit(hf::Collider& other) {
     if (!other.CompareTag("Item")) return;
-    if (IItem* item = ItemOf(other)) item->StopIndicate();
+    if (IItem* item = other.gameObject().GetComponentInParent<IItem>()) item->StopIndicate();
     isNeedCheck = false;
 }
 

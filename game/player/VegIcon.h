@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
+#include "engine/tween/TweenSequence.h"
 #include "game/core/VegetablesType.h"
 
 #include <string>
@@ -14,6 +15,9 @@ class Text;
 
 class VegIcon final : public hf::Component {
 public:
+    static constexpr float PopScale = 1.3f;
+    static constexpr float PopTime = 0.1f;  // s each way
+
     hf::Handle<hf::Image> vegImage;
     hf::Handle<hf::Text> count;
     VegetablesType type = VegetablesType::Non;
@@ -26,4 +30,5 @@ public:
 
 private:
     hf::Subscription countSub_;
+    hf::TweenSequence pop_;
 };

@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/tween/Tweens.h"
+#include "game/core/AnimTweenManager.h"
 #include "game/player/PlayerInstance.h"
 
 void VegetablesItem::OnEnable() {
@@ -23,8 +23,7 @@ void VegetablesItem::TakeItem(bool sound) {
         OnAnimationComplete();
         return;
     }
-    hf::Tweens::Move(transform(), PlayerInstance::Position(), FlightTime,
-                     {.ease = hf::Ease::Linear, .onComplete = [this] { OnAnimationComplete(); }});
+    AnimTweenManager::DoMoveToPoint(transform(), PlayerInstance::Position(), FlightTime, [this] { OnAnimationComplete(); });
 }
 
 void VegetablesItem::SetPositionAndBed(glm::vec3 position, std::function<void(VegetablesItem&)> returnToBed) {

@@ -1,8 +1,8 @@
 #include "game/quests/QuestDescription.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
+#include "game/core/AnimTweenManager.h"
 #include "game/quests/TaskQ.h"
 
 void QuestDescription::HideDescription() {
@@ -30,10 +30,7 @@ void QuestDescription::Progress(const std::string& value) {
     pulse_.Kill();
     auto& t = text->transform();
     t.localScale = glm::vec3(1.f);
-    pulse_ = hf::Tweens::Scale(t, PulseScale, PulseDuration, {.ease = hf::Ease::OutElastic, .clock = hf::TweenClock::Real, .onComplete = [this] {
-                                   if (auto* back = description.Get())
-                                       pulse_ = hf::Tweens::Scale(back->transform(), 1.f, PulseDuration, {.clock = hf::TweenClock::Real});
-                               }});
+    pulse_ = AnimTweenManager::DoScaleShake(t, PulseScale, PulseDuration);
 }
 
 void QuestDescription::Complete(const std::string& value) {

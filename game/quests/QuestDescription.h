@@ -4,7 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/render/Color.h"
-#include "engine/tween/Tween.h"
+#include "engine/tween/TweenSequence.h"
 
 #include <string>
 
@@ -17,7 +17,7 @@ class TaskQ;
 class QuestDescription final : public hf::Component {
 public:
     static constexpr float PulseScale = 1.1f;
-    static constexpr float PulseDuration = 0.2f;  // s each way, real time
+    static constexpr float PulseDuration = 0.2f;  // s each way
     static inline const hf::Color DoneColor{0.f, 1.f, 0.f, 1.f};
 
     hf::Handle<hf::GameObject> descriptionObject;  // the row
@@ -31,5 +31,5 @@ public:
     void Complete(const std::string& text);
 
 private:
-    hf::Tween pulse_;
+    hf::TweenSequence pulse_;
 };

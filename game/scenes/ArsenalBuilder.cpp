@@ -72,9 +72,11 @@ void BuildDrops(hf::Scene& scene, const WeaponsData& data) {
 }
 
 void BuildBulletCounter(hf::Scene& scene, hf::Transform& hud) {
-    auto* counterObject = scene.CreateGameObject("BulletCounter", &hud);
+    auto* frame = Widgets::MakePanel(scene, hud, "BulletCounter", {0.f, 0.f, 0.f, 0.f});
+    frame->id = "BulletCounter";
+    frame->Place({1.f, 0.f}, {-110.f, 150.f}, {180.f, 70.f});
+    auto* counterObject = &frame->gameObject();
     auto* info = Widgets::MakePanel(scene, counterObject->transform(), "BulletInfo", {0.f, 0.f, 0.f, 0.45f});
-    info->Place({1.f, 0.f}, {-110.f, 150.f}, {180.f, 70.f});
     auto* magazine = Widgets::MakeText(scene, info->transform(), "Magazine", "0", {0.5f, 0.5f}, {-40.f, 0.f}, {80.f, 56.f}, 40.f);
     magazine->id = "BulletCounterUIController.magazineProgressor";
     auto* reserve = Widgets::MakeText(scene, info->transform(), "Reserve", "0", {0.5f, 0.5f}, {45.f, -4.f}, {80.f, 40.f}, 26.f);

@@ -78,7 +78,7 @@ const hf::Template& DroppedKey() {
 
 const hf::Template& KeyIcon() {
     static const hf::Template t{"KeyButton", [](hf::Scene& scene, hf::Transform* parent) {
-                                    auto* b = Widgets::MakeButton(scene, *parent, "KeyButton", "", {0.f, 0.f}, {0.f, 0.f}, {90.f, 44.f});
+                                    auto* b = Widgets::MakeButton(scene, *parent, "KeyButton", "", {0.f, 0.5f}, {0.f, 0.f}, {90.f, 44.f});
                                     b->color = {0.55f, 0.42f, 0.12f, 1.f};
                                     b->fontSize = 22.f;
                                     b->gameObject().AddComponent<KeyButton>()->button = b;
@@ -209,7 +209,8 @@ void BuildHud(hf::Scene& scene, UIManager& ui, KeyManager& keys, const DoorsData
     // The icons of the keys in hand, in a row under the money.
     auto* hook = scene.CreateGameObject("KeyManager.hook", &hud);
     auto* row = hook->AddComponent<hf::Panel>();
-    row->Place({0.f, 1.f}, {20.f, -140.f}, {0.f, 0.f});
+    row->Place({0.f, 1.f}, {20.f, -140.f}, {300.f, 44.f});
+    row->id = "KeyManager.hook";
     row->color = {0.f, 0.f, 0.f, 0.f};
     keys.hook = hook;
     keys.keyButton = &KeyIcon();

@@ -3,7 +3,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Panel.h"
+#include "engine/ui/RowLayout.h"
 #include "engine/ui/Text.h"
 #include "game/clock/DayNightManager.h"
 #include "game/clock/TimeStarter.h"
@@ -38,11 +40,13 @@
 #include "game/ui/ClickRelay.h"
 #include "game/ui/CoffeeBreakWindow.h"
 #include "game/ui/GameOverWindow.h"
+#include "game/ui/HudLayout.h"
 #include "game/ui/HudMarks.h"
 #include "game/ui/MoneyScorePanel.h"
 #include "game/ui/Compass.h"
 #include "game/ui/OnlineLeaderBoardMainView.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/WeaponButtons.h"
 #include "game/ui/pointers/PointerIcon.h"
 #include "game/ui/pointers/PointerManager.h"
 #include "game/scenes/ZombieScene.h"
@@ -51,6 +55,8 @@
 
 namespace Scenes {
 namespace {
+
+constexpr int kDeathFadeSortOrder = 12;  // over the HUD and its banners, under every window
 
 void BuildWorld(hf::Scene& scene) { FarmWorld::Build(scene); }
 
@@ -83,6 +89,28 @@ void BuildManagers(hf::Scene& scene) {
     BuildZombies(scene);
 }
 
+// The row of weapons owned over the crops carried, and the change button under the rounds left.
+void BuildWeaponButtons(hf::Scene& scene, hf::Canvas& canvas, UIManager& ui) {
+    auto& hud = canvas.transform();
+    auto* row = Widgets::MakePanel(scene, hud, "UIManager.weaponButtonHook", {0.f, 0.f, 0.f, 0.f});
+    row->id = "UIManager.weaponButtonHook";
+    row->Place({0.5f, 0.f}, {0.f, 150.f}, {366.f, 56.f});
+    row->gameObject().AddComponent<hf::RowLayout>()->spacing = 6.f;
+    auto* change = Widgets::MakeButton(scene, hud, "UIManager.changeButon", "", {1.f, 0.f}, {-110.f, 60.f}, {180.f, 48.f});
+    change->color = {0.f, 0.f, 0.f, 0.45f};
+    change->fontSize = 18.f;
+    auto* picture = scene.CreateGameObject("UIManager.changeButtonImage", &change->transform())->AddComponent<hf::Image>();
+    picture->Place({0.f, 0.5f}, {24.f, 0.f}, {28.f, 28.f});
+    picture->sliced = true;
+    auto* buttons = canvas.gameObject().AddComponent<WeaponButtons>();
+    buttons->weaponButtonHook = &row->gameObject();
+    buttons->changeButon = change;
+    buttons->changeButtonImage = picture;
+    for (WeaponName w : kAllWeapons) buttons->colors[static_cast<std::size_t>(w)] = GameContent::Get().weapons.Of(w).color;
+    ui.hideOnDeath.emplace_back(&row->gameObject());
+    ui.hideOnDeath.emplace_back(&change->gameObject());
+}
+
 void BuildHud(hf::Scene& scene) {
     auto* canvas = Widgets::MakeCanvas(scene, "HUD", 10);
     auto& hud = canvas->transform();
@@ -93,6 +121,7 @@ void BuildHud(hf::Scene& scene) {
     auto* clockPanel = scene.CreateGameObject("ClockPanel", &hud)->AddComponent<hf::Panel>();
     clockPanel->Place({0.5f, 1.f}, {0.f, -48.f}, {300.f, 76.f});
     clockPanel->color = {0.f, 0.f, 0.f, 0.45f};
+    clockPanel->id = "ClockPanel";
     auto* timeText = Widgets::MakeText(scene, clockPanel->transform(), "TimeText", "08:00", {0.5f, 0.5f}, {-40.f, 0.f}, {160.f, 60.f}, 44.f);
     timeText->id = "DayNightManager.timeText";
     Widgets::MakeText(scene, clockPanel->transform(), "DayLabel", "Day", {0.5f, 0.5f}, {70.f, 12.f}, {90.f, 30.f}, 20.f);
@@ -111,10 +140,19 @@ void BuildHud(hf::Scene& scene) {
     ui->coffeeBreakWindow = coffee;
     ui->pauseButton = Widgets::MakeButton(scene, hud, "UIManager.pauseButton", "II", {1.f, 1.f}, {-52.f, -48.f}, {64.f, 64.f});
     ui->pauseButton->color = {0.f, 0.f, 0.f, 0.45f};
+    BuildWeaponButtons(scene, *canvas, *ui);
+    if (auto* money = scene.FindObjectOfType<MoneyManager>(true)) {
+        auto* ad = Widgets::MakeButton(scene, hud, "MoneyManager.getMoneyAdsButton", "+1000\nfor an ad", {0.f, 1.f}, {340.f, -40.f},
+                                       {104.f, 56.f});
+        ad->color = {0.3f, 0.36f, 0.55f, 0.95f};
+        ad->fontSize = 16.f;
+        money->getMoneyAdsButton = ad;
+    }
     const GameOverWindow gameOver = GameOverWindow::Build(scene);
     ui->gameOverWindow = gameOver.window;
     ui->restartButton = gameOver.restartButton;
     ui->restartFromLastSave = gameOver.restartFromLastSave;
+    ui->leadersButton = gameOver.leadersButton;
     const HudMarks marks = HudMarks::Build(scene, hud, GameContent::Get().hud);
     ui->normalDayMark = marks.normalDayMark;
     ui->redDayMark = marks.redDayMark;
@@ -126,11 +164,23 @@ void BuildHud(hf::Scene& scene) {
     ui->moneyAmountText = marks.moneyAmountText;
     ui->goToShopObject = marks.goToShopObject;
     for (const char* name : {"Joystick", "AimButton", "JumpButton", "CrouchButton", "Crosshair", "ItemButtonHook", "BulletCounter",
-                             "FirstBattleBanner", "WaveBanner", "UIManager.pauseButton", "Pointers", "headShotMark"})
+                             "FirstBattleBanner", "WaveBanner", "UIManager.pauseButton", "Pointers", "headShotMark",
+                             "ItemManager.eatButton"})
         if (hf::GameObject* o = scene.Find(name, true)) ui->hideOnDeath.emplace_back(o);
-    auto* fade = Widgets::MakePanel(scene, hud, "DeathFade", {0.f, 0.f, 0.f, 1.f});
+    // Over the whole HUD, whatever was built after this.
+    auto* fadeCanvas = Widgets::MakeCanvas(scene, "DeathFadeCanvas", kDeathFadeSortOrder);
+    auto* fade = Widgets::MakePanel(scene, fadeCanvas->transform(), "DeathFade", {0.f, 0.f, 0.f, 1.f});
     ui->deathFade = fade->gameObject().AddComponent<hf::CanvasGroup>();
     fade->gameObject().SetActive(false);
+    // The yard's standing task; the layout puts it over the weapons' row.
+    auto* task = Widgets::MakePanel(scene, hud, "TaskStrip", {0.f, 0.f, 0.f, 0.45f});
+    task->Place({0.f, 0.f}, {200.f, 300.f}, {360.f, 28.f});
+    task->id = "TaskStrip";
+    ui->taskObject = &task->gameObject();
+    ui->_textTaskGetFiftyVegetables =
+        Widgets::MakeText(scene, task->transform(), "TaskText", "", {0.5f, 0.5f}, {0.f, 0.f}, {354.f, 26.f}, 18.f);
+    ui->_textTaskGetFiftyVegetables->id = "UIManager._textTaskGetFiftyVegetables";
+    ui->hideOnDeath.emplace_back(&task->gameObject());
     const MoneyScorePanel readouts = MoneyScorePanel::Build(scene, hud);
     OnlineLeaderBoardMainView::Build(scene, hud);
     OnlineBuilder::Build(scene, hud);
@@ -166,6 +216,8 @@ void BuildHud(hf::Scene& scene) {
     FarmWorld::BuildSky(scene, *clock);
     DoorBuilder::Build(scene, GameContent::Get());
     PlaceablesBuilder::Build(scene, GameContent::Get());
+    // Last, once every part it places is there.
+    canvas->gameObject().AddComponent<HudLayout>()->layout = GameContent::Get().hudLayout;
 }
 
 }  // namespace

@@ -45,6 +45,7 @@ GameContent GameContent::Load() {
     c.goods = GoodsData::FromContent(ContentFile::Open("shop.json"));
     c.garden = GardenData::FromContent(ContentFile::Open("garden.json"));
     c.hud = HudData::FromContent(ContentFile::Open("hud.json"));
+    c.hudLayout = HudLayoutData::FromContent(ContentFile::Open(HudLayoutData::FileName));
     c.objects = ObjectsData::FromContent(ContentFile::Open("objects.json"));
     c.survival = SurvivalData::FromContent(ContentFile::Open("survival.json"), c.zombies);
     c.quests = QuestsContent::FromContent(ContentFile::Open("quests.json"));

@@ -4,6 +4,7 @@
 #include "game/content/AppData.h"
 #include "game/content/ClockData.h"
 #include "game/content/HudData.h"
+#include "game/content/HudLayoutData.h"
 #include "game/content/SkyData.h"
 #include "game/doors/DoorsData.h"
 #include "game/farm/GardenData.h"
@@ -36,6 +37,7 @@ struct GameContent {
     GoodsData goods;
     GardenData garden;
     HudData hud;
+    HudLayoutData hudLayout;
     ObjectsData objects;
     TeamMatesData teammates;
     TutorialData tutorial;

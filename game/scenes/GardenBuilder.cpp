@@ -215,6 +215,7 @@ void BuildHudParts(hf::Scene& scene, UIManager& ui, GardenManager& garden) {
     // Beside the day clock.
     auto* clock = scene.CreateGameObject("GrownTimerView", &hud)->AddComponent<hf::Panel>();
     clock->Place({0.5f, 1.f}, {200.f, -48.f}, {64.f, 64.f});
+    clock->id = "GrownTimerView";
     clock->color = {0.f, 0.f, 0.f, 0.45f};
     auto* overlay = scene.CreateGameObject("Overlay", &clock->transform())->AddComponent<hf::Image>();
     overlay->Place({0.5f, 0.5f}, {0.f, 0.f}, {52.f, 52.f});

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Text.h"
 #include "game/player/InventoryManager.h"
@@ -17,10 +18,15 @@
 #include "game/ui/WidgetBuilders.h"
 
 namespace OnlineBuilder {
+namespace {
+constexpr int kProblemSortOrder = 90;  // over the HUD, the shop and the menus; under the managed windows
+}
 
 void Build(hf::Scene& scene, hf::Transform& hud) {
-    // The panel first: it must be listening when the watcher reports a start without internet.
-    auto* panel = Widgets::MakePanel(scene, hud, "ProblemPanel", {0.f, 0.f, 0.f, 0.6f});
+    // The panel first: it must be listening when the watcher reports a start without internet. It
+    // holds the game, so it shades the whole HUD and the shop and menus too.
+    auto* shade = Widgets::MakeCanvas(scene, "ProblemPanelCanvas", kProblemSortOrder);
+    auto* panel = Widgets::MakePanel(scene, shade->transform(), "ProblemPanel", {0.f, 0.f, 0.f, 0.6f});
     panel->id = "ProblemPanel.problemPanel";
     panel->blocksPointer = true;
     auto* card = scene.CreateGameObject("Card", &panel->transform())->AddComponent<hf::Panel>();

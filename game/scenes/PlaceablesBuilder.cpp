@@ -11,6 +11,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleBurst.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/RowLayout.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/audio/GameSounds.h"
@@ -250,13 +252,19 @@ void BuildHud(hf::Scene& scene, ObjectManager& manager, const ObjectsData& objec
     auto* hudObject = scene.Find("HUD", true);
     if (!hudObject) return;
     auto& hud = hudObject->transform();
-    auto* row = scene.CreateGameObject("ObjectButtonHook", &hud);
-    auto* filled = scene.CreateGameObject("Slots", &row->transform());
+    auto* hookPanel = Widgets::MakePanel(scene, hud, "ObjectButtonHook", {0.f, 0.f, 0.f, 0.f});
+    hookPanel->id = "ObjectButtonHook";
+    hookPanel->Place({0.f, 1.f}, {160.f, -352.f}, {300.f, kSlotSize});
+    auto* row = &hookPanel->gameObject();
+    auto* slotsPanel = Widgets::MakePanel(scene, row->transform(), "Slots", {0.f, 0.f, 0.f, 0.f});
+    auto* slotLine = slotsPanel->gameObject().AddComponent<hf::RowLayout>();
+    slotLine->align = hf::RowLayout::Align::Left;
+    slotLine->spacing = kSlotStep - kSlotSize;
+    auto* filled = &slotsPanel->gameObject();
     manager.slotRow = filled;
     hf::Transform* hook = &filled->transform();
     manager.makeSlot = [&scene, hook, objects](int index) -> ObjectButton* {
-        const float x = 48.f + static_cast<float>(index) * kSlotStep;
-        auto* button = Widgets::MakeButton(scene, *hook, "ObjectButton." + std::to_string(index), "", {0.f, 1.f}, {x, -352.f},
+        auto* button = Widgets::MakeButton(scene, *hook, "ObjectButton." + std::to_string(index), "", {0.f, 0.5f}, {0.f, 0.f},
                                            {kSlotSize, kSlotSize});
         button->color = {0.f, 0.f, 0.f, 0.f};
         auto* frame = scene.CreateGameObject("Frame", &button->transform())->AddComponent<hf::Image>();
@@ -296,6 +304,7 @@ void BuildHud(hf::Scene& scene, ObjectManager& manager, const ObjectsData& objec
 
     auto* full = Widgets::MakeText(scene, hud, "NoSlotsMessage", "No free slot", {0.5f, 0.5f}, {0.f, -120.f}, {420.f, 50.f}, 30.f);
     full->color = {1.f, 0.38f, 0.3f, 1.f};
+    full->id = "NoSlotsMessage";
     full->gameObject().AddComponent<Hider>()->timer = 2.f;
     full->gameObject().SetActive(false);
     manager.noSlotsMessage = &full->gameObject();

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RowLayout.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Text.h"
 #include "game/scenes/GameContent.h"
@@ -122,6 +123,7 @@ void BuildHud(hf::Scene& scene, hf::Transform& hud, const GameContent& content) 
 
     auto* bar = Widgets::MakePanel(scene, hud, "HealthBar", {0.f, 0.f, 0.f, 0.5f});
     bar->Place({0.f, 0.f}, {170.f, 40.f}, {300.f, 34.f});
+    bar->id = "HealthBar";
     auto* fill = scene.CreateGameObject("HealthFill", &bar->transform())->AddComponent<hf::Image>();
     fill->Place({0.5f, 0.5f}, {0.f, 0.f}, {292.f, 26.f});
     fill->color = {0.78f, 0.16f, 0.14f, 1.f};
@@ -135,14 +137,16 @@ void BuildHud(hf::Scene& scene, hf::Transform& hud, const GameContent& content) 
     Arsenal::BuildBulletCounter(scene, hud);
 
     ItemManager* items = scene.FindObjectOfType<ItemManager>(true);
-    auto* hook = scene.CreateGameObject("ItemButtonHook", &hud);
-    auto* relay = hook->AddComponent<ClickRelay>();
-    float x = -3.f * 84.f;
+    // The crops carried, side by side with no gaps for the ones not carried.
+    auto* hook = Widgets::MakePanel(scene, hud, "ItemButtonHook", {0.f, 0.f, 0.f, 0.f});
+    hook->id = "ItemButtonHook";
+    hook->Place({0.5f, 0.f}, {0.f, 50.f}, {580.f, 76.f});
+    hook->gameObject().AddComponent<hf::RowLayout>();
+    auto* relay = hook->gameObject().AddComponent<ClickRelay>();
     for (VegetablesType type : kAllCrops) {
         const std::string name(EnumName(type));
-        auto* button = Widgets::MakeButton(scene, hook->transform(), "VegIcon." + name, "", {0.5f, 0.f}, {x, 60.f}, {76.f, 76.f});
+        auto* button = Widgets::MakeButton(scene, hook->transform(), "VegIcon." + name, "", {0.5f, 0.5f}, {0.f, 0.f}, {76.f, 76.f});
         button->color = {0.f, 0.f, 0.f, 0.45f};
-        x += 84.f;
         auto* picture = scene.CreateGameObject("Picture", &button->transform())->AddComponent<hf::Image>();
         picture->Place({0.5f, 0.5f}, {0.f, 6.f}, {46.f, 46.f});
         picture->color = content.crops.Of(type).color;
@@ -157,7 +161,7 @@ void BuildHud(hf::Scene& scene, hf::Transform& hud, const GameContent& content) 
             if (auto* manager = ItemManager::Instance()) manager->ChooseItem(type);
         });
     }
-    auto* eat = Widgets::MakeButton(scene, hook->transform(), "ItemManager.eatButton", "Eat", {0.5f, 0.f}, {0.f, 150.f}, {150.f, 60.f});
+    auto* eat = Widgets::MakeButton(scene, hud, "ItemManager.eatButton", "Eat", {0.5f, 0.f}, {0.f, 150.f}, {150.f, 60.f});
     relay->Bind(eat, [] {
         if (auto* manager = ItemManager::Instance()) manager->UseItem();
     });

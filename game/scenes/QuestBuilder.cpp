@@ -61,6 +61,7 @@ void Build(hf::Scene& scene, hf::Transform& hud) {
     auto* panel = scene.CreateGameObject("QuestPanel", &hud)->AddComponent<hf::Panel>();
     panel->Place({0.f, 1.f}, {24.f + kRowWidth * 0.5f, kPanelTop}, {kRowWidth, kRowHeight * content.rows + 4.f * content.rows});
     panel->color = {0.f, 0.f, 0.f, 0.f};
+    panel->id = "QuestPanel";
     for (int i = 0; i < content.rows; ++i) manager->questDescriptions.emplace_back(Row(scene, panel->transform(), i));
 
     auto* reward = scene.CreateGameObject("QuestManager.rewardObject", &hud)->AddComponent<hf::Panel>();

@@ -20,6 +20,7 @@
 #include "game/shop/ShopButtonsUtilit.h"
 #include "game/shop/ShopManager.h"
 #include "game/shop/ShopZone.h"
+#include "game/ui/HiderRealTime.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/WidgetBuilders.h"
 
@@ -183,6 +184,9 @@ void BuildWindow(hf::Scene& scene, ShopManager& shop, UIManager* ui) {
 
     shop.notEnoughMoneyNotice = Notice(scene, w, "ShopManager.notEnoughMoney", "Not enough money", {x, -210.f}, {260.f, 60.f});
     shop.notEnoughSpaceNotice = Notice(scene, w, "ShopManager.notEnoughSpace", "No free place", {x, -260.f}, {260.f, 40.f});
+    // A refusal is a moment's notice; the shop holds the game, so it goes on real time.
+    for (hf::GameObject* n : {shop.notEnoughMoneyNotice.Get(), shop.notEnoughSpaceNotice.Get()})
+        n->AddComponent<HiderRealTime>()->timer = GameContent::Get().hud.shopNoticeSeconds;
     shop.nothingToSellNotice = Notice(scene, w, "ShopManager.nothingToSell", "Nothing to sell: pick vegetables on your beds",
                                       {-130.f, 0.f}, {900.f, 50.f});
     shop.everythingBoughtNotice = Notice(scene, w, "ShopManager.everythingBought", "Everything is sold out today", {-130.f, 0.f},

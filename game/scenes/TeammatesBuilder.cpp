@@ -475,6 +475,7 @@ void Build(hf::Scene& scene, const GameContent& content) {
     auto* strip = scene.CreateGameObject("TeamHook", &hud)->AddComponent<hf::Panel>();
     strip->Place({0.f, 1.f}, {200.f, -290.f}, {360.f, 80.f});  // under the quest panel
     strip->color = {0.f, 0.f, 0.f, 0.f};
+    strip->id = "TeamHook";
     manager->teamHook = &strip->gameObject();
     links->Add(Teammate::onReadyInteract.Subscribe([ui](Teammate* t, bool show) { ui->ReadyToInteractWithTeammate(t, show); }));
 }

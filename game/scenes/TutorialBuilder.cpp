@@ -24,6 +24,7 @@
 #include "game/tutorial/GuideCompass.h"
 #include "game/tutorial/HelperPointer.h"
 #include "game/tutorial/TutorialPointer.h"
+#include "game/ui/MoveToEndOfHierarchy.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/WidgetBuilders.h"
 
@@ -51,6 +52,7 @@ hf::GameObject* Panel(hf::Scene& scene, hf::Transform& hud, const std::string& i
     auto* p = scene.CreateGameObject(id, &hud)->AddComponent<hf::Panel>();
     p->Place({0.5f, 0.f}, {0.f, y}, {600.f, 104.f});
     p->color = kPanel;
+    p->id = id + ".panel";
     auto* t = Widgets::MakeText(scene, p->transform(), "Text", text, {0.5f, 0.5f}, {0.f, 0.f}, {580.f, 96.f}, 24.f);
     t->id = id;
     t->color = kGuide;
@@ -109,6 +111,8 @@ Finger* MakeFinger(hf::Scene& scene, hf::Transform& parent, const std::string& n
     label->color = {0.1f, 0.08f, 0.04f, 1.f};
     auto* finger = image->gameObject().AddComponent<Finger>();
     finger->widget = image;
+    // Over the buttons and cards it points at, which may be made after it.
+    image->gameObject().AddComponent<MoveToEndOfHierarchy>();
     image->gameObject().SetActive(false);
     return finger;
 }
@@ -145,6 +149,7 @@ void BuildFarmCourse(hf::Scene& scene, hf::Transform& hud, const TutorialData& d
     auto* compassPanel = scene.CreateGameObject("Compass", &hud)->AddComponent<hf::Panel>();
     compassPanel->Place({0.5f, 1.f}, {0.f, -226.f}, {240.f, 44.f});
     compassPanel->color = kPanel;
+    compassPanel->id = "Compass";
     auto* compass = compassPanel->gameObject().AddComponent<GuideCompass>();
     compass->panel = &compassPanel->gameObject();
     compass->arrowText = Widgets::MakeText(scene, compassPanel->transform(), "Reading", "", {0.5f, 0.5f}, {0.f, 0.f}, {230.f, 40.f}, 28.f);

@@ -54,6 +54,7 @@ void BuildWaves(hf::Scene& scene, const ZombiesData& data) {
     auto* banner = scene.CreateGameObject("WaveMessage", &canvas->transform())->AddComponent<hf::Panel>();
     banner->Place({0.5f, 1.f}, {0.f, -140.f}, {420.f, 56.f});
     banner->color = {0.35f, 0.05f, 0.05f, 0.6f};
+    banner->id = "WaveMessage";
     auto* left = Widgets::MakeText(scene, banner->transform(), "WaveText", hf::Format(ZombieManager::LeftPattern, 0), {0.5f, 0.5f}, {0.f, 0.f},
                                    {400.f, 40.f}, 26.f);
     left->id = "ZombieManager.waveText";
@@ -94,6 +95,7 @@ void BuildFirstBattle(hf::Scene& scene, const ZombiesData& data) {
     auto* protect = scene.CreateGameObject("ProtectMessage", &root)->AddComponent<hf::Panel>();
     protect->Place({0.5f, 1.f}, {0.f, -140.f}, {420.f, 86.f});
     protect->color = {0.35f, 0.05f, 0.05f, 0.6f};
+    protect->id = "ProtectMessage";
     Widgets::MakeText(scene, protect->transform(), "ProtectTitle", "Protect the farm!", {0.5f, 0.5f}, {0.f, 16.f}, {400.f, 40.f}, 30.f);
     auto* counter = Widgets::MakeText(scene, protect->transform(), "ProtectText", hf::Format(FirstWaveZombie::CounterPattern, battle->maxCount),
                                      {0.5f, 0.5f}, {0.f, -22.f}, {400.f, 32.f}, 24.f);
@@ -102,6 +104,7 @@ void BuildFirstBattle(hf::Scene& scene, const ZombiesData& data) {
     auto* welldone = scene.CreateGameObject("WelldoneMessage", &root)->AddComponent<hf::Panel>();
     welldone->Place({0.5f, 1.f}, {0.f, -140.f}, {420.f, 70.f});
     welldone->color = {0.05f, 0.3f, 0.08f, 0.6f};
+    welldone->id = "WelldoneMessage";
     auto* done = Widgets::MakeText(scene, welldone->transform(), "WelldoneText", "Well done! The farm is safe.", {0.5f, 0.5f}, {0.f, 0.f},
                                   {400.f, 40.f}, 26.f);
     done->id = "FirstWaveZombie.welldoneMessage";

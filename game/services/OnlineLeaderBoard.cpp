@@ -14,6 +14,8 @@
 namespace {
 struct Pending {
     std::unique_ptr<hf::BoardConnection> connection, probe;
+    bool keep = false;
+    std::string address, tokenPath;
 };
 Pending& PendingConnection() {
     static Pending pending;
@@ -36,7 +38,16 @@ std::unique_ptr<hf::BoardConnection> EmbeddedBoard() {
 }  // namespace
 
 void OnlineLeaderBoard::UseConnection(std::unique_ptr<hf::BoardConnection> connection, std::unique_ptr<hf::BoardConnection> probe) {
-    PendingConnection() = {std::move(connection), std::move(probe)};
+    Pending& pending = PendingConnection();
+    pending.connection = std::move(connection);
+    pending.probe = std::move(probe);
+}
+
+void OnlineLeaderBoard::KeepSession(std::string boardAddress, std::string tokenPath) {
+    Pending& pending = PendingConnection();
+    pending.keep = true;
+    pending.address = std::move(boardAddress);
+    pending.tokenPath = std::move(tokenPath);
 }
 
 void OnlineLeaderBoard::Inject(hf::Services& services) {
@@ -51,9 +62,12 @@ void OnlineLeaderBoard::Awake() {
         return;
     }
     hf::DontDestroyOnLoad(gameObject());
-    Pending pending = std::move(PendingConnection());
+    Pending pending = std::exchange(PendingConnection(), {});
     client_ = std::make_unique<hf::BoardClient>(pending.connection ? std::move(pending.connection) : EmbeddedBoard());
     if (pending.probe) reachability_ = std::make_unique<hf::BoardReachability>(std::move(pending.probe), std::chrono::seconds(2));
+    keepSession_ = pending.keep;
+    boardAddress_ = pending.address;
+    if (!pending.tokenPath.empty()) tokenFile_.emplace(pending.tokenPath);
     state_ = hf::DebugState("OnlineLeaderBoard", [this] {
         return nlohmann::json{{"signedIn", signedIn_},
                               {"currentPlayerName", currentPlayerName},
@@ -95,16 +109,64 @@ void OnlineLeaderBoard::LogFailure(const std::string& what, const std::string& e
 }
 
 void OnlineLeaderBoard::SignInAnonymously() {
+    auto kept = KeptSession();
+    if (!kept) return SignInAnew();
+    client_->Run<hf::BoardSession>([session = *kept](hf::BoardConnection& c) { return c.Resume(session); },
+                                   [this](const hf::BoardResult<hf::BoardSession>& r) {
+                                       if (r.ok()) return SignedIn(r.value());
+                                       // Only a board that no longer knows the player gets a new one;
+                                       // an unreachable board keeps the session for the next try.
+                                       const int status = r.status();
+                                       if (status != 401 && status != 403 && status != 404) return LogFailure("sign-in", r.error());
+                                       hf::Log::Info("OnlineLeaderBoard: the board no longer knows the kept player; signing in anew");
+                                       SignInAnew();
+                                   });
+}
+
+void OnlineLeaderBoard::SignInAnew() {
     client_->Run<hf::BoardSession>([](hf::BoardConnection& c) { return c.SignIn(); },
                                    [this](const hf::BoardResult<hf::BoardSession>& r) {
                                        if (!r.ok()) return LogFailure("sign-in", r.error());
-                                       session_ = r.value();
-                                       signedIn_ = true;
-                                       currentPlayerName = session_.name;
-                                       hf::Log::Info(SignedInPrefix + session_.playerId);
-                                       AddScoreToAllBoards();
-                                       if (SaveData::GetString("privacy policy") == "Accept" && analytics_) analytics_->SetDataCollectionEnabled(true);
+                                       Keep(r.value());
+                                       SignedIn(r.value());
                                    });
+}
+
+void OnlineLeaderBoard::SignedIn(const hf::BoardSession& session) {
+    session_ = session;
+    signedIn_ = true;
+    currentPlayerName = session_.name;
+    hf::Log::Info(SignedInPrefix + session_.playerId);
+    AddScoreToAllBoards();
+    if (SaveData::GetString("privacy policy") == "Accept" && analytics_) analytics_->SetDataCollectionEnabled(true);
+}
+
+std::optional<hf::BoardSession> OnlineLeaderBoard::KeptSession() const {
+    if (!keepSession_ || SaveData::GetString(BoardAddressKey) != boardAddress_) return std::nullopt;
+    hf::BoardSession kept{SaveData::GetString(PlayerIdKey), {}, SaveData::GetString(PlayerNameKey)};
+    if (kept.playerId.empty()) return std::nullopt;
+    if (tokenFile_) {
+        auto token = tokenFile_->Read();
+        if (!token || token->empty()) return std::nullopt;
+        kept.token = std::move(*token);
+    }
+    return kept;
+}
+
+void OnlineLeaderBoard::Keep(const hf::BoardSession& session) {
+    if (!keepSession_) return;
+    // The token first: the preferences never name a player whose token is not kept.
+    SaveData::Delete(PlayerIdKey);
+    if (tokenFile_ && !session.token.empty()) {
+        std::string error;
+        if (!tokenFile_->Write(session.token, error)) {
+            hf::Log::Warning("OnlineLeaderBoard: the session is kept for this run only: " + error);
+            return;
+        }
+    }
+    SaveData::SetString(BoardAddressKey, boardAddress_);
+    SaveData::SetString(PlayerIdKey, session.playerId);
+    SaveData::SetString(PlayerNameKey, session.name);
 }
 
 void OnlineLeaderBoard::Submit(const std::string& boardId, std::int64_t score, std::function<void(const hf::BoardEntry&)> then) {
@@ -164,6 +226,8 @@ void OnlineLeaderBoard::ChangePlayerName(const std::string& name) {
                               [this, name](const hf::BoardResult<std::string>& r) {
                                   if (!r.ok()) return LogFailure("the name change", r.error());
                                   currentPlayerName = name;
+                                  if (keepSession_ && SaveData::GetString(PlayerIdKey) == session_.playerId)
+                                      SaveData::SetString(PlayerNameKey, r.value());
                                   onNameChanged.Raise();
                               });
 }

@@ -8,9 +8,11 @@
 #include "engine/core/Component.h"
 #include "engine/core/DebugRegistry.h"
 #include "engine/core/Event.h"
+#include "engine/storage/SecretFile.h"
 #include "game/core/pool/Singleton.h"
 
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -43,6 +45,15 @@ public:
     // with a second connection that probes it every 2 s for the internet reachability. Without one
     // it uses the embedded board, which is always reachable.
     static void UseConnection(std::unique_ptr<hf::BoardConnection> connection, std::unique_ptr<hf::BoardConnection> probe = nullptr);
+    // The next run keeps its session for later runs: the player id and name, with the address of
+    // the board they belong to, in the preferences; a remote board's token, a secret, only in the
+    // file at `tokenPath` (never in the preferences). A later run of the same board signs in as
+    // the same player. Runs that do not ask (the simulator's) sign in afresh every time.
+    static void KeepSession(std::string boardAddress, std::string tokenPath = {});
+    static constexpr const char* EmbeddedAddress = "this device";
+    static constexpr const char* BoardAddressKey = "boardAddress";
+    static constexpr const char* PlayerIdKey = "boardPlayerId";
+    static constexpr const char* PlayerNameKey = "boardPlayerName";
 
     // Sends the stored "bestscore" (not the argument) to the enabled boards, one after another.
     void AddScoreToAllBoards(int score = 0);
@@ -66,6 +77,10 @@ public:
 
 private:
     void SignInAnonymously();
+    void SignInAnew();
+    void SignedIn(const hf::BoardSession& session);
+    std::optional<hf::BoardSession> KeptSession() const;
+    void Keep(const hf::BoardSession& session);
     void GetScores(const std::string& boardId, int rank);
     // One board of a submission, then `next` on success.
     void Submit(const std::string& boardId, std::int64_t score, std::function<void(const hf::BoardEntry&)> then);
@@ -79,6 +94,9 @@ private:
     std::unique_ptr<hf::BoardReachability> reachability_;
     hf::BoardSession session_;
     bool signedIn_ = false;
+    bool keepSession_ = false;
+    std::string boardAddress_;
+    std::optional<hf::SecretFile> tokenFile_;
     hf::Subscription initializedSub_;
     hf::DebugState state_;
 };

@@ -147,7 +147,11 @@ void ShopManager::ClearCards() {
 }
 
 void ShopManager::ShowNotice(const hf::Handle<hf::GameObject>& notice, bool show) {
-    if (auto* n = notice.Get()) n->SetActive(show);
+    auto* n = notice.Get();
+    if (!n) return;
+    // Off first, so a self-hiding notice told again stays up its full time from now.
+    if (show) n->SetActive(false);
+    n->SetActive(show);
 }
 
 void ShopManager::SetTradeButtons(bool sell) {

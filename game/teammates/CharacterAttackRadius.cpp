@@ -9,20 +9,11 @@
 
 #include <algorithm>
 
-namespace {
-// The zombie a body collider belongs to: the collider sits on a child of the zombie's root.
-Enemy* EnemyOf(hf::Collider& collider) {
-    for (hf::Transform* t = &collider.transform(); t; t = t->parent())
-        if (auto* e = t->gameObject().GetComponent<Enemy>()) return e;
-    return nullptr;
-}
-}  // namespace
-
 void CharacterAttackRadius::Awake() { deadSub_ = Enemy::onDeadZombie.Subscribe([this](Enemy* e) { Remove(e); }); }
 
 void CharacterAttackRadius::Enter(hf::Collider& body) {
     if (!body.CompareTag("Enemy")) return;
-    Enemy* e = EnemyOf(body);
+    Enemy* e = body.gameObject().GetComponentInParent<Enemy>();
     if (!e || e->IsDead()) return;
     if (std::any_of(enemies.begin(), enemies.end(), [e](const hf::Handle<Enemy>& h) { return h.Get() == e; })) return;
     enemies.emplace_back(e);
@@ -31,7 +22,7 @@ void CharacterAttackRadius::Enter(hf::Collider& body) {
 // Looked up like on entry: a zombie that walks out of range is no longer a target.
 void CharacterAttackRadius::Exit(hf::Collider& body) {
     if (!body.CompareTag("Enemy")) return;
-    if (Enemy* e = EnemyOf(body)) Remove(e);
+    if (Enemy* e = body.gameObject().GetComponentInParent<Enemy>()) Remove(e);
 }
 
 void CharacterAttackRadius::Sweep() {
@@ -40,7 +31,7 @@ void CharacterAttackRadius::Sweep() {
     inside_.clear();
     for (hf::Collider* c : touching_) {
         if (!c->CompareTag("Enemy")) continue;
-        if (Enemy* e = EnemyOf(*c)) inside_.push_back(e);
+        if (Enemy* e = c->gameObject().GetComponentInParent<Enemy>()) inside_.push_back(e);
         Enter(*c);
     }
     std::erase_if(enemies, [this](const hf::Handle<Enemy>& h) { return std::find(inside_.begin(), inside_.end(), h.Get()) == inside_.end(); });

@@ -8,14 +8,6 @@
 
 #include <algorithm>
 
-namespace {
-VegetablesItem* VegetableOf(hf::Collider& collider) {
-    for (hf::Transform* t = &collider.transform(); t; t = t->parent())
-        if (auto* v = t->gameObject().GetComponent<VegetablesItem>()) return v;
-    return nullptr;
-}
-}  // namespace
-
 void CharacterCollectRadar::Awake() {
     takeSub_ = VegetablesItem::onTakeVegetable.Subscribe([this](VegetablesItem* v, hf::GameObject*, bool) { Remove(v); });
     daySub_ = DayNightManager::onDayIsCopmming.Subscribe([this](int) { vegetables.clear(); });
@@ -28,7 +20,7 @@ void CharacterCollectRadar::Sweep() {
 
 void CharacterCollectRadar::Touch(hf::Collider& other) {
     if (!isActive || !other.CompareTag("Item")) return;
-    VegetablesItem* v = VegetableOf(other);
+    VegetablesItem* v = other.gameObject().GetComponentInParent<VegetablesItem>();
     if (!v || v->istaken) return;
     if (std::any_of(vegetables.begin(), vegetables.end(), [v](const hf::Handle<VegetablesItem>& h) { return h.Get() == v; })) return;
     vegetables.emplace_back(v);

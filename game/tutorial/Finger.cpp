@@ -7,10 +7,6 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-constexpr float kCanvasHeight = 720.f;
-}
-
 void Finger::Awake() {
     if (auto* w = widget.Get()) size_ = w->layout.sizeDelta;
 }
@@ -35,9 +31,11 @@ void Finger::Show(bool show) {
 
 bool Finger::IsShown() const { return gameObject().activeSelf(); }
 
-glm::vec2 Finger::CentreOf(const hf::Widget& w) {
-    const hf::UiRect r = w.Rect();
-    return {r.x + r.w * 0.5f, kCanvasHeight - (r.y + r.h * 0.5f)};
+glm::vec2 Finger::CentreOf(const hf::Widget& w) const {
+    // The finger's own position counts up from the bottom-left of what it sits in.
+    const auto* own = widget.Get();
+    const hf::UiRect r = w.Rect(), in = own ? own->parentRect() : hf::UiRect{};
+    return {r.x + r.w * 0.5f - in.x, in.y + in.h - (r.y + r.h * 0.5f)};
 }
 
 void Finger::MoveTo(const hf::Widget& to, float seconds, std::function<void()> arrived) {

@@ -28,7 +28,7 @@ public:
     // Glides over `seconds` of real time to the widget and calls `arrived` there.
     void MoveTo(const hf::Widget& to, float seconds, std::function<void()> arrived);
     // Where a widget's centre is, in the finger's y-up canvas units.
-    static glm::vec2 CentreOf(const hf::Widget& w);
+    glm::vec2 CentreOf(const hf::Widget& w) const;
 
     void Awake() override;
 

@@ -70,7 +70,8 @@ Compass* Compass::Build(hf::Scene& scene, hf::Transform& player, hf::Transform& 
     MakePrimitivePart(scene, arrow->transform(), "Shaft", hf::PrimitiveMesh::Box, {0.f, 0.f, -0.12f}, {0.1f, 0.06f, 0.35f}, gold);
 
     auto* panel = Widgets::MakePanel(scene, hud, "CompassDistance", {0.f, 0.f, 0.f, 0.45f});
-    panel->Place({1.f, 1.f}, {-80.f, -120.f}, {110.f, 40.f});  // under the pause button
+    panel->Place({1.f, 1.f}, {-80.f, -120.f}, {110.f, 40.f});
+    panel->id = "CompassDistance";
     auto* label = Widgets::MakeText(scene, panel->transform(), "CompassDistanceText", "", {0.5f, 0.5f}, {0.f, 0.f}, {110.f, 40.f}, 26.f);
     label->id = "Compass.distanceText";
 

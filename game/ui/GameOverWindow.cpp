@@ -64,7 +64,11 @@ GameOverWindow GameOverWindow::Build(hf::Scene& scene) {
     w.restartFromLastSave = WindowButton(scene, c, "UIManager.restartFromLastSave", "Continue from the last save", -68.f,
                                          {440.f, 70.f}, {0.22f, 0.55f, 0.2f, 1.f});
     w.restartButton =
-        WindowButton(scene, c, "UIManager.restartButton", "Start over", -156.f, {440.f, 70.f}, {0.3f, 0.36f, 0.5f, 1.f});
+        WindowButton(scene, c, "UIManager.restartButton", "Start over", -156.f, {290.f, 70.f}, {0.3f, 0.36f, 0.5f, 1.f});
+    w.restartButton->layout.anchoredPosition.x = -75.f;
+    // The boards, for a look at where the run ended before starting again.
+    w.leadersButton = WindowButton(scene, c, "UIManager.leadersButton", "Leaders", -156.f, {140.f, 70.f}, {0.28f, 0.3f, 0.33f, 1.f});
+    w.leadersButton->layout.anchoredPosition.x = 150.f;
     w.endScoreText = score;
     w.endbestScore = best;
     root->SetActive(false);

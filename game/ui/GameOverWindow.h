@@ -12,6 +12,7 @@ struct GameOverWindow {
     hf::GameObject* window = nullptr;  // built hidden, on a canvas of its own above the HUD
     hf::Button* restartButton = nullptr;
     hf::Button* restartFromLastSave = nullptr;
+    hf::Button* leadersButton = nullptr;
     hf::Text* endScoreText = nullptr;
     hf::Text* endbestScore = nullptr;
 

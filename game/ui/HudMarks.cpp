@@ -13,6 +13,7 @@ hf::Panel* Backing(hf::Scene& scene, hf::Transform& parent, const char* name, gl
     auto* p = scene.CreateGameObject(name, &parent)->AddComponent<hf::Panel>();
     p->Place(anchor, position, size);
     p->color = color;
+    p->id = name;
     return p;
 }
 

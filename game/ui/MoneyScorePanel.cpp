@@ -18,6 +18,7 @@ MoneyScorePanel MoneyScorePanel::Build(hf::Scene& scene, hf::Transform& hud) {
     auto* panel = scene.CreateGameObject("MoneyScorePanel", &hud)->AddComponent<hf::Panel>();
     panel->Place({0.f, 1.f}, {150.f, -48.f}, {260.f, 76.f});
     panel->color = {0.f, 0.f, 0.f, 0.45f};
+    panel->id = "MoneyScorePanel";
     auto& p = panel->transform();
     const hf::Color caption{0.8f, 0.82f, 0.8f, 1.f};
     Label(scene, p, "MoneyCaption", "Money", {-56.f, 20.f}, {130.f, 24.f}, 18.f, hf::TextAlign::Left)->color = caption;

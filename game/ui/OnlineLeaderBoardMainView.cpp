@@ -1,9 +1,9 @@
 #include "game/ui/OnlineLeaderBoardMainView.h"
 
 #include "engine/core/Services.h"
-#include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/core/AnimTweenManager.h"
 #include "game/core/SaveData.h"
 #include "game/core/SceneLoader.h"
 #include "game/core/SceneNames.h"
@@ -54,6 +54,6 @@ void OnlineLeaderBoardMainView::Leaders() {
 void OnlineLeaderBoardMainView::Shake() {
     auto* t = rankText.Get();
     if (!t) return;
-    auto& target = t->transform();
-    shake_ = hf::Tweens::Scale(target, 1.2f, 0.1f, {.onComplete = [&target] { hf::Tweens::Scale(target, 1.f, 0.1f); }});
+    shake_.Kill();
+    shake_ = AnimTweenManager::DoScaleShake(t->transform(), ShakeScale, ShakeTime);
 }

@@ -4,7 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
-#include "engine/tween/Tween.h"
+#include "engine/tween/TweenSequence.h"
 
 namespace hf {
 class Button;
@@ -16,6 +16,9 @@ class SceneLoader;
 
 class OnlineLeaderBoardMainView final : public hf::Component {
 public:
+    static constexpr float ShakeScale = 1.2f;
+    static constexpr float ShakeTime = 0.2f;  // s each way
+
     hf::Handle<hf::Text> rankText;
     hf::Handle<hf::Button> leaderButton;
 
@@ -32,5 +35,5 @@ private:
     void Shake();
     SceneLoader* sceneLoader_ = nullptr;
     hf::Subscription rankSub_, clickSub_;
-    hf::Tween shake_;
+    hf::TweenSequence shake_;
 };

@@ -1,15 +1,18 @@
 #include "game/ui/UIManager.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Services.h"
 #include "engine/input/Input.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
 #include "engine/services/AdService.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "game/clock/DayNightManager.h"
 #include "game/clock/TimeStarter.h"
+#include "game/core/AnimTweenManager.h"
 #include "game/core/CreativeManager.h"
 #include "game/flow/GameManager.h"
 #include "game/core/PauseManager.h"
@@ -18,6 +21,7 @@
 #include "game/core/SceneLoader.h"
 #include "game/core/SceneNames.h"
 #include "game/player/PlayerHealth.h"
+#include "game/player/Vegetable.h"
 #include "game/economy/MoneyManager.h"
 #include "game/services/AnalyticsEventsManager.h"
 #include "game/weapons/WeaponAttacker.h"
@@ -84,6 +88,7 @@ void UIManager::Start() {
     });
     restartSub_ = OnClick(restartButton, [this] { Restart(); });
     continueSub_ = OnClick(restartFromLastSave, [this] { RestartWithProgress(); });
+    leadersSub_ = OnClick(leadersButton, [this] { Leaders(); });
     pauseSub_ = OnClick(pauseButton, [this] { Pause(); });
     gardenSub_ = OnClick(manageGardenButton, [this] { ShowGardenMenu(); });
     closeShopSub_ = OnClick(closeShop, [this] { CloseShop(); });
@@ -98,17 +103,43 @@ void UIManager::Start() {
     markSubs_.push_back(WeaponAttacker::onHeadShot.Subscribe([this] { HeadShot(); }));
     markSubs_.push_back(SaveManager::onSave.Subscribe([this] { SaveWindow(); }));
     markSubs_.push_back(SaveManager::onLoad.Subscribe([this] { ShowSpeedButton(); }));
-    markSubs_.push_back(ZombieManager::onWaveIsDestroyd.Subscribe([this] { NormalDayMark(); }));
+    markSubs_.push_back(ZombieManager::onWaveIsDestroyd.Subscribe([this] {
+        NormalDayMark();
+        SpeedAfterWave();
+    }));
     markSubs_.push_back(FirstWaveZombie::onFinishFirstWave.Subscribe([this] { NormalDayMark(); }));
-    markSubs_.push_back(DayNightManager::onNightIsComing.Subscribe([this](int night) { RedDayMark(night); }));
-    // A night without a wave (the first, which the first battle stood for) ends at dawn too.
-    markSubs_.push_back(DayNightManager::onDayIsCopmming.Subscribe([this](int) { NormalDayMark(); }));
-    markSubs_.push_back(DayNightManager::onGoToShopAsshole.Subscribe([this] { GoToShop(); }));
+    markSubs_.push_back(DayNightManager::onNightIsComing.Subscribe([this](int night) {
+        RedDayMark(night);
+        HideNightSpeedTimeButton(night);
+    }));
+    markSubs_.push_back(DayNightManager::onDayIsCopmming.Subscribe([this](int day) {
+        // A night without a wave (the first, which the first battle stood for) ends at dawn too.
+        NormalDayMark();
+        HideDaySpeedTimeButton(day);
+    }));
+    markSubs_.push_back(DayNightManager::onGoToShopAsshole.Subscribe([this] {
+        GoToShop();
+        GotoShop();
+    }));
     markSubs_.push_back(TimeStarter::onReadyToSpeedTime.Subscribe([this] { ShowSpeedButton(); }));
     markSubs_.push_back(OnClick(speedButton, [this] { SpeedTime(); }));
     // Until the shop's lesson is done, or the speed-up lesson shows it at once.
     ShowSpeed(false);
     ShowSpeedButton();
+    if (auto* t = _textTaskGetFiftyVegetables.Get()) t->text = hf::Format(TaskText, _totalValue);
+    vegSub_ = Vegetable::onChangeCount.Subscribe([this](VegetablesType type, int count) { ChangeVegatableCount(type, count); });
+}
+
+void UIManager::ChangeVegatableCount(VegetablesType type, int) {
+    if (type == VegetablesType::Non || _totalValue <= 0) return;
+    --_totalValue;
+    if (_totalValue > 0) {
+        if (auto* label = _textTaskGetFiftyVegetables.Get()) label->text = hf::Format(TaskText, _totalValue);
+        return;
+    }
+    if (auto* c = _colliderVegPref.Get()) c->SetEnabled(true);
+    // Done: "Collect 1" would stay up for good.
+    SetActive(taskObject, false);
 }
 
 void UIManager::DoorReady(bool ready) {
@@ -170,7 +201,12 @@ void UIManager::CloseShop() {
 }
 
 void UIManager::MoneyChange(int money, int amount) {
-    if (auto* t = moneyText.Get()) t->text = std::to_string(money);
+    if (auto* t = moneyText.Get()) {
+        moneyShake_.Kill();
+        t->transform().localScale = glm::vec3(1.f);
+        moneyShake_ = AnimTweenManager::DoScaleShake(t->transform(), 1.3f, 0.2f);
+        t->text = std::to_string(money);
+    }
     if (amount == 0) return;
     if (auto* t = moneyAmountText.Get()) {
         t->text = amount > 0 ? "+" + std::to_string(amount) : std::to_string(amount);
@@ -189,6 +225,7 @@ void UIManager::NormalDayMark() {
 void UIManager::RedDayMark(int) {
     SetActive(normalDayMark, false);
     SetActive(redDayMark, true);
+    if (isSpeedTime) onSpeedTime.Raise(false);
 }
 
 void UIManager::SaveWindow() {
@@ -207,6 +244,28 @@ void UIManager::SetSpeedTime(bool on) {
     isSpeedTime = on;
     onSpeedTime.Raise(on);
     if (auto* b = speedButton.Get()) b->color = on ? kSpeedOn : kSpeedOff;
+}
+
+void UIManager::SpeedAfterWave() {
+    if (DayNightManager::fullday <= AutoSpeedLastDay) SetSpeedTime(true);
+    else if (auto* b = speedButton.Get()) b->color = isSpeedTime ? kSpeedOn : kSpeedOff;
+    ShowSpeed(!dead_);
+}
+
+void UIManager::HideNightSpeedTimeButton(int) {
+    ShowSpeed(false);
+    SetSpeedTime(false);
+}
+
+void UIManager::HideDaySpeedTimeButton(int day) {
+    ShowSpeed(false);
+    if (day == 2 || isSpeedTime) SetSpeedTime(false);
+}
+
+void UIManager::GotoShop() {
+    if (!isSpeedTime) return;
+    SetSpeedTime(false);
+    ShowSpeed(false);
 }
 
 void UIManager::ShowSpeedButton() {
@@ -290,6 +349,10 @@ void UIManager::RestartWithProgress() {
 }
 
 void UIManager::ProgressLoad() { SaveData::SetBool("loadprogress", true); }
+
+void UIManager::Leaders() {
+    if (_sceneLoader) _sceneLoader->LoadScene(Scenes::LeaderBoards);
+}
 
 void UIManager::Pause() {
     auto* windows = windows_.Get();

@@ -6,6 +6,8 @@
 #include "engine/core/DebugRegistry.h"
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
+#include "engine/tween/TweenSequence.h"
+#include "game/core/VegetablesType.h"
 
 #include <string>
 #include <vector>
@@ -13,11 +15,13 @@
 namespace hf {
 class Button;
 class CanvasGroup;
+class Collider;
 class GameObject;
 class Text;
 }  // namespace hf
 class CoffeeBreakWindow;
 class GardenBed;
+class InteractibleObjects;
 class PauseManager;
 class SceneLoader;
 class Teammate;
@@ -25,6 +29,8 @@ class UiWindowsManager;
 
 class UIManager final : public hf::Component {
 public:
+    // The take button's object, for the slots to take.
+    static inline hf::Event<InteractibleObjects*> onTakeInteractible{"UIManager.onTakeInteractible"};
     static inline hf::Event<bool> onSpeedTime{"UIManager.onSpeedTime"};
     static inline hf::Event<GardenBed*> onShowGardenMenu{"UIManager.onShowGardenMenu"};
     static inline hf::Event<> onShowShop{"UIManager.onShowShop"};
@@ -34,7 +40,7 @@ public:
 
     hf::Handle<CoffeeBreakWindow> coffeeBreakWindow;
     hf::Handle<hf::GameObject> gameOverWindow;
-    hf::Handle<hf::Button> restartButton, restartFromLastSave, pauseButton;
+    hf::Handle<hf::Button> restartButton, restartFromLastSave, leadersButton, pauseButton;
     // The controls and banners a dead player has no use for.
     std::vector<hf::Handle<hf::GameObject>> hideOnDeath;
     // Darkens the view between the death and the game-over window.
@@ -55,6 +61,15 @@ public:
     hf::Handle<hf::GameObject> normalDayMark, redDayMark, headShotMark, saveMark, moneyAmount, goToShopObject;
     hf::Handle<hf::Text> moneyAmountText, savemarkNumberDay, savemarkCountdead;
 
+    // The standing task of the yard: every vegetable count change brings it one nearer; done, it
+    // switches on `_colliderVegPref` (what that sets off is the scene's) and its label goes.
+    static constexpr int TaskVegetables = 50;
+    static constexpr const char* TaskText = "Collect {0} vegetables from the yard.";
+    hf::Handle<hf::GameObject> taskObject;  // the strip that holds the label
+    hf::Handle<hf::Text> _textTaskGetFiftyVegetables;
+    hf::Handle<hf::Collider> _colliderVegPref;
+    int _totalValue = TaskVegetables;
+
     // The rate-us window comes after Timer s of play and once more Timer s later, at most twice
     // in an application run however often the farm is reloaded.
     static constexpr float Timer = 300.f;  // s of unpaused play
@@ -74,10 +89,18 @@ public:
     // The save mark tells the night reached and the zombies killed in it.
     void SaveWindow();
     // The speed-time button: shown once the shop tutorial is done, or at once when the speed-up
-    // tutorial calls for it; each press switches the fast clock.
+    // tutorial calls for it; each press switches the fast clock. A beaten wave in the first week
+    // switches it on by itself; nightfall, the morning and the shop's call switch it off.
     void ShowSpeedButton();
     void ShowButtonEmmidatly();
     void SpeedTime();
+    static constexpr int AutoSpeedLastDay = 7;
+    void SpeedAfterWave();
+    void HideNightSpeedTimeButton(int night);
+    void HideDaySpeedTimeButton(int day);
+    void GotoShop();
+    // The carried count of a crop changed (taken, sold, eaten).
+    void ChangeVegatableCount(VegetablesType type, int count);
     void GoToShop();
     // The scene calls it on the first visit to the shop.
     void StopGoToShop();
@@ -109,6 +132,7 @@ public:
     // Reload the farm, which then loads the morning's save.
     void RestartWithProgress();
     void ProgressLoad();
+    void Leaders();
     // Does nothing once the player has died or something else holds the game paused (the shop, a
     // menu, the start-of-day panel, an ad): its own close would resume under them.
     void Pause();
@@ -127,7 +151,8 @@ private:
     hf::Handle<UiWindowsManager> windows_;
     hf::Routine FadeOut();
     bool dead_ = false;  // the game is over from the death on, before its window shows
-    hf::Subscription gameOverSub_, deathSub_, adSub_, restartSub_, continueSub_, pauseSub_, moneySub_;
+    hf::Subscription gameOverSub_, deathSub_, adSub_, restartSub_, continueSub_, leadersSub_, pauseSub_, moneySub_, vegSub_;
+    hf::TweenSequence moneyShake_;
     hf::Subscription gardenSub_, openShopSub_, closeShopSub_, teammateSub_, doorSub_;
     std::vector<hf::Subscription> markSubs_;
     std::vector<hf::DevCommand> commands_;

@@ -31,10 +31,12 @@ IUiWindow* UiWindowsManager::GetOrCreate(const std::string& type) {
         std::erase(order_, type);
     }
     if (!_resourceProvider) throw std::runtime_error("no resource provider to load the window template " + type);
+    const std::string missing = "There is no window template " + type + " for the window type " + type;
+    if (!_resourceProvider->Exist(type)) throw std::runtime_error(missing);
     const hf::Template& t = _resourceProvider->Load(type);
     hf::Transform* parent = canvas ? &canvas->transform() : &transform();
     hf::GameObject* o = hf::Resources::Instantiate(t, gameObject().scene(), parent);
-    if (!o) throw std::runtime_error("The window template " + type + " is missing for the type " + type);
+    if (!o) throw std::runtime_error(missing);
     o->SetActive(false);
     auto* window = o->GetComponent<IUiWindow>();
     if (!window) {
@@ -47,12 +49,8 @@ IUiWindow* UiWindowsManager::GetOrCreate(const std::string& type) {
 }
 
 void UiWindowsManager::ShowBase(IUiWindow& window) {
-    auto& t = window.transform();
-    if (auto* p = t.parent()) {
-        // Last sibling draws on top.
-        t.SetParent(nullptr, false);
-        t.SetParent(p, false);
-    }
+    // Last sibling draws on top.
+    window.transform().SetAsLastSibling();
     window.gameObject().SetActive(true);
     window.OnShow();
 }

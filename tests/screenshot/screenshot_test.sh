@@ -92,13 +92,15 @@ scripted aim_turn
 echo "screenshot ok: $dir/aim_turn.png"
 
 # Five minutes into a game the rate-us window: its card over the shaded, held farm, the gold
-# title and the three buttons, the rating one green.
+# title and the three buttons, the rating one green; the aim lesson's finger on the aim button is
+# shaded with the rest of the HUD, under the window.
 scripted rate_us
 "$check" "$dir/rate_us.png" \
   320 350 960 400    26  33  26 10 0.95 \
   440 232 840 268   255 214  77 40 0.15 \
   760 420 940 436    56 140  51 20 0.90 \
-  340 420 520 436    92  82  77 20 0.90
+  340 420 520 436    92  82  77 20 0.90 \
+  1160 440 1180 450 115  97  23 20 0.90
 echo "screenshot ok: $dir/rate_us.png"
 
 # A shot into a zombie: the blood-coloured burst where the crosshair meets its reaching arm (seen
@@ -157,14 +159,15 @@ scripted death
   475 231 592 240   107  13  12 20 0.80
 echo "screenshot ok: $dir/death.png"
 
-# A second later the game-over window: its card, red title and start-over button over the view,
-# which shows the night's grass dimmed beside the card, darker than the card and not one flat
-# colour over everything.
+# A second later the game-over window: its card, red title, start-over and leaders buttons over
+# the view, which shows the night's grass dimmed beside the card, darker than the card and not one
+# flat colour over everything.
 scripted death 1 game_over
 "$check" "$dir/game_over.png" \
   360 380 920 470    26  23  20  8 0.95 \
   500 180 780 220   229  51  41 30 0.25 \
-  430 485 850 495    82  97 131 15 0.90 \
+  430 485 700 495    82  97 131 15 0.90 \
+  730 485 850 495    71  77  84 15 0.90 \
   20 300 320 460     21  15  11  4 0.95 \
   960 300 1260 460   21  15  11  4 0.95
 echo "screenshot ok: $dir/game_over.png"
@@ -244,8 +247,8 @@ scripted objects
   380 345 440 370    78  77  49 20 0.50 \
   845 340 875 360    66  59  45 15 0.60 \
   1020 400 1045 410  32  13  14 15 0.60 \
-  25 358 28 374     230 197  69 25 0.80 \
-  42 342 54 354     140  92  51 20 0.80 \
+  25 394 28 410     230 197  69 25 0.80 \
+  38 401 50 413     140  92  51 20 0.80 \
   306 505 334 555    57  87 105 15 0.70
 echo "screenshot ok: $dir/objects.png"
 
@@ -274,15 +277,15 @@ scripted house-side
   760 345 940 440   115 100  82 12 0.95
 echo "screenshot ok: $dir/house-side.png"
 
-# The first lesson after the battle, looking at the tomato bed: its text on the dark panel low in
-# the middle, the compass under the battle's banner saying the bed is ahead, and the pointer's
+# The first lesson after the battle, looking at the tomato bed: its text on the dark panel at the
+# bottom, over the row of crops carried, the compass under the battle's banner saying the bed is ahead, and the pointer's
 # yellow mark over the bed under the crosshair.
 scripted tutorial
 "$check" "$dir/tutorial.png" \
-  345 525 375 615    37  48  26 15 0.90 \
-  380 540 900 600   255 214  51 40 0.05 \
-  525 208 560 244    41  49  53 15 0.90 \
-  570 210 710 242   255 214  51 40 0.05 \
+  345 635 375 700    37  48  26 15 0.90 \
+  380 640 900 700   255 214  51 40 0.05 \
+  525 194 560 230    41  49  53 15 0.90 \
+  570 196 710 228   255 214  51 40 0.05 \
   625 335 655 365   255 214  51 40 0.30
 echo "screenshot ok: $dir/tutorial.png"
 
@@ -337,11 +340,11 @@ done
 # button offered while in the zone.
 scripted locked_door
 "$check" "$dir/locked_door.png" \
-  380 140 460 180    33  38  44 15 0.90 \
-  490 150 790 172   255 214  51 40 0.10 \
+  385 298 470 312    45  45  45 15 0.80 \
+  490 314 790 336   255 214  51 40 0.10 \
   700 400 740 420   100  28  24 25 0.50 \
   755 425 785 455   140 115  35 25 0.60 \
-  1040 400 1090 440 108  68  38 20 0.90
+  1080 180 1240 190 108  68  38 20 0.90
 echo "screenshot ok: $dir/locked_door.png"
 
 # The boards' scene from a real board server with twelve rivals, the player fourth: gold, silver
@@ -388,18 +391,18 @@ scripted teammates_by_day
 "$check" "$dir/teammates_by_day.png" \
   690 335 720 370    83  39  45 20 0.80 \
   450 345 490 390    37  39  35 15 0.80 \
-  40 268 84 310     219 158 128 12 0.90 \
-  124 268 168 310   158 117  92 12 0.90 \
-  1030 300 1070 360  64 102 153 12 0.90
+  40 318 84 362     219 158 128 12 0.90 \
+  124 318 168 362   158 117  92 12 0.90 \
+  1080 291 1240 299  64 102 153 12 0.90
 echo "screenshot ok: $dir/teammates_by_day.png"
 
 # The quest panel with one task done: the carrots' row in white, the tomatoes' row green with its
 # check mark and a line struck through its whole text.
 scripted quest_panel
 "$check" "$dir/quest_panel.png" \
-  64 196 210 212    255 255 255 40 0.20 \
-  36 240 52 256       0 255   0 40 0.80 \
-  70 249 230 250      0 255   0 40 0.95
+  64 172 210 188    255 255 255 40 0.20 \
+  36 216 52 232       0 255   0 40 0.80 \
+  70 225 230 226      0 255   0 40 0.95
 echo "screenshot ok: $dir/quest_panel.png"
 
 # The forest run: a walker and a crawler with their health bars coming out between the trunks

@@ -44,8 +44,9 @@ def main(argv=None):
     report.write_runs(rows, os.path.join(args.out, "runs.csv"))
     table = report.summarise(rows, args.runs)
     report.write_summary(table, os.path.join(args.out, "summary.csv"))
-    print(report.text_summary(rows, args.runs, args.days))
-    pictures = report.plot(table, args.out)
+    summary = report.text_summary(rows, args.runs, args.days)
+    print(summary)
+    pictures = report.plot(table, rows, args.out, summary)
     if pictures is None:
         print("plots: python3-matplotlib is not installed; CSV files only")
     else:

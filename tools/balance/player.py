@@ -118,3 +118,52 @@ def choose_weapon(sim, name):
             break
         state = sim.do("key tap Tab", "run 0.6")
     return state
+
+
+def teammate(state, name):
+    return next(t for t in state["TeamMatesManager"]["team"] if t["name"] == name)
+
+
+def hire(sim, name, limit=40.0):
+    """Walks up to the teammate, opens his card with the talk button and hires him; returns the state."""
+    state = sim.do()
+    spent = 0.0
+    while spent < limit and alive(state) and not visible(sim, "UIManager.interactTeamateButton"):
+        x, _, z = teammate(state, name)["position"]
+        walk_to(sim, x, z, tolerance=2.5, limit=4.0)
+        state = sim.do("run 0.3")
+        spent += 4.3
+    if not visible(sim, "UIManager.interactTeamateButton"):
+        return state
+    click(sim, "UIManager.interactTeamateButton")
+    if visible(sim, "TeamMateMenu.recuitButton"):
+        click(sim, "TeamMateMenu.recuitButton")
+    if visible(sim, "TeamMateMenu.closeButton"):
+        click(sim, "TeamMateMenu.closeButton")
+    return sim.do("frames 2")
+
+
+def slot_of(state, kind):
+    for i, slot in enumerate(state["ObjectManager"]["slots"]):
+        if slot["kind"] == kind and slot["count"] > 0:
+            return i
+    return None
+
+
+def place_object(sim, kind, x, z, reach=5.0):
+    """Stands a few steps short of the spot, looks down at it and sets one object of the kind there."""
+    state = sim.do()
+    slot = slot_of(state, kind)
+    if slot is None:
+        return state
+    px, pz = position(state)
+    d = math.hypot(x - px, z - pz) or 1.0
+    walk_to(sim, x - (x - px) / d * reach, z - (z - pz) / d * reach)
+    sim.do("face %.2f 0 %.2f" % (x, z), "frames 2")
+    click(sim, "ObjectButton.%d" % slot)
+    if visible(sim, "ObjectManager.dropButton"):
+        state = click(sim, "ObjectManager.dropButton")
+    # The next of its kind comes to hand at once; a second tap on the slot puts it away.
+    if state["ObjectManager"]["currentobject"] is not None:
+        state = click(sim, "ObjectButton.%d" % slot)
+    return state

@@ -4,10 +4,13 @@ import os
 import tempfile
 
 from . import player, policy
+from .ledger import INCOME, SPENDING
 from .sim import Sim
 
-FIELDS = ["run", "seed", "day", "night", "money_dawn", "money_dusk", "score", "kills", "health_dawn",
-          "ammo", "weapon", "beds", "deaths", "zombies", "clear_time"]
+GUNS = [w for w in policy.WEAPON_ORDER if w in policy.SHOTS_PER_KILL]
+FIELDS = (["run", "seed", "day", "night", "money_dawn", "money_dusk", "score", "kills", "health_dawn",
+           "damage", "ammo"] + ["ammo_" + g for g in GUNS] + ["ammo_short", "weapon", "beds", "teammates",
+           "barrels", "deaths", "zombies", "clear_time"] + ["in_" + k for k in INCOME] + ["out_" + k for k in SPENDING])
 
 
 def load_content(content_dir):
@@ -19,6 +22,7 @@ def load_content(content_dir):
         "garden": read("garden.json"),
         "waves": read("waves.json"),
         "goods": {g["nameGoods"]: g for g in read("shop.json")["goods"]},
+        "cast": {t["employeeName"]: t for t in read("teammates.json")["cast"]},
     }
 
 
@@ -33,6 +37,7 @@ class Run:
         self.deaths = 0
         self.falls = []
         self.morning = False
+        self.short = False
 
     def close(self):
         self.sim.close()
@@ -83,7 +88,24 @@ class Run:
             state = player.buy(self.sim, weapon, 1)
         for good, packs in policy.ammo_to_buy(state, c["waves"], c["goods"], player.money(state)):
             state = player.buy(self.sim, good, packs)
+        self.short = policy.ammo_short(state, c["waves"])
+        barrels = policy.barrels_to_buy(state, c["level"], c["goods"], player.money(state))
+        if barrels:
+            state = player.buy(self.sim, policy.BARREL, barrels)
         return player.close_shop(self.sim)
+
+    def hire(self, state):
+        c = self.content
+        spare = player.money(state) - policy.ammo_reserve(state, c["waves"], c["goods"])
+        name = policy.teammate_to_hire(state, c["cast"], spare)
+        return player.hire(self.sim, name) if name else state
+
+    def place_barrels(self, state):
+        for x, z in policy.barrel_spots(state, self.content["level"]):
+            if player.slot_of(state, "woodBarrel") is None:
+                break
+            state = player.place_object(self.sim, "woodBarrel", x, z)
+        return state
 
     def buy_beds(self, state):
         c = self.content
@@ -142,8 +164,8 @@ class Run:
 
     def fight(self, state):
         """Aims all night at the nearest zombie, changing weapons when one runs dry, until the wave
-        is beaten, the player dies or the morning comes. Returns (state, wave, seconds to clear)."""
-        wave, cleared, start = None, None, self.sim.time
+        is beaten, the player dies or a morning without zombies about comes. Returns (state, wave, seconds to clear)."""
+        wave, cleared, start, quiet = None, None, self.sim.time, 0.0
         self.morning = False  # set when the night's fight lasts into the morning
         state = player.choose_weapon(self.sim, policy.best_gun(state))
         state = self.sim.do("hold aim on", "frames 1")
@@ -159,7 +181,11 @@ class Run:
                     wave, start = int(e[len("waveStart_"):]), self.sim.time
                 elif e.startswith("waveFinish_") and wave is not None:
                     cleared = self.sim.time - start
-            if cleared is not None or not player.alive(state) or not player.is_night(state):
+            if cleared is not None or not player.alive(state):
+                break
+            # A wave alive at dawn keeps fighting; the fight ends when the day finds none about.
+            quiet = quiet + 0.5 if state["ZombieManager"]["live"] == 0 else 0.0
+            if not player.is_night(state) and (wave is None or quiet > policy.QUIET_MORNING):
                 break
             if wave is None and self.sim.time - start > 10:
                 break  # a quiet night
@@ -204,19 +230,28 @@ class Run:
             state = self.pass_time(2)
         return self.sim.do("run 1")
 
-    def record(self, dawn, dusk, end, zombies, cleared):
+    def record(self, dawn, dusk, end, zombies, cleared, books):
         owned = policy.owned_weapons(end)
         gun = policy.best_gun(end)
-        self.rows.append({
+        now = self.sim.ledger.snapshot()
+        row = {"in_" + k: now[k] - books[k] for k in INCOME}
+        row.update({"out_" + k: now[k] - books[k] for k in SPENDING})
+        row.update({"ammo_" + g: policy._rounds(owned.get(g)) for g in GUNS})
+        row.update({
             "run": self.index, "seed": self.seed, "day": dawn["DayNightManager"]["fullDay"],
             "night": dusk["DayNightManager"]["numberOfNight"], "money_dawn": player.money(dawn),
             "money_dusk": player.money(dusk), "score": end["ScoreManager"]["score"], "kills": self.kills,
             "health_dawn": round(dawn["Player"]["heath"], 1),
+            "damage": round(now["damage"] - books["damage"], 1),
             "ammo": sum(w["ammo"] + w["currentCapasityOfMagazine"] for w in owned.values()),
+            "ammo_short": int(self.short),
             "weapon": gun, "beds": sum(b["IsBought"] for b in end["GardenManager"]["beds"]),
+            "teammates": sum(t["isHired"] for t in end["TeamMatesManager"]["team"]),
+            "barrels": sum(o["kind"] == "woodBarrel" for o in end["ObjectOnSceneManager"]["placed"]),
             "deaths": self.deaths, "zombies": zombies,
             "clear_time": "" if cleared is None else round(cleared, 1),
         })
+        self.rows.append(row)
 
     def play(self):
         self.accept_privacy()
@@ -225,19 +260,22 @@ class Run:
         state = self.sleep(self.sim.do())
         while len(self.rows) < self.days:
             dawn = self.slow_down()
+            books = self.sim.ledger.snapshot()
             state = self.harvest(dawn)
             state = self.trade(state)
+            state = self.hire(state)
             state = self.buy_beds(state)
+            self.place_barrels(state)
             dusk = self.wait_for_night()
             state, zombies, cleared = self.fight(dusk)
             if not player.alive(state):
                 self.deaths += 1
-                self.record(dawn, dusk, state, zombies, cleared)
+                self.record(dawn, dusk, state, zombies, cleared, books)
                 break
             if cleared is not None:
                 state = self.collect_drops()
             state = self.sleep(state)
-            self.record(dawn, dusk, state, zombies, cleared)
+            self.record(dawn, dusk, state, zombies, cleared, books)
         return self.rows
 
 

@@ -2,6 +2,8 @@
 import json
 import subprocess
 
+from .ledger import WATCHED, Ledger
+
 
 class SimError(RuntimeError):
     pass
@@ -17,6 +19,9 @@ class Sim:
                                      stderr=subprocess.PIPE, text=True, bufsize=1)
         self.events = []  # analytics and event names seen since the last take_events()
         self.time = 0.0
+        self.ledger = Ledger()
+        # The trace books every change of money; most of its lines are skipped unparsed.
+        self.proc.stdin.write("trace on\n")
 
     def close(self):
         if self.proc.poll() is None:
@@ -33,13 +38,17 @@ class Sim:
             line = self.proc.stdout.readline()
             if not line:
                 raise SimError("the simulator ended: " + self.proc.stderr.read()[-500:])
+            if '"type":"event"' in line and _event_name(line) not in WATCHED:
+                continue
             try:
                 msg = json.loads(line)
             except ValueError:
                 continue
             self.time = msg.get("time", self.time)
             t = msg.get("type")
-            if t in ("analytics", "event"):
+            if t == "event":
+                self.ledger.on_event(msg["name"], msg.get("args", []))
+            elif t == "analytics":
                 self.events.append(msg.get("name", ""))
             elif t == "log":
                 self.events.append("log:" + msg.get("text", ""))
@@ -60,3 +69,8 @@ class Sim:
     def take_events(self):
         seen, self.events = self.events, []
         return seen
+
+
+def _event_name(line):
+    start = line.find('"name":"') + 8
+    return line[start:line.find('"', start)]

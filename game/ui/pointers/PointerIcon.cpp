@@ -85,6 +85,7 @@ hf::Template PointerIcon::MakeTemplate(const std::string& name, hf::Color color,
                 icon->size_ = size;
                 auto* arrow = scene.CreateGameObject("Arrow", &o->transform())->AddComponent<hf::Image>();
                 arrow->Place({0.5f, 0.5f}, {0.f, 0.f}, {size, size});
+                arrow->id = name + ".arrow";
                 arrow->arrow = true;
                 arrow->color = color;
                 auto* mark = scene.CreateGameObject("Target", &o->transform())->AddComponent<hf::Image>();

@@ -4,7 +4,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Services.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/Canvas.h"
+#include "engine/render/Screen.h"
 #include "game/core/pool/ObjectPool.h"
 #include "game/ui/pointers/Pointer.h"
 #include "game/ui/pointers/PointerIcon.h"
@@ -48,7 +48,8 @@ void PointerManager::AddToWeaponItemList(Pointer* pointer) { Add(_weaponItemPoin
 void PointerManager::RemoveFromWeaponItemList(Pointer* pointer) { Remove(_weaponItemPointers, pointer); }
 
 PointerManager::Placement PointerManager::Place(const hf::Camera& camera, glm::vec3 target, glm::vec3 player, PointerIcon& icon) {
-    constexpr float W = hf::Canvas::kReferenceWidth, H = hf::Canvas::kReferenceHeight;
+    const glm::vec2 canvas = hf::Screen::canvasSize();
+    const float W = canvas.x, H = canvas.y;
     const glm::vec3 screen = camera.WorldToScreenPoint(target);
     const glm::vec3 eye = camera.transform().position();
     const glm::vec3 forward = camera.transform().rotation() * glm::vec3(0.f, 0.f, 1.f);
@@ -80,12 +81,16 @@ void PointerManager::LateUpdate() {
     if (!camera || !player) return;
     const glm::vec3 p = player->transform().position();
     std::erase_if(_enemyPointers, [](const PointerData& d) { return !d.pointer || !d.pointerIcon; });
-    std::sort(_enemyPointers.begin(), _enemyPointers.end(), [&](const PointerData& a, const PointerData& b) {
-        return glm::distance(p, a.pointer->transform().position()) < glm::distance(p, b.pointer->transform().position());
-    });
-    const std::size_t placed = std::min(EnemiesPlaced, _enemyPointers.size());
-    for (std::size_t i = 0; i < placed; ++i)
-        Place(*camera, _enemyPointers[i].pointer->transform().position(), p, *_enemyPointers[i].pointerIcon);
+    // Each zombie's place and distance once, not again in every comparison of the sort.
+    byDistance_.clear();
+    for (const auto& d : _enemyPointers) {
+        const glm::vec3 at = d.pointer->transform().position();
+        byDistance_.push_back({glm::distance(p, at), at, d});
+    }
+    std::sort(byDistance_.begin(), byDistance_.end(), [](const Ranked& a, const Ranked& b) { return a.distance < b.distance; });
+    for (std::size_t i = 0; i < byDistance_.size(); ++i) _enemyPointers[i] = byDistance_[i].data;
+    const std::size_t placed = std::min(EnemiesPlaced, byDistance_.size());
+    for (std::size_t i = 0; i < placed; ++i) Place(*camera, byDistance_[i].at, p, *byDistance_[i].data.pointerIcon);
     for (const auto& d : _weaponItemPointers)
         if (d.pointer && d.pointerIcon) Place(*camera, d.pointer->transform().position(), p, *d.pointerIcon);
 }

@@ -62,4 +62,10 @@ private:
     void Remove(std::vector<PointerData>& list, Pointer* pointer);
     hf::Handle<Develop::Utils::Pool::ObjectPool> _pool;
     std::vector<PointerData> _enemyPointers, _weaponItemPointers;
+    struct Ranked {
+        float distance;
+        glm::vec3 at;
+        PointerData data;
+    };
+    std::vector<Ranked> byDistance_;  // kept between frames for its storage
 };

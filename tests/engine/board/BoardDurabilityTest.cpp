@@ -11,11 +11,12 @@ using namespace hf;
 
 namespace {
 std::unique_ptr<test::Process> StartBoard(const std::string& store) {
-    const int port = test::FreePort();
-    return std::make_unique<test::Process>(
-        std::vector<std::string>{HF_BOARD_EXE, "--port", std::to_string(port), "--store", store, "--rate", "1000000"}, port);
+    return std::make_unique<test::Process>(std::vector<std::string>{HF_BOARD_EXE, "--port", "0", "--store", store, "--rate", "1000000"});
 }
 std::string Address(const test::Process& p) { return "http://127.0.0.1:" + std::to_string(p.port()); }
+// Time enough that a loaded machine never fails a request the test relies on; a killed server
+// still fails the storm's requests at once (the connection is reset or refused).
+constexpr BoardHttpTimeouts Patient{30, 30};
 
 
 class BoardDurabilityTest : public ::testing::TestWithParam<std::string> {
@@ -36,25 +37,27 @@ TEST_P(BoardDurabilityTest, EveryAcknowledgedSubmissionSurvivesKill9DuringAStorm
     constexpr int Players = 8;
     std::vector<BoardSession> sessions;
     for (int i = 0; i < Players; ++i) {
-        HttpBoardConnection c(Address(*board));
+        HttpBoardConnection c(Address(*board), Patient);
         auto s = c.SignIn();
         ASSERT_TRUE(s.ok()) << s.error();
         sessions.push_back(s.value());
     }
     std::vector<std::atomic<std::int64_t>> acknowledged(Players);
-    std::atomic<int> acks{0};
+    std::vector<std::string> failures(Players);
+    std::atomic<int> acks{0}, refused{0};
     std::atomic<bool> killed{false};
     std::vector<std::thread> storm;
     for (int i = 0; i < Players; ++i)
         storm.emplace_back([&, i] {
-            HttpBoardConnection c(Address(*board), {1, 1});
+            HttpBoardConnection c(Address(*board), Patient);
             // Each player's scores rise, so the best kept must be at least the last one acknowledged.
             for (std::int64_t score = 1;; ++score) {
                 auto r = c.Submit(sessions[i], "Global_Leaderboard", score);
                 if (!r.ok()) {
                     if (killed) return;
-                    --score;  // a request that waited too long before the kill is sent again
-                    continue;
+                    failures[i] = r.error();
+                    ++refused;
+                    return;
                 }
                 acknowledged[i] = score;
                 ++acks;
@@ -65,13 +68,18 @@ TEST_P(BoardDurabilityTest, EveryAcknowledgedSubmissionSurvivesKill9DuringAStorm
             if (a < 1) return false;
         return true;
     };
-    for (int i = 0; i < 10000 && (acks < 200 || !everyoneAcknowledged()); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    // The kill waits for the storm to be under way, however slow the machine is today.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    while ((acks < 200 || !everyoneAcknowledged()) && refused == 0 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     killed = true;
     board->Kill(SIGKILL);
     for (auto& t : storm) t.join();
 
+    for (int i = 0; i < Players; ++i) EXPECT_EQ(failures[i], "") << "player " << i << " was refused before the kill";
+
     board = StartBoard(store);
-    HttpBoardConnection reader(Address(*board));
+    HttpBoardConnection reader(Address(*board), Patient);
     auto page = reader.Page("Global_Leaderboard", 0, 100);
     ASSERT_TRUE(page.ok()) << page.error();
     std::map<std::string, double> kept;

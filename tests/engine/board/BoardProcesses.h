@@ -4,6 +4,7 @@
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/socket.h>
@@ -11,6 +12,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -44,25 +46,48 @@ inline bool Accepts(int port) {
     return ok;
 }
 
+// Waits generously for a start: a loaded machine (or a sanitized build) may take seconds, and a
+// process that exits instead is reported at once.
+constexpr auto StartWithin = std::chrono::seconds(60);
+
 class Process {
 public:
+    // Starts `args` and waits until it accepts on `port`.
     Process(std::vector<std::string> args, int port) : port_(port) {
-        std::vector<char*> argv;
-        for (auto& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-        const int rc = posix_spawnp(&pid_, argv[0], &actions, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        if (rc != 0) throw std::runtime_error("cannot start " + args[0]);
-        for (int i = 0; i < 500 && !Accepts(port_); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        if (!Accepts(port_)) {
-            Kill(SIGKILL);
-            throw std::runtime_error(args[0] + " did not listen on port " + std::to_string(port_));
+        Spawn(args, -1);
+        const auto deadline = std::chrono::steady_clock::now() + StartWithin;
+        while (!Accepts(port_)) {
+            if (Exited() || std::chrono::steady_clock::now() > deadline) Fail(args[0] + " did not listen on port " + std::to_string(port_));
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
     }
-    ~Process() { Kill(SIGTERM); }
+    // Starts `args`, a program that binds a port of its own choosing and prints
+    // "listening on http://HOST:PORT" once it serves: no other process can have taken that port.
+    explicit Process(std::vector<std::string> args) {
+        int out[2];
+        if (pipe2(out, O_CLOEXEC) != 0) throw std::runtime_error("no pipe for " + args[0]);
+        Spawn(args, out[1]);
+        close(out[1]);
+        output_ = out[0];
+        std::string line;
+        const auto deadline = std::chrono::steady_clock::now() + StartWithin;
+        while (line.find('\n') == std::string::npos) {
+            pollfd ready{output_, POLLIN, 0};
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
+            char buffer[256];
+            ssize_t n = 0;
+            if (left <= 0 || poll(&ready, 1, static_cast<int>(left)) <= 0 || (n = read(output_, buffer, sizeof buffer)) <= 0)
+                Fail(args[0] + " did not say where it listens");
+            line.append(buffer, static_cast<std::size_t>(n));
+        }
+        const auto colon = line.rfind(':', line.find('\n'));
+        port_ = colon == std::string::npos ? 0 : std::atoi(line.c_str() + colon + 1);
+        if (port_ <= 0) Fail(args[0] + " said " + line);
+    }
+    ~Process() {
+        Kill(SIGTERM);
+        if (output_ >= 0) close(output_);
+    }
     Process(const Process&) = delete;
     Process& operator=(const Process&) = delete;
 
@@ -76,8 +101,38 @@ public:
     int port() const { return port_; }
 
 private:
+    // Standard output goes to `out`, or nowhere when it is -1.
+    void Spawn(std::vector<std::string>& args, int out) {
+        std::vector<char*> argv;
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        if (out >= 0) posix_spawn_file_actions_adddup2(&actions, out, STDOUT_FILENO);
+        else posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+        const int rc = posix_spawnp(&pid_, argv[0], &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        if (rc != 0) {
+            pid_ = 0;
+            throw std::runtime_error("cannot start " + args[0]);
+        }
+    }
+    bool Exited() {
+        int status = 0;
+        if (waitpid(pid_, &status, WNOHANG) != pid_) return false;
+        pid_ = 0;
+        return true;
+    }
+    [[noreturn]] void Fail(const std::string& why) {
+        Kill(SIGKILL);
+        if (output_ >= 0) close(output_);
+        output_ = -1;
+        throw std::runtime_error(why);
+    }
+
     pid_t pid_ = 0;
-    int port_;
+    int port_ = 0;
+    int output_ = -1;
 };
 
 inline std::unique_ptr<Process> StartRedis() {

@@ -1,4 +1,5 @@
 #include "engine/board/BoardHttpServer.h"
+#include "engine/board/BoardJson.h"
 #include "engine/board/BoardNames.h"
 #include "engine/board/MemoryBoardStore.h"
 #include "engine/board/RedisBoardStore.h"
@@ -35,6 +36,7 @@ protected:
         } else {
             store = std::make_shared<MemoryBoardStore>();
         }
+        store_ = store;
         BoardServiceSettings settings;
         settings.maxScore = 1'000'000'000;
         settings.clock = [this] { return now_.load(); };
@@ -75,7 +77,16 @@ protected:
         return rows;
     }
 
+    // The store as it is, past any page the service keeps in memory.
+    std::string Stored(const std::vector<Player>& players) {
+        json all = json::array();
+        for (const auto& s : store_->Range("Global_Leaderboard:all", 0, 100).scores) all.push_back({s.playerId, s.name, s.score});
+        for (const auto& p : players) all.push_back(store_->Name(p.id).value_or("?"));
+        return all.dump();
+    }
+
     double rate_ = 1000;
+    std::shared_ptr<BoardStore> store_;
     std::atomic<std::int64_t> now_{Jan3Last};
     test::TempDir dir_;
     std::unique_ptr<test::Process> redis_;
@@ -113,6 +124,11 @@ TEST_P(BoardServiceTest, KeepsEachPlayersBestRanksAndPagesAndRenames) {
     const std::string ann = json::parse(renamed->body)["name"];
     EXPECT_EQ(ann, "Ann" + a.name.substr(a.name.find('#')));
     EXPECT_EQ(Rows("/v1/boards/Global_Leaderboard/scores?offset=1&limit=1"), (decltype(Rows("")){{ann, 50.0}}));
+    // A page read before shows every change made since: the rename, and a new best.
+    EXPECT_EQ(Rows("/v1/boards/Global_Leaderboard/scores?offset=0&limit=2"), (decltype(Rows("")){{b.name, 80.0}, {ann, 50.0}}));
+    EXPECT_EQ(SubmitOk(c, "Global_Leaderboard", 90)["rank"], 0);
+    EXPECT_EQ(Rows("/v1/boards/Global_Leaderboard/scores?offset=0&limit=2"), (decltype(Rows("")){{c.name, 90.0}, {b.name, 80.0}}));
+    EXPECT_EQ(Page("/v1/boards/Global_Leaderboard/scores?offset=0&limit=2")["total"], 3);
 }
 
 TEST_P(BoardServiceTest, PeriodsRollOverAtTheUtcBoundary) {
@@ -132,7 +148,7 @@ TEST_P(BoardServiceTest, PeriodsRollOverAtTheUtcBoundary) {
 TEST_P(BoardServiceTest, RefusesHostileRequestsWithTheirStatusAndLeavesTheBoardsAlone) {
     const Player a = SignIn(), b = SignIn();
     SubmitOk(a, "Global_Leaderboard", 50);
-    const std::string before = Page("/v1/boards/Global_Leaderboard/scores?limit=100").dump();
+    const std::string before = Page("/v1/boards/Global_Leaderboard/scores?limit=100").dump(), stored = Stored({a, b});
     const std::string big(5 * 1024, ' ');
     enum Token { None, Own, Other, Unknown };
     struct {
@@ -186,6 +202,7 @@ TEST_P(BoardServiceTest, RefusesHostileRequestsWithTheirStatusAndLeavesTheBoards
         EXPECT_TRUE(error.is_object() && error["error"].is_string() && error["status"] == c.status) << c.what << ": " << res->body;
     }
     EXPECT_EQ(Page("/v1/boards/Global_Leaderboard/scores?limit=100").dump(), before);
+    EXPECT_EQ(Stored({a, b}), stored);
 
     // Text that looks like SQL is only a name: it is kept exactly as written.
     httplib::Headers auth{{"Authorization", "Bearer " + a.token}};
@@ -239,5 +256,53 @@ TEST(BoardNamesTest, AcceptsTrimmedUtf8UpTo24CharactersAndNothingMalformed) {
         auto name = CheckBoardName(c.raw, why);
         if (c.accepted) EXPECT_EQ(name.value_or("<refused: " + why + ">"), c.accepted);
         else EXPECT_FALSE(name) << c.raw;
+    }
+}
+
+TEST(BoardJsonTest, TheWrittenTextReadsBackAsTheDocumentItStandsFor) {
+    BoardPage page{"d2027-01-03", 7, {}};
+    for (const std::string name : {"Ann#4821", "quote \" and \\ back", "tab\there\x01", "Жанна", ""})
+        page.entries.push_back({"ab12", name, static_cast<std::int64_t>(page.entries.size()), 1e9});
+    page.entries.push_back({"cd34", "big", 5, 1e300});
+    EXPECT_EQ(json::parse(JsonText(page)), ToJson(page));
+    EXPECT_EQ(json::parse(JsonText(page.entries[1])), ToJson(page.entries[1]));
+    EXPECT_EQ(json::parse(JsonText(BoardPage{})), ToJson(BoardPage{}));
+}
+
+TEST(BoardHttpsTest, ServesTheApiOverTlsWithItsCertificateAndNothingInPlainText) {
+    test::TempDir dir;
+    const std::string cert = dir.File("cert.pem"), key = dir.File("key.pem");
+    const std::string make = "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1 -keyout " +
+                             key + " -out " + cert + " 2>/dev/null";
+    ASSERT_EQ(std::system(make.c_str()), 0);
+    auto service = std::make_shared<BoardService>(std::make_shared<MemoryBoardStore>());
+
+    BoardServerSettings tls;
+    tls.certificateFile = cert;
+    tls.keyFile = key;
+    BoardHttpServer server(service, tls);
+    std::string error;
+    ASSERT_TRUE(server.Bind(error)) << error;
+    server.Start();
+    httplib::SSLClient client("127.0.0.1", server.port());
+    client.set_ca_cert_path(cert.c_str());
+    client.enable_server_certificate_verification(true);
+    auto signedIn = client.Post("/v1/players", "{}", "application/json");
+    ASSERT_TRUE(signedIn) << httplib::to_string(signedIn.error());
+    EXPECT_EQ(signedIn->status, 201);
+    httplib::Client plain("127.0.0.1", server.port());
+    plain.set_read_timeout(2);
+    auto clear = plain.Get("/v1/health");
+    EXPECT_TRUE(!clear || clear->status != 200);
+
+    // A key that is not the certificate's own, or only half of the pair, is refused at the start.
+    for (const auto& [certificate, privateKey] : {std::pair{cert, cert}, std::pair{cert, std::string()}}) {
+        BoardServerSettings bad;
+        bad.certificateFile = certificate;
+        bad.keyFile = privateKey;
+        BoardHttpServer refused(service, bad);
+        std::string why;
+        EXPECT_FALSE(refused.Bind(why));
+        EXPECT_FALSE(why.empty());
     }
 }

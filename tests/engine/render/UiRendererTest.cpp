@@ -69,17 +69,17 @@ protected:
 };
 }  // namespace
 
-TEST_F(UiRendererTest, PanelsScaleIntoTheLetterboxAndFadeWithTheCanvas) {
+TEST_F(UiRendererTest, PanelsFillTheWholeWindowAndFadeWithTheCanvas) {
     auto* panel = Add<Panel>();
     panel->Stretch();
     panel->color = {1.f, 0.f, 0.f, 1.f};
+    // A square window: the canvas keeps the reference's width and grows taller, no bars.
     Screen::SetSize(1000, 1000);
-    const float bar = (1000.f - 720.f * 1000.f / 1280.f) * 0.5f;
     Drawn d = Draw();
     EXPECT_FLOAT_EQ(d.min.x, 0.f);
     EXPECT_FLOAT_EQ(d.max.x, 1000.f);
-    EXPECT_FLOAT_EQ(d.min.y, bar);
-    EXPECT_FLOAT_EQ(d.max.y, 1000.f - bar);
+    EXPECT_FLOAT_EQ(d.min.y, 0.f);
+    EXPECT_FLOAT_EQ(d.max.y, 1000.f);
 
     canvas->alpha = 0.5f;
     d = Draw();
@@ -90,6 +90,45 @@ TEST_F(UiRendererTest, PanelsScaleIntoTheLetterboxAndFadeWithTheCanvas) {
     canvas->alpha = 1.f;
     panel->gameObject().SetActive(false);
     EXPECT_EQ(Draw().vertices, 0);
+}
+
+// A scaled widget grows about its pivot with everything under it.
+TEST_F(UiRendererTest, AScaledWidgetGrowsWithItsChildren) {
+    auto* panel = Add<Panel>();
+    panel->color = {0.f, 0.f, 1.f, 1.f};
+    panel->Place({1.f, 0.f}, {-100.f, 50.f}, {200.f, 100.f});
+    panel->layout.pivot = {1.f, 0.f};
+    panel->layout.anchoredPosition = {-20.f, 20.f};
+    auto* child = Add<Panel>(&panel->transform());
+    child->Place({0.f, 1.f}, {25.f, -25.f}, {50.f, 50.f});
+    panel->scale = 1.5f;
+    const UiRect r = panel->Rect(), c = child->Rect();
+    EXPECT_FLOAT_EQ(r.x + r.w, 1280.f - 30.f);  // the offset grows too
+    EXPECT_FLOAT_EQ(r.w, 300.f);
+    EXPECT_FLOAT_EQ(r.h, 150.f);
+    EXPECT_FLOAT_EQ(c.x, r.x);
+    EXPECT_FLOAT_EQ(c.y, r.y);
+    EXPECT_FLOAT_EQ(c.w, 75.f);
+    EXPECT_FLOAT_EQ(panel->treeScale() * child->scale, child->treeScale());
+}
+
+// An outlined text draws its rim in the outline's colour round the glyphs, and grows with its scale.
+TEST_F(UiRendererTest, AnOutlinedTextDrawsItsRimAndGrowsWithItsScale) {
+    auto* text = Add<Text>();
+    text->Place({0.5f, 0.5f}, {0.f, 0.f}, {400.f, 60.f});
+    text->text = "HEAD SHOT";
+    text->color = {1.f, 1.f, 1.f, 1.f};
+    const auto count = [](const Drawn& d, ImU32 c) { return std::count(d.colors.begin(), d.colors.end(), c); };
+    const Drawn plain = Draw();
+    EXPECT_EQ(count(plain, IM_COL32(0, 0, 0, 255)), 0);
+    text->outline = {0.f, 0.f, 0.f, 1.f};
+    const Drawn rimmed = Draw();
+    EXPECT_EQ(count(rimmed, IM_COL32(255, 255, 255, 255)), count(plain, IM_COL32(255, 255, 255, 255)));
+    EXPECT_EQ(count(rimmed, IM_COL32(0, 0, 0, 255)), 8 * count(plain, IM_COL32(255, 255, 255, 255)));
+    text->outline = {0.f, 0.f, 0.f, 0.f};
+    text->scale = 2.f;
+    const Drawn big = Draw();
+    EXPECT_NEAR(big.max.x - big.min.x, 2.f * (plain.max.x - plain.min.x), 4.f);
 }
 
 TEST_F(UiRendererTest, FillsCoverTheirShareOfTheRect) {

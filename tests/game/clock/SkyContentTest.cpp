@@ -4,40 +4,28 @@
 #include "game/content/ContentNode.h"
 #include "game/content/HourCurve.h"
 #include "game/content/SkyData.h"
+#include "tests/game/content/RefusedEdits.h"
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 
 TEST(SkyContent, AFaultInTheSkyOrTheAnimalsStopsStartUpNamingFileAndField) {
-    struct {
-        const char* file;
-        std::function<void(nlohmann::json&)> edit;
-        std::string message;
-    } cases[] = {
-        {"sky.json", [](auto& j) { j["suncurve"][2]["hour"] = 6.0; }, "suncurve[2].hour must be later than the key before it"},
-        {"sky.json", [](auto& j) { j["fogCurve"][0]["value"] = 1.5; }, "fogCurve[0].value must be between 0 and 1"},
-        {"sky.json", [](auto& j) { j["skyColor"][1]["hour"] = 24; }, "skyColor[1].hour must be between 0 and"},
-        {"sky.json", [](auto& j) { j["path"]["sunset"] = 12.2; j["path"]["sunrise"] = 11.8; }, "path.sunset must leave at least an hour"},
-        {"sky.json", [](auto& j) { j["flare"]["glows"] = nlohmann::json::array(); }, "flare.glows must hold at least 1 entries"},
-        {"animals.json", [](auto& j) { j["dog"]["waitMax"] = 1; }, "dog.waitMax must be between 3 and 600"},
-        {"animals.json", [](auto& j) { j["dog"]["bark"] = "/tmp/bark.wav"; }, "dog.bark must name one of the game's sounds"},
-        {"animals.json", [](auto& j) { j["chickens"]["nests"].push_back({48, 0, -4}); }, "chickens.nests must hold exactly three nests"},
-    };
-    hf::Resources::SetContentRoot(HF_SOURCE_DIR "/content");
-    for (const auto& c : cases) {
-        nlohmann::json j = nlohmann::json::parse(*hf::Resources::LoadText(c.file));
-        c.edit(j);
-        const ContentFile file(c.file, j);
-        try {
-            if (std::string(c.file) == "sky.json") SkyData::FromContent(file);
-            else AnimalsData::FromContent(file);
-            ADD_FAILURE() << c.message << ": accepted";
-        } catch (const ContentError& e) {
-            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
-        }
-    }
+    ExpectEachRefused(
+        {
+            {"sky.json", [](auto& j) { j["suncurve"][2]["hour"] = 6.0; }, "suncurve[2].hour must be later than the key before it"},
+            {"sky.json", [](auto& j) { j["fogCurve"][0]["value"] = 1.5; }, "fogCurve[0].value must be between 0 and 1"},
+            {"sky.json", [](auto& j) { j["skyColor"][1]["hour"] = 24; }, "skyColor[1].hour must be between 0 and"},
+            {"sky.json", [](auto& j) { j["path"]["sunset"] = 12.2; j["path"]["sunrise"] = 11.8; }, "path.sunset must leave at least an hour"},
+            {"sky.json", [](auto& j) { j["flare"]["glows"] = nlohmann::json::array(); }, "flare.glows must hold at least 1 entries"},
+            {"animals.json", [](auto& j) { j["dog"]["waitMax"] = 1; }, "dog.waitMax must be between 3 and 600"},
+            {"animals.json", [](auto& j) { j["dog"]["bark"] = "/tmp/bark.wav"; }, "dog.bark must name one of the game's sounds"},
+            {"animals.json", [](auto& j) { j["chickens"]["nests"].push_back({48, 0, -4}); }, "chickens.nests must hold exactly three nests"},
+        },
+        [](const ContentFile& f) {
+            if (f.name() == "sky.json") SkyData::FromContent(f);
+            else AnimalsData::FromContent(f);
+        });
 }
 
 // Midnight lies between the evening's last key and the morning's first, so the night must blend

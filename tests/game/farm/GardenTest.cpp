@@ -204,14 +204,14 @@ TEST(Garden, TheBedWindowShowsTheCropAndItsLockUntilItsDay) {
     }
     EXPECT_EQ(farm.TextOf("GardenBedMenu.nameVegText"), "Squash");
     EXPECT_EQ(farm.TextOf("GardenBedMenu.priceText"), "800");
-    EXPECT_EQ(farm.TextOf("GardenBedMenu.income"), "income per day ~ 575");
+    EXPECT_EQ(farm.TextOf("GardenBedMenu.income"), "income per day ~ 1150");
     EXPECT_FALSE(farm.Visible("GardenBedMenu.showAdPlantButton")) << "squash is never planted for an ad";
 
     farm.OpenMenu(kTomato);
     EXPECT_FALSE(farm.Visible("GardenBedMenu.priceText")) << "a bought bed shows its status";
     EXPECT_TRUE(farm.Visible("GardenBedMenu.statusObject"));
     EXPECT_FALSE(farm.Visible("GardenBedMenu._openDay"));
-    EXPECT_EQ(farm.TextOf("GardenBedMenu.income"), "income per day ~ 225");
+    EXPECT_EQ(farm.TextOf("GardenBedMenu.income"), "income per day ~ 475");
 }
 
 TEST(Garden, IncomeIsHalfTheTruncatedSumOfThePricesTimesTwentyFive) {

@@ -1,13 +1,20 @@
+#include "engine/board/BoardHttpServer.h"
 #include "engine/board/MemoryBoardStore.h"
+#include "engine/board/SqliteBoardStore.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "game/services/OnlineLeaderBoard.h"
 #include "game/ui/Leader.h"
 #include "game/ui/OnlineLeaderBoardManager.h"
 #include "tests/engine/board/BoardProcesses.h"
+#include "tests/engine/services/TempDir.h"
 #include "tests/game/Farm.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <fstream>
+#include <iterator>
 
 using gametest::Farm;
 
@@ -141,5 +148,90 @@ TEST(OnlineLeaderBoard, TheHudShowsTheDailyRankAndOpensTheBoardsOnlyAfterTheFirs
         farm.Run("run 0.2");
         EXPECT_EQ(farm.TextOf("OnlineLeaderBoardMainView.rankText"), "#1");
         EXPECT_EQ(farm.Widget("OnlineLeaderBoardMainView.leaderButton")["interactable"].get<bool>(), wonFirstBattle);
+    }
+}
+
+TEST(OnlineLeaderBoard, ARelaunchSignsInAsTheSamePlayerWithItsNameAndRankAndKeepsTheTokenOutOfThePreferences) {
+    for (const char* kind : {"on this device", "on a server", "on a board that forgot the player"}) {
+        SCOPED_TRACE(kind);
+        const bool remote = std::string(kind) == "on a server";
+        hf::test::TempDir dir;
+        const std::string file = dir.File("boards.sqlite3"), tokenPath = dir.File("board-token");
+        auto memory = std::make_shared<hf::BoardService>(std::make_shared<hf::MemoryBoardStore>());
+        hf::BoardHttpServer server(memory, {});
+        std::string error;
+        ASSERT_TRUE(server.Bind(error)) << error;
+        server.Start();
+        const std::string address = "http://127.0.0.1:" + std::to_string(server.port());
+        // One launch of the game: its board, and the player's saved preferences.
+        auto launch = [&](const std::map<std::string, hf::PrefValue, std::less<>>& saved, bool fresh) {
+            if (remote) {
+                OnlineLeaderBoard::UseConnection(std::make_unique<hf::HttpBoardConnection>(address));
+                OnlineLeaderBoard::KeepSession(address, tokenPath);
+            } else {
+                if (fresh)
+                    for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(file + suffix);
+                OnlineLeaderBoard::UseConnection(
+                    std::make_unique<hf::EmbeddedBoardConnection>(std::make_shared<hf::BoardService>(std::make_shared<hf::SqliteBoardStore>(file))));
+                OnlineLeaderBoard::KeepSession(OnlineLeaderBoard::EmbeddedAddress);
+            }
+            auto farm = std::make_unique<Farm>([&](hf::MemoryPreferenceStore& s) {
+                for (const auto& [key, value] : saved) s.Set(key, value);
+                s.SetInt("bestscore", 40);
+            });
+            // A remote answer comes in wall-clock time, however fast the frames run.
+            for (int i = 0; i < 200 && OnlineLeaderBoard::Instance()->currentPlayerRangDay < 0; ++i) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(remote ? 20 : 0));
+                farm->Run("frames 1");
+            }
+            return farm;
+        };
+        auto wait = [&](Farm& farm, auto done) {
+            for (int i = 0; i < 200 && !done(); ++i) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(remote ? 20 : 0));
+                farm.Run("frames 1");
+            }
+        };
+
+        auto first = launch({}, false);
+        auto& client = *OnlineLeaderBoard::Instance();
+        ASSERT_EQ(client.currentPlayerRangGlobal, 1);
+        const std::string id = first->store.GetString(OnlineLeaderBoard::PlayerIdKey);
+        ASSERT_FALSE(id.empty());
+        client.ChangePlayerName("Robin");
+        wait(*first, [&] { return first->store.GetString(OnlineLeaderBoard::PlayerNameKey).rfind("Robin#", 0) == 0; });
+        const std::string name = first->store.GetString(OnlineLeaderBoard::PlayerNameKey);
+        ASSERT_EQ(name.rfind("Robin#", 0), 0u) << name;
+        const auto saved = first->store.All();
+        first.reset();
+
+        const bool forgotten = std::string(kind) == "on a board that forgot the player";
+        auto second = launch(saved, forgotten);
+        auto& again = *OnlineLeaderBoard::Instance();
+        EXPECT_EQ(again.currentPlayerRangGlobal, 1);
+        const std::string idAgain = second->store.GetString(OnlineLeaderBoard::PlayerIdKey);
+        if (forgotten) {
+            EXPECT_NE(idAgain, id);
+            EXPECT_EQ(again.currentPlayerName.rfind("Farmer#", 0), 0u) << again.currentPlayerName;
+            continue;
+        }
+        EXPECT_EQ(idAgain, id);
+        EXPECT_EQ(again.currentPlayerName, name);
+        if (remote) {
+            EXPECT_EQ(memory->Page("Global_Leaderboard", 0, 10).value().total, 1) << "no second player was made";
+            struct stat st {};
+            ASSERT_EQ(stat(tokenPath.c_str(), &st), 0);
+            EXPECT_EQ(st.st_mode & 0777, 0600u);
+            std::ifstream in(tokenPath);
+            const std::string token((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            EXPECT_EQ(token.size(), 64u);
+            for (const auto& [key, value] : second->store.All()) {
+                const auto* text = std::get_if<std::string>(&value);
+                EXPECT_TRUE(!text || text->find(token) == std::string::npos) << key;
+            }
+        } else {
+            EXPECT_FALSE(std::filesystem::exists(tokenPath)) << "the device's board needs no token";
+            EXPECT_EQ(hf::BoardService(std::make_shared<hf::SqliteBoardStore>(file)).Page("Global_Leaderboard", 0, 10).value().total, 1);
+        }
     }
 }

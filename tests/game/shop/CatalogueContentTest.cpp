@@ -2,10 +2,10 @@
 #include "game/content/ContentFile.h"
 #include "game/farm/GardenData.h"
 #include "game/shop/GoodData.h"
+#include "tests/game/content/RefusedEdits.h"
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 
 namespace {
@@ -19,38 +19,25 @@ std::size_t At(const nlohmann::json& j, const std::string& name) {
 }
 
 TEST(CatalogueContent, AGoodThatWouldNeverBeDeliveredStopsStartUpNamingFileAndField) {
-    struct {
-        const char* file;
-        std::function<void(nlohmann::json&)> edit;
-        std::string message;
-    } cases[] = {
-        {"shop.json", [](auto& j) { j["goods"][At(j, "ShotGun_ammo")]["nameGoods"] = "Sword_ammo"; }, "nameGoods \"Sword_ammo\" must be a weapon name"},
-        {"shop.json", [](auto& j) { j["goods"][At(j, "Revolver_gun")]["nameGoods"] = "Revolver"; }, "nameGoods \"Revolver\" must be a weapon name"},
-        {"shop.json", [](auto& j) { j["goods"][At(j, "Uzi_gun")]["nameGoods"] = "nothing_gun"; }, "must be a weapon name"},
-        {"shop.json", [](auto& j) { j["goods"][At(j, "Uzi_gun")]["nameGoods"] = "Axe_gun"; }, "the axe is never sold"},
-        {"shop.json", [](auto& j) { j["goods"][At(j, "Hay")]["nameGoods"] = "Piano"; }, "nameGoods \"Piano\" is no placeable object kind"},
-        {"shop.json", [](auto& j) { j["goods"][At(j, "Carrot")]["nameGoods"] = "carrot"; }, "nameGoods \"carrot\" is no crop"},
-        {"shop.json", [](auto& j) { j["goods"][At(j, "Onion")]["pricePeriod"] = {9, 5}; }, "pricePeriod low price is above the high price"},
-        {"shop.json", [](auto& j) { j["goods"][At(j, "Tyre")]["typegood"] = "Food"; }, "typegood must be Ammo, Vegetables, Weapon or Interactible"},
-        {"shop.json", [](auto& j) { j["goods"].erase(At(j, "Potato")); }, "content/shop.json: goods has no Vegetables entry for Potato"},
-        {"garden.json", [](auto& j) { j["beds"]["Onion"]["harvestPoints"] = 11; }, "content/garden.json: beds.Onion.harvestPoints must be between 6 and 10"},
-        {"garden.json", [](auto& j) { j["beds"]["Tomato"]["boughtAtStart"] = false; }, "content/garden.json: beds must give a new game at least one bed"},
-        {"garden.json", [](auto& j) { j["beds"]["Carrot"]["shape"] = "Star"; }, "content/garden.json: beds.Carrot.shape must be Sphere"},
-    };
-    hf::Resources::SetContentRoot(HF_SOURCE_DIR "/content");
-    for (const auto& c : cases) {
-        nlohmann::json j = nlohmann::json::parse(*hf::Resources::LoadText(c.file));
-        c.edit(j);
-        const ContentFile file(c.file, j);
-        try {
-            if (std::string(c.file) == "shop.json") GoodsData::FromContent(file);
-            else GardenData::FromContent(file);
-            ADD_FAILURE() << c.message << ": accepted";
-        } catch (const ContentError& e) {
-            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
-            EXPECT_NE(std::string(e.what()).find(std::string("content/") + c.file), std::string::npos) << e.what();
-        }
-    }
+    ExpectEachRefused(
+        {
+            {"shop.json", [](auto& j) { j["goods"][At(j, "ShotGun_ammo")]["nameGoods"] = "Sword_ammo"; }, "nameGoods \"Sword_ammo\" must be a weapon name"},
+            {"shop.json", [](auto& j) { j["goods"][At(j, "Revolver_gun")]["nameGoods"] = "Revolver"; }, "nameGoods \"Revolver\" must be a weapon name"},
+            {"shop.json", [](auto& j) { j["goods"][At(j, "Uzi_gun")]["nameGoods"] = "nothing_gun"; }, "must be a weapon name"},
+            {"shop.json", [](auto& j) { j["goods"][At(j, "Uzi_gun")]["nameGoods"] = "Axe_gun"; }, "the axe is never sold"},
+            {"shop.json", [](auto& j) { j["goods"][At(j, "Hay")]["nameGoods"] = "Piano"; }, "nameGoods \"Piano\" is no placeable object kind"},
+            {"shop.json", [](auto& j) { j["goods"][At(j, "Carrot")]["nameGoods"] = "carrot"; }, "nameGoods \"carrot\" is no crop"},
+            {"shop.json", [](auto& j) { j["goods"][At(j, "Onion")]["pricePeriod"] = {9, 5}; }, "pricePeriod low price is above the high price"},
+            {"shop.json", [](auto& j) { j["goods"][At(j, "Tyre")]["typegood"] = "Food"; }, "typegood must be Ammo, Vegetables, Weapon or Interactible"},
+            {"shop.json", [](auto& j) { j["goods"].erase(At(j, "Potato")); }, "content/shop.json: goods has no Vegetables entry for Potato"},
+            {"garden.json", [](auto& j) { j["beds"]["Onion"]["harvestPoints"] = 11; }, "content/garden.json: beds.Onion.harvestPoints must be between 6 and 10"},
+            {"garden.json", [](auto& j) { j["beds"]["Tomato"]["boughtAtStart"] = false; }, "content/garden.json: beds must give a new game at least one bed"},
+            {"garden.json", [](auto& j) { j["beds"]["Carrot"]["shape"] = "Star"; }, "content/garden.json: beds.Carrot.shape must be Sphere"},
+        },
+        [](const ContentFile& f) {
+            if (f.name() == "shop.json") GoodsData::FromContent(f);
+            else GardenData::FromContent(f);
+        });
 }
 
 TEST(CatalogueContent, TheShippedCatalogueSellsEveryCropWeaponButTheAxeAndObjectKind) {
@@ -74,7 +61,7 @@ TEST(CatalogueContent, TheShippedCatalogueSellsEveryCropWeaponButTheAxeAndObject
     for (const auto& g : d.goods)
         if (g.nameGoods == "ShotGun_ammo") shells = &g;
     ASSERT_NE(shells, nullptr);
-    EXPECT_EQ(shells->specification, 10);
+    EXPECT_EQ(shells->specification, 20);
     EXPECT_EQ(static_cast<int>(shells->pricePeriod.x), 150);
     EXPECT_EQ(d.Crop(VegetablesType::Tomato)->price, 300);
 }

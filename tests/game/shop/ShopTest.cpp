@@ -107,7 +107,7 @@ TEST(Shop, SellingSomeKeepsTheCardAndItsCount) {
     shop.SetMoney(0);
     shop.Open();
     shop.Run("click Card.Potato\nclick ShopManager.countUpButton\nclick ShopManager.countUpButton\nclick ShopManager.sellNButton\nframes 2");
-    EXPECT_EQ(shop.Money().moneycount, 3 * 8);
+    EXPECT_EQ(shop.Money().moneycount, 3 * 16);
     EXPECT_EQ(ItemManager::Instance()->Find(VegetablesType::Potato)->count, 2);
     EXPECT_EQ(shop.TextOf("Card.Potato"), "");
     EXPECT_EQ(shop.ShopState()["maxCountToTrade"], 2);
@@ -148,7 +148,7 @@ TEST(Shop, BuyAllTakesAsManyAsTheBalanceAndTheStockAllow) {
         shop.Run("click ShopManager.buyAllButton\nframes 2");
         EXPECT_EQ(shop.Money().moneycount, c.balance - c.bought * c.price) << c.stock;
         ASSERT_EQ(shop.rounds.size(), 1u);
-        EXPECT_EQ(shop.rounds[0], std::make_pair(WeaponName::ShotGun, c.bought * 10));
+        EXPECT_EQ(shop.rounds[0], std::make_pair(WeaponName::ShotGun, c.bought * 20));
         const auto offer = shop.ShopState()["randomOffer"];
         if (c.bought == c.stock) EXPECT_TRUE(offer.empty()) << "sold out, the good leaves the offer";
         else EXPECT_EQ(offer[0]["count"], c.stock - c.bought);

@@ -1,6 +1,8 @@
+#include "engine/physics/BoxCollider.h"
 #include "game/clock/DayNightManager.h"
 #include "game/core/SaveManager.h"
 #include "game/economy/MoneyManager.h"
+#include "game/player/Vegetable.h"
 #include "game/shop/ShopManager.h"
 #include "game/ui/UIManager.h"
 #include "game/weapons/WeaponAttacker.h"
@@ -127,6 +129,40 @@ TEST(HudMarks, TheShopCallShowsTheHintUntilTheFirstVisit) {
     ShopManager::onFirstVisit.Raise();
     farm.Run("frames 1");
     EXPECT_FALSE(farm.Visible("UIManager.goToShopObject"));
+}
+
+// Every count change of a crop, taken, sold or eaten, brings the yard's task one nearer.
+TEST(HudMarks, TheTaskLabelCountsDownFromFiftyAndItsEndSwitchesTheColliderOnOnce) {
+    Farm farm;
+    auto* ui = farm.Find<UIManager>();
+    auto* trigger = farm.Scene().CreateGameObject("TaskDone")->AddComponent<hf::BoxCollider>();
+    trigger->SetEnabled(false);
+    ui->_colliderVegPref = trigger;
+    EXPECT_EQ(farm.TextOf("UIManager._textTaskGetFiftyVegetables"), "Collect 50 vegetables from the yard.");
+    const struct {
+        int changes;  // in all so far
+        const char* label;
+        bool done;
+    } steps[] = {{1, "Collect 49 vegetables from the yard.", false},
+                 {2, "Collect 48 vegetables from the yard.", false},
+                 {49, "Collect 1 vegetables from the yard.", false},
+                 {50, nullptr, true}};
+    int changes = 0;
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.changes);
+        for (; changes < step.changes; ++changes)
+            Vegetable::onChangeCount.Raise(changes % 2 ? VegetablesType::Carrot : VegetablesType::Tomato, changes % 3);
+        farm.Run("frames 1");
+        EXPECT_EQ(trigger->enabled(), step.done);
+        EXPECT_EQ(farm.Visible("UIManager._textTaskGetFiftyVegetables"), !step.done);
+        if (step.label) {
+            EXPECT_EQ(farm.TextOf("UIManager._textTaskGetFiftyVegetables"), step.label);
+        }
+    }
+    trigger->SetEnabled(false);
+    Vegetable::onChangeCount.Raise(VegetablesType::Onion, 1);
+    farm.Run("frames 1");
+    EXPECT_FALSE(trigger->enabled()) << "done once";
 }
 
 }  // namespace

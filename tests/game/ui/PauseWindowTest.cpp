@@ -7,6 +7,9 @@
 #include "game/core/CreativeManager.h"
 #include "game/core/PauseManager.h"
 #include "game/economy/MoneyManager.h"
+#include "game/flow/GameManager.h"
+#include "game/player/PlayerHealth.h"
+#include "game/ui/UIManager.h"
 #include "game/player/PlayerInput.h"
 #include "game/ui/PauseWindow.h"
 #include "game/ui/UiWindowsManager.h"
@@ -159,6 +162,43 @@ TEST(PauseWindow, AdsSwitchedOffStayOffForTheRestartAndComeBackWithTheNewFarm) {
     EXPECT_TRUE(Managers::CreativeManager::Instance()->AdEnabled) << "settings are not saved";
     farm.Run("key tap Escape\nframes 1\nclick PauseWindow._switchCreativeButtons");
     EXPECT_EQ(farm.TextOf("PauseWindow._adStateText"), "On") << "a new farm's window starts from the defaults";
+}
+
+// The ads switch holds for every ad the farm would show: after a start over or a continue from the
+// game-over window, after loading the last save, and in the morning's coffee break.
+TEST(PauseWindow, AdsSwitchedOffStopEveryAdOfTheFarm) {
+    enum class Then { Die, Play, CoffeeBreak };
+    const struct {
+        const char* what;
+        Then first;
+        const char* script;
+        const char* kind;
+    } cases[] = {
+        {"start over after the death", Then::Die, "click UIManager.restartButton\nrun 1", "interstitial"},
+        {"continue after the death", Then::Die, "click UIManager.restartFromLastSave\nrun 1", "rewarded"},
+        {"load the last save", Then::Play, "key tap Escape\nframes 1\nclick PauseWindow._loadLastSaveButton\nrun 1", "interstitial"},
+        {"a coffee break", Then::CoffeeBreak, "run 2", "interstitial"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Farm farm(Saved);
+        farm.Run("key tap Escape\nframes 1\nclick PauseWindow._switchCreativeButtons\nclick PauseWindow._switchAds");
+        EXPECT_EQ(farm.TextOf("PauseWindow._adStateText"), "Off");
+        farm.Run("click PauseWindow._resumeButton\nframes 1");
+        if (c.first == Then::Die) {
+            PlayerHealth::onSetDamage.Raise(1000);
+            farm.Run("run " + std::to_string(GameManager::GameOverDelay + 0.1f));
+        } else if (c.first == Then::CoffeeBreak) {
+            farm.Find<UIManager>()->ShowCoffeeBreakWindow();
+            farm.Run("frames 1");
+            EXPECT_FALSE(farm.Visible("CoffeeBreakWindow._textTimer")) << "no countdown to an ad that will not come";
+        }
+        farm.Run(c.script);
+        if (c.first != Then::CoffeeBreak) {
+            EXPECT_TRUE(farm.Loaded("FarmScene"));
+        }
+        EXPECT_FALSE(farm.AdShown(c.kind));
+    }
 }
 
 TEST(PauseWindow, QuitAsksTheSystemToEndTheGame) {

@@ -151,7 +151,13 @@ TEST(UiWindowsManager, ADestroyedWindowIsMadeAnewAndATemplateWithoutItsWindowGiv
     EXPECT_EQ(w.manager->Show("Bare"), nullptr);
     ASSERT_EQ(log.lines.size(), 1u);
     EXPECT_NE(log.lines[0].text.find("Bare"), std::string::npos) << log.lines[0].text;
-    EXPECT_THROW(w.manager->Show("Missing"), std::exception);
+    try {
+        w.manager->Show("Missing");
+        ADD_FAILURE() << "a window without a template";
+    } catch (const std::exception& e) {
+        EXPECT_NE(std::string(e.what()).find("template Missing"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(w.manager->Get("Missing"), nullptr);
 }
 
 }  // namespace
