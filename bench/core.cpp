@@ -1,5 +1,6 @@
 // Costs of the engine core the whole game leans on, and of one headless frame of the farm.
 #include "engine/app/Application.h"
+#include "engine/app/Simulator.h"
 #include "engine/core/Event.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
@@ -12,6 +13,9 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <fstream>
+#include <sstream>
+#include <string>
 #include <vector>
 
 namespace {
@@ -70,19 +74,33 @@ void HeadlessFarmFrame(benchmark::State& state) {
 }
 BENCHMARK(HeadlessFarmFrame)->Unit(benchmark::kMicrosecond);
 
-// Ten game days of the farm at the clock's own rates, as a multiple of real time.
+// The simulator playing ten game days with their nights and waves, as a multiple of real time.
+// The run must reach the eleventh day with the player alive and every wave fought, or it is not
+// the run this measures.
 void TenGameDaysSpeed(benchmark::State& state) {
+    std::ifstream file(HF_SOURCE_DIR "/bench/ten_game_days.sim");
+    std::stringstream script;
+    script << file.rdbuf();
+    hf::Resources::SetContentRoot(HF_SOURCE_DIR "/content");
+    GameContent::Set(GameContent::Load());
     for (auto _ : state) {
-        FarmRun run;
-        long frames = 0;
+        hf::MemoryPreferenceStore store;
+        HarrowfieldGame game;
+        std::ostringstream out, err;
+        std::istringstream in(script.str());
+        hf::Simulator sim(game, store, 3u, out);
         const auto start = std::chrono::steady_clock::now();
-        while (DayNightManager::fullday < 11) {
-            run.app->Frame(1.f / 60.f);
-            ++frames;
-        }
+        const int status = sim.RunScript(in, err);
         const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        state.counters["game_seconds"] = frames / 60.0;
-        state.counters["x_real_time"] = (frames / 60.0) / wall;
+        const double gameSeconds = static_cast<double>(hf::Time::Current().frameCount) / 60.0;
+        state.counters["game_seconds"] = gameSeconds;
+        state.counters["game_day"] = DayNightManager::fullday;
+        state.counters["x_real_time"] = gameSeconds / wall;
+        const std::string lines = out.str();
+        if (status != 0) state.SkipWithError(("the script did not run: " + err.str()).c_str());
+        else if (DayNightManager::fullday < 11) state.SkipWithError("the run ended before the eleventh day");
+        else if (lines.find("\"name\":\"waveFinish_10\"") == std::string::npos) state.SkipWithError("a night's wave was not fought to its end");
+        else if (lines.find("\"name\":\"die_day_") != std::string::npos) state.SkipWithError("the player died");
     }
 }
 BENCHMARK(TenGameDaysSpeed)->Unit(benchmark::kMillisecond)->Iterations(1);

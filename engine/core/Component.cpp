@@ -18,6 +18,7 @@ bool Component::isActiveAndEnabled() const { return enabled_ && owner_ && owner_
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    if (enabled) ++joined_;
     if (!owner_ || !owner_->scene().isLive() || !owner_->activeInHierarchy() || destroyed_ || awaitingConstruction_) return;
     if (enabled) Wake();
     else Sleep(Rest::kDisabled);
@@ -35,6 +36,7 @@ void Component::Wake() {
     // Awake may have disabled it or deactivated its object.
     if (enabled_ && !enabledCalled_ && !destroyed_ && owner_->activeInHierarchy()) {
         enabledCalled_ = true;
+        ++joined_;
         Guarded(*this, "OnEnable", [this] { OnEnable(); });
     }
 }

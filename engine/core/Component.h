@@ -66,6 +66,9 @@ private:
     enum : std::uint8_t { kNoFixedUpdate = 1, kNoUpdate = 2, kNoLateUpdate = 4 };
     // Components made so far, in every scene: a change tells a scene its pass lists may be short.
     static inline std::uint64_t made_ = 0;
+    // Times a component anywhere may have come to take part in passes (enabled, woken, or its
+    // object activated): a change tells a scene its pass lists may be missing one.
+    static inline std::uint64_t joined_ = 0;
     GameObject* owner_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;

@@ -38,6 +38,7 @@ void GameObject::UpdateActiveInHierarchy(bool parentActive) {
     const bool now = parentActive && activeSelf_ && !destroyed_;
     if (now != activeInHierarchy_) {
         activeInHierarchy_ = now;
+        if (now) ++Component::joined_;
         if (scene_->isLive()) {
             for (std::size_t i = 0; i < components_.size(); ++i) {
                 Component* c = components_[i].get();

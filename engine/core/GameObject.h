@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 namespace hf {
@@ -45,7 +46,7 @@ public:
     template <typename T>
     T* GetComponent() const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) return t;
+            if (auto* t = As<T>(c.get()); t && !c->destroyed_) return t;
         return nullptr;
     }
     template <typename T>
@@ -60,7 +61,7 @@ public:
     void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
         if (activeInHierarchy_ || includeInactive)
             for (auto& c : components_)
-                if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) out.push_back(t);
+                if (auto* t = As<T>(c.get()); t && !c->destroyed_) out.push_back(t);
         for (auto* child : transform_.children()) child->gameObject().GetComponentsInChildren(out, includeInactive);
     }
     template <typename T>
@@ -82,6 +83,13 @@ public:
 private:
     friend class Scene;
     friend class Component;
+    // A final class has no subclasses to look through: comparing the exact type is enough, and
+    // much cheaper than dynamic_cast on lookups made every step.
+    template <typename T>
+    static T* As(Component* c) {
+        if constexpr (std::is_final_v<T>) return typeid(*c) == typeid(T) ? static_cast<T*>(c) : nullptr;
+        else return dynamic_cast<T*>(c);
+    }
     void Attach(std::unique_ptr<Component> component);
     void UpdateActiveInHierarchy(bool parentActive);
     Scene* scene_;

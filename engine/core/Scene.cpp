@@ -52,6 +52,11 @@ GameObject* Scene::Find(std::string_view objectName, bool includeInactive) const
 }
 
 // Whether the component can take no further part in the pass, so its list may drop it.
+bool Scene::Takes(const Component& c) {
+    const GameObject& o = *c.owner_;
+    return !o.destroyed_ && o.activeInHierarchy_ && c.enabled_ && c.enabledCalled_ && !c.destroyed_;
+}
+
 bool Scene::Done(Pass pass, const Component& c) {
     if (c.destroyed_) return true;
     switch (pass) {
@@ -73,12 +78,14 @@ void Scene::Relist() {
         if (!o || o->destroyed_) continue;
         for (std::size_t k = 0; k < o->components_.size(); ++k) {
             Component* c = o->components_[k].get();
+            if (!Takes(*c)) continue;
             for (int pass = 0; pass < kPassCount; ++pass)
                 if (!Done(Pass(pass), *c))
                     lists_[pass].push_back({c, static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(k)});
         }
     }
     listedMade_ = Component::made_;
+    listedJoined_ = Component::joined_;
     listedLayout_ = layout_;
 }
 
@@ -115,13 +122,14 @@ void Scene::RunPass(Pass pass, F&& call) {
         Walk(0, nullptr, 0, 0, objectCount, call);
         return;
     }
-    if (listedMade_ != Component::made_ || listedLayout_ != layout_) Relist();
+    if (listedMade_ != Component::made_ || listedJoined_ != Component::joined_ || listedLayout_ != layout_) Relist();
     struct Depth {
         int& depth;
         explicit Depth(int& d) : depth(++d) {}
         ~Depth() { --depth; }
     } depth(passDepth_);
     const std::uint64_t made = Component::made_;
+    const std::uint64_t joined = Component::joined_;
     const std::uint64_t layout = layout_;
     // Until the pass ends the list is half compacted: a hook that throws past the guard leaves the
     // lists to be remade.
@@ -138,17 +146,18 @@ void Scene::RunPass(Pass pass, F&& call) {
             reached = &o;
             slots = o.components_.size();
         }
-        if (!o.destroyed_ && o.activeInHierarchy_ && c.enabled_ && c.enabledCalled_ && !c.destroyed_) {
+        if (Takes(c)) {
             call(c);
-            // Once objects were freed or moved, the lists no longer hold; nor for Start once a
-            // component was made, as it may start in this very pass. The walk sees what they miss.
-            // (A component made during the other passes has not started, so takes no part in them.)
-            if (layout_ != layout || (pass == kStart && Component::made_ != made)) {
+            // Once objects were freed or moved, or one came to take part, the lists no longer
+            // hold; nor for Start once a component was made, as it may start in this very pass.
+            // The walk sees what they miss. (A component made during the other passes has not
+            // started, so takes no part in them.)
+            if (layout_ != layout || Component::joined_ != joined || (pass == kStart && Component::made_ != made)) {
                 Walk(e.object, &o, e.slot + 1, slots, objectCount, call);
                 return;
             }
         }
-        if (!Done(pass, c)) list[kept++] = e;
+        if (!Done(pass, c) && Takes(c)) list[kept++] = e;
     }
     list.resize(kept);
     listedLayout_ = layout;
@@ -242,6 +251,7 @@ void Scene::FlushDestroyed() {
             }
             if (auto* p = root->transform_.parent()) p->DetachChild(&root->transform_);
             root->transform_.parent_ = nullptr;
+            ++Transform::hierarchyChanges_;
             hasHoles_ = true;
         }
         // Newest first, so children (made after their parents) go before them.
@@ -283,6 +293,7 @@ void Scene::Adopt(GameObject& root) {
     if (auto* p = root.transform_.parent()) {
         p->DetachChild(&root.transform_);
         root.transform_.parent_ = nullptr;
+        ++Transform::hierarchyChanges_;
     }
     std::vector<GameObject*> moving;
     CollectSubtree(root, moving);

@@ -87,6 +87,8 @@ private:
     void Walk(std::size_t object, const GameObject* expected, std::size_t slot, std::size_t slots,
               std::size_t objectCount, F& call);
     static bool Done(Pass pass, const Component& c);
+    // Whether it takes part in passes now: enabled, woken, on an active object.
+    static bool Takes(const Component& c);
     void Relist();
     void TearDown(GameObject& object);
     std::unique_ptr<GameObject> Extract(GameObject& object);
@@ -103,10 +105,12 @@ private:
     bool live_ = false;
     bool hasHoles_ = false;
     // Each pass visits only its list, in object then component order, instead of every component:
-    // most have no per-frame hook. The lists are remade when a component was made anywhere or
+    // most have no per-frame hook, and many sit on inactive objects (pooled ones) or are disabled.
+    // The lists are remade when a component was made, enabled, woken or activated anywhere, or
     // this scene's objects were freed or moved (a change of `layout_`).
     std::array<std::vector<Listed>, kPassCount> lists_;
     std::uint64_t listedMade_ = 0;
+    std::uint64_t listedJoined_ = 0;
     std::uint64_t layout_ = 0;
     std::uint64_t listedLayout_ = ~std::uint64_t(0);
     int passDepth_ = 0;

@@ -5,9 +5,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace hf {
 namespace {
+std::uint64_t g_lastStamp = 0;
+
+constexpr std::uint8_t kMatrix = 1, kRotation = 2, kScale = 4;
+
+template <typename T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
 float Wrap360(float degrees) {
     float d = std::fmod(degrees, 360.f);
     if (d < 0.f) d += 360.f;
@@ -55,6 +65,7 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
     const glm::vec3 scale = lossyScale();
     if (parent_) parent_->DetachChild(this);
     parent_ = parent;
+    ++hierarchyChanges_;
     if (parent_) parent_->children_.push_back(this);
     if (keepWorld) {
         SetPosition(pos);
@@ -66,6 +77,48 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
 
 void Transform::DetachChild(Transform* child) { std::erase(children_, child); }
 
+void Transform::Refresh() const {
+    std::uint64_t parentStamp = 0;
+    if (parent_) {
+        parent_->Refresh();
+        parentStamp = parent_->stamp_;
+    }
+    if (stamp_ != 0 && seenParent_ == parent_ && seenParentStamp_ == parentStamp && SameBits(seenPosition_, localPosition) &&
+        SameBits(seenRotation_, localRotation) && SameBits(seenScale_, localScale))
+        return;
+    seenPosition_ = localPosition;
+    seenRotation_ = localRotation;
+    seenScale_ = localScale;
+    seenParent_ = parent_;
+    seenParentStamp_ = parentStamp;
+    stamp_ = ++g_lastStamp;
+    kept_ = 0;
+}
+
+// The three below expect Refresh to have run on this transform.
+const glm::mat4& Transform::WorldMatrix() const {
+    if (kept_ & kMatrix) return worldMatrix_;
+    const glm::mat4 local = glm::translate(glm::mat4(1.f), localPosition) * glm::mat4_cast(localRotation) *
+                            glm::scale(glm::mat4(1.f), localScale);
+    worldMatrix_ = parent_ ? parent_->WorldMatrix() * local : local;
+    kept_ |= kMatrix;
+    return worldMatrix_;
+}
+
+const glm::quat& Transform::WorldRotation() const {
+    if (kept_ & kRotation) return worldRotation_;
+    worldRotation_ = parent_ ? parent_->WorldRotation() * localRotation : localRotation;
+    kept_ |= kRotation;
+    return worldRotation_;
+}
+
+const glm::vec3& Transform::WorldScale() const {
+    if (kept_ & kScale) return worldScale_;
+    worldScale_ = parent_ ? parent_->WorldScale() * localScale : localScale;
+    kept_ |= kScale;
+    return worldScale_;
+}
+
 void Transform::SetAsLastSibling() {
     if (!parent_ || parent_->children_.back() == this) return;
     parent_->DetachChild(this);
@@ -73,26 +126,45 @@ void Transform::SetAsLastSibling() {
 }
 
 glm::mat4 Transform::LocalToWorld() const {
-    glm::mat4 local = glm::translate(glm::mat4(1.f), localPosition) * glm::mat4_cast(localRotation) *
-                      glm::scale(glm::mat4(1.f), localScale);
-    return parent_ ? parent_->LocalToWorld() * local : local;
+    Refresh();
+    return WorldMatrix();
 }
 
 glm::vec3 Transform::position() const {
-    return parent_ ? glm::vec3(parent_->LocalToWorld() * glm::vec4(localPosition, 1.f)) : localPosition;
+    if (!parent_) return localPosition;
+    parent_->Refresh();
+    return glm::vec3(parent_->WorldMatrix() * glm::vec4(localPosition, 1.f));
 }
 
 void Transform::SetPosition(const glm::vec3& world) {
-    localPosition = parent_ ? glm::vec3(glm::inverse(parent_->LocalToWorld()) * glm::vec4(world, 1.f)) : world;
+    if (!parent_) {
+        localPosition = world;
+        return;
+    }
+    parent_->Refresh();
+    localPosition = glm::vec3(glm::inverse(parent_->WorldMatrix()) * glm::vec4(world, 1.f));
 }
 
-glm::quat Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation : localRotation; }
+glm::quat Transform::rotation() const {
+    if (!parent_) return localRotation;
+    parent_->Refresh();
+    return parent_->WorldRotation() * localRotation;
+}
 
 void Transform::SetRotation(const glm::quat& world) {
-    localRotation = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * world) : glm::normalize(world);
+    if (!parent_) {
+        localRotation = glm::normalize(world);
+        return;
+    }
+    parent_->Refresh();
+    localRotation = glm::normalize(glm::inverse(parent_->WorldRotation()) * world);
 }
 
-glm::vec3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale : localScale; }
+glm::vec3 Transform::lossyScale() const {
+    if (!parent_) return localScale;
+    parent_->Refresh();
+    return parent_->WorldScale() * localScale;
+}
 
 glm::vec3 Transform::eulerAngles() const { return ToEuler(rotation()); }
 void Transform::SetEulerAngles(const glm::vec3& degrees) { SetRotation(FromEuler(degrees)); }

@@ -1,9 +1,11 @@
 #pragma once
-// Position, rotation and scale relative to a parent. World values are composed on demand, which
-// is cheap for the shallow hierarchies the game builds.
+// Position, rotation and scale relative to a parent. World values are composed on demand and
+// kept until the local values of this transform or one above it change (the fields are public,
+// so a read compares them with the ones the kept values were made from).
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include <cstdint>
 #include <vector>
 
 namespace hf {
@@ -25,6 +27,9 @@ public:
     void SetAsLastSibling();
     // True for `root` itself and everything below it: "does this collider belong to that object".
     bool IsPartOf(const Transform& root) const;
+    // Counts the changes of parent of any transform: what was found by walking up stays valid
+    // while this count stays the same.
+    static std::uint64_t HierarchyChanges() { return hierarchyChanges_; }
 
     glm::vec3 localPosition{0.f};
     glm::quat localRotation{1.f, 0.f, 0.f, 0.f};
@@ -36,6 +41,11 @@ public:
     glm::quat rotation() const;
     void SetRotation(const glm::quat& world);
     glm::vec3 lossyScale() const;
+    // Changes whenever the world pose or scale may have changed: equal stamps, equal world values.
+    std::uint64_t worldStamp() const {
+        Refresh();
+        return stamp_;
+    }
 
     // Euler angles in degrees, applied Z, then X, then Y; each read back in [0, 360).
     glm::vec3 eulerAngles() const;
@@ -58,9 +68,26 @@ private:
     friend class GameObject;
     friend class Scene;
     void DetachChild(Transform* child);
+    // Drops the kept world values if anything they were made from has changed, here or above.
+    void Refresh() const;
+    const glm::mat4& WorldMatrix() const;
+    const glm::quat& WorldRotation() const;
+    const glm::vec3& WorldScale() const;
+    static inline std::uint64_t hierarchyChanges_ = 0;
     GameObject& owner_;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    // What the kept values were made from, compared bit for bit.
+    mutable glm::vec3 seenPosition_{0.f};
+    mutable glm::quat seenRotation_{1.f, 0.f, 0.f, 0.f};
+    mutable glm::vec3 seenScale_{1.f};
+    mutable const Transform* seenParent_ = nullptr;
+    mutable std::uint64_t seenParentStamp_ = 0;
+    mutable std::uint64_t stamp_ = 0;  // 0 until first made; unique across transforms
+    mutable std::uint8_t kept_ = 0;    // which of the values below are made
+    mutable glm::mat4 worldMatrix_{1.f};
+    mutable glm::quat worldRotation_{1.f, 0.f, 0.f, 0.f};
+    mutable glm::vec3 worldScale_{1.f};
 };
 
 }  // namespace hf

@@ -2,10 +2,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/physics/DeepOverlap.h"
 #include "engine/physics/Rigidbody.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace hf {
 namespace {
@@ -170,7 +172,7 @@ void PhysicsBackend::BuildPending() {
         ColliderBinding& c = *owned;
         if (!c.pending) continue;
         c.pending = false;
-        c.attached = AttachedBody(*c.collider);
+        c.attached = AttachedBody(c);
         c.trigger = c.collider->isTrigger;
         BuildShape(c, c.collider->Shape(), c.collider->transform().lossyScale());
         Attach(c);
@@ -216,6 +218,7 @@ void PhysicsBackend::Add(Rigidbody& rigidbody) {
     b.body->setUserIndex(kBodyObject);
     rigidbody.binding_ = &b;
     bodyOn.emplace(&rigidbody.gameObject(), &rigidbody);
+    ++bodyChanges;
     bodies.push_back(std::move(owned));
     for (auto& c : colliders) {
         if (c->pending || &c->collider->gameObject() != &rigidbody.gameObject()) continue;
@@ -233,6 +236,7 @@ void PhysicsBackend::Remove(Rigidbody& rigidbody) {
     rigidbody.binding_ = nullptr;
     if (auto it = bodyOn.find(&rigidbody.gameObject()); it != bodyOn.end() && it->second == &rigidbody)
         bodyOn.erase(it);
+    ++bodyChanges;
     for (auto& c : colliders)
         if (c->attached == &rigidbody) c->attached = nullptr;
     for (ColliderBinding* m : b->members) {
@@ -329,18 +333,31 @@ int PhysicsBackend::GroupOf(const ColliderBinding& c) const {
     return moving ? filter::kKinematic : filter::kStatic;
 }
 
-Rigidbody* PhysicsBackend::AttachedBody(const Collider& c) const {
+Rigidbody* PhysicsBackend::AttachedBody(ColliderBinding& c) const {
+    const std::uint64_t hierarchy = Transform::HierarchyChanges();
+    if (c.attachedBodyChanges == bodyChanges && c.attachedHierarchyChanges == hierarchy) return c.attached;
+    c.attachedBodyChanges = bodyChanges;
+    c.attachedHierarchyChanges = hierarchy;
+    c.attached = nullptr;
     if (bodyOn.empty()) return nullptr;
-    for (const Transform* t = &c.transform(); t; t = t->parent())
-        if (auto it = bodyOn.find(&t->gameObject()); it != bodyOn.end()) return it->second;
+    for (const Transform* t = &c.collider->transform(); t; t = t->parent())
+        if (auto it = bodyOn.find(&t->gameObject()); it != bodyOn.end()) return c.attached = it->second;
     return nullptr;
 }
 
-PhysicsBackend::Pose PhysicsBackend::PoseOf(const Collider& c, const ColliderShape& shape) const {
+const ColliderPose& PhysicsBackend::PoseOf(ColliderBinding& c, const ColliderShape& shape) const {
+    const Transform& t = c.collider->transform();
+    const std::uint64_t stamp = t.worldStamp();
+    if (stamp == c.poseStamp && std::memcmp(&shape.center, &c.poseCenter, sizeof(glm::vec3)) == 0 &&
+        shape.upright == c.poseUpright)
+        return c.pose;
+    c.poseStamp = stamp;
+    c.poseCenter = shape.center;
+    c.poseUpright = shape.upright;
     // Composed from the parts rather than through the full matrix: cheaper, and a collider
     // cannot follow a parent's shear anyway.
-    const Transform& t = c.transform();
-    Pose pose{t.position(), t.rotation(), t.lossyScale()};
+    ColliderPose& pose = c.pose;
+    pose = {t.position(), t.rotation(), t.lossyScale()};
     if (shape.center != glm::vec3(0.f)) pose.position += pose.rotation * (shape.center * pose.scale);
     if (shape.upright) pose.rotation = glm::quat(1.f, 0.f, 0.f, 0.f);
     return pose;
@@ -358,7 +375,7 @@ void PhysicsBackend::MakeObject(ColliderBinding& c) {
     int flags = fixed ? btCollisionObject::CF_STATIC_OBJECT : btCollisionObject::CF_KINEMATIC_OBJECT;
     if (c.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     o.setCollisionFlags(flags);
-    const Pose pose = PoseOf(*c.collider, c.built);
+    const ColliderPose& pose = PoseOf(c, c.built);
     c.position = pose.position;
     c.rotation = pose.rotation;
     o.setWorldTransform(ToBt(c.position, c.rotation));
@@ -463,7 +480,7 @@ void PhysicsBackend::SyncPose(BodyBinding& b) {
 // ---- the step -----------------------------------------------------------------------------
 
 void PhysicsBackend::SyncPose(ColliderBinding& c) {
-    const Pose pose = PoseOf(*c.collider, c.built);
+    const ColliderPose& pose = PoseOf(c, c.built);
     if (pose.position != c.position || pose.rotation != c.rotation) Place(c, pose.position, pose.rotation);
 }
 
@@ -473,9 +490,9 @@ void PhysicsBackend::Sync() {
     for (auto& owned : colliders) {
         ColliderBinding& c = *owned;
         Collider& collider = *c.collider;
-        c.attached = AttachedBody(collider);
+        c.attached = AttachedBody(c);
         const ColliderShape s = collider.Shape();
-        const Pose pose = PoseOf(collider, s);
+        const ColliderPose pose = PoseOf(c, s);
         const bool moved = pose.position != c.position || pose.rotation != c.rotation;
         if (c.object && c.settled && moved) c.moved = true;
         const bool reshape = !(s == c.built) || pose.scale != c.builtScale;
@@ -533,7 +550,11 @@ void PhysicsBackend::FindTriggerContacts(std::vector<TriggerContact>& out) {
         if (a->hasContactResponse() && b->hasContactResponse()) continue;
         if (SameOwner(a, b)) continue;
         TouchCollector touch(touchScratch);
-        world.contactPairTest(a, b, touch);
+        // Deep in each other they touch whatever the depth, which is all Bullet's test would add.
+        if (DeeplyOverlapping(*a, *b))
+            touch.pairs.emplace_back(ColliderAt(a, -1), ColliderAt(b, -1));
+        else
+            world.contactPairTest(a, b, touch);
         for (auto [x, y] : touch.pairs) {
             if (x->binding_->serial > y->binding_->serial) std::swap(x, y);
             TriggerContact& t = out.emplace_back();

@@ -41,6 +41,13 @@ inline btTransform ToBt(const glm::vec3& p, const glm::quat& q) { return btTrans
 struct BodyBinding;
 struct PhysicsBackend;
 
+// Where a collider's shape sits in the world, and the scale it is built at.
+struct ColliderPose {
+    glm::vec3 position{0.f};
+    glm::quat rotation{1.f, 0.f, 0.f, 0.f};
+    glm::vec3 scale{1.f};
+};
+
 struct ColliderBinding {
     PhysicsBackend* backend = nullptr;
     Collider* collider = nullptr;
@@ -63,6 +70,14 @@ struct ColliderBinding {
     bool moved = false;
     glm::vec3 position{0.f};  // pose last given to Bullet
     glm::quat rotation{1.f, 0.f, 0.f, 0.f};
+    // `attached` holds while neither the enabled bodies nor any parent changed since.
+    std::uint64_t attachedBodyChanges = ~std::uint64_t(0);
+    std::uint64_t attachedHierarchyChanges = ~std::uint64_t(0);
+    // The pose last worked out, and what from: the Transform's world stamp and the shape's centre.
+    ColliderPose pose;
+    std::uint64_t poseStamp = 0;
+    glm::vec3 poseCenter{0.f};
+    bool poseUpright = false;
 };
 
 struct BodyBinding {
@@ -116,6 +131,7 @@ struct PhysicsBackend {
     std::unordered_map<const GameObject*, Rigidbody*> bodyOn;  // enabled bodies by object
     std::vector<TriggerContact> contacts;                      // sorted by key
     std::uint32_t nextSerial = 1;
+    std::uint64_t bodyChanges = 0;  // bodies added or removed
     bool anyPending = false;
     // While a pair's calls go out, exits caused by them wait until both sides have had theirs.
     std::uint64_t dispatching = 0;
@@ -161,13 +177,8 @@ private:
     void MakeObject(ColliderBinding& c);
     BodyBinding* BodyToJoin(const ColliderBinding& c, const ColliderShape& shape, bool trigger) const;
     int GroupOf(const ColliderBinding& c) const;
-    Rigidbody* AttachedBody(const Collider& c) const;
-    struct Pose {
-        glm::vec3 position;
-        glm::quat rotation;
-        glm::vec3 scale;
-    };
-    Pose PoseOf(const Collider& c, const ColliderShape& shape) const;
+    Rigidbody* AttachedBody(ColliderBinding& c) const;
+    const ColliderPose& PoseOf(ColliderBinding& c, const ColliderShape& shape) const;
     void SyncPose(ColliderBinding& c);
     void SyncSettings(BodyBinding& b);
     void SyncPose(BodyBinding& b);
