@@ -12,7 +12,7 @@ namespace {
 constexpr float kSide = 64.f;  // m of ground along a side of the map
 // The region moves in steps this long, which keeps texels on the same ground between bakes.
 constexpr float kRegionStep = 4.f;
-// Of the region, this much lies behind the focus; the rest is ahead, where the view looks.
+// Of the region, this much lies behind the eye; the rest is ahead, where the view looks.
 constexpr float kBehind = 10.f;
 constexpr float kCasterHeight = 100.f;  // m above the ground that casters are taken from
 // The sun may move this far before what stands is drawn again: its longest shadows shift by a

@@ -26,8 +26,9 @@ public:
     // Whether an object within `radius` of `centre` can throw a shadow into the region.
     bool Reaches(const glm::vec3& centre, float radius) const;
 
-    // Binds the map and the flattening program for drawing what stands: instances drawn between
-    // BeginBake and EndBake.
+    // Binds the map and the program that flattens casters onto it (their model matrices from the
+    // instance attributes, as the renderer draws them) for drawing what stands: instances drawn
+    // between BeginBake and EndBake.
     void BeginBake() const;
     void EndBake();
     // Marks where a moving caster's shadow can fall this frame, before BeginFrame.
@@ -36,7 +37,7 @@ public:
     // shadows fell last frame or can fall now is it copied again.
     void BeginFrame();
 
-    // Model-to-clip for the casters is in `uViewProj` of the program bound by the two Begins.
+    // The map the ground reads: what stands and what moves this frame; 1 is lit, 0 in shadow.
     GLuint texture() const { return frameTexture_; }
     // Texture coordinates of a world point: (x, z) * scale + offset, as (scale, offset x, offset z).
     glm::vec3 lookup() const;

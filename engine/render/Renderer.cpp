@@ -27,9 +27,8 @@
 namespace hf {
 namespace {
 constexpr int kMaxLights = 4;
-// Texels along a side of the shadow map. A software rasteriser spends a millisecond a frame more
-// on the larger one, and takes one filtered tap of it instead of four, at 2 of its 5 ms of lit
-// fragments.
+// Texels along a side of the shadow map. On a software rasteriser the smaller one, read with one
+// filtered tap instead of four, halves the shadow pass and spares the lit fragments some 4 ms.
 constexpr int kShadowMapSize = 2048;
 constexpr int kSoftwareShadowMapSize = 1024;
 // Outline width in pixels of a 720-pixel-tall view; it scales with the view.
@@ -51,9 +50,8 @@ constexpr std::size_t kBakeAfterSettled = 16;
 
 // Both stages are compiled for each number of lights and for shadows from the shadow map, from
 // the ground's light map or none (LIGHTS, SHADOWS, LIGHT_MAP), so a draw runs no branch it does
-// not need. A software rasteriser pays for every
-// fragment's instruction, so what is linear across a triangle, the shadow map's coordinates, is
-// worked out at the vertices.
+// not need. A software rasteriser pays for every fragment's instruction, so what is linear across
+// a triangle, the shadow map's coordinates, is worked out at the vertices.
 const char* kLitVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;

@@ -1,6 +1,7 @@
 #pragma once
 // Draws every enabled MeshRenderer from the main camera with OpenGL 3.3 core: Lambert lighting
-// from the directional lights over a hemisphere ambient, shadows from the first shadowing light,
+// from the directional lights over a hemisphere ambient, shadows from the first shadowing light
+// (on level ground read from a GroundLightMap, elsewhere from a shadow map),
 // exponential fog, see-through objects after solid ones, and highlight outlines; then the
 // effects (particle bursts, flashes, trails) as blended camera-facing quads over it all.
 #include <memory>
