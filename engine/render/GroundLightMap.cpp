@@ -126,9 +126,11 @@ bool GroundLightMap::Reaches(const glm::vec3& centre, float radius) const {
 void GroundLightMap::AddMoving(const glm::vec3& centre, float radius) {
     glm::vec2 low, high;
     Fall(centre, radius, low, high);
-    const float perMetre = static_cast<float>(texels_) / kSide;
-    const glm::ivec2 a = glm::clamp(glm::ivec2(glm::floor((low - origin_) * perMetre)), glm::ivec2(0), glm::ivec2(texels_));
-    const glm::ivec2 b = glm::clamp(glm::ivec2(glm::ceil((high - origin_) * perMetre)) + 1, glm::ivec2(0), glm::ivec2(texels_));
+    const float texels = static_cast<float>(texels_);
+    const float perMetre = texels / kSide;
+    // Clamped before the conversion, as a far shadow's texel would not fit an int.
+    const glm::ivec2 a{glm::clamp(glm::floor((low - origin_) * perMetre), glm::vec2(0.f), glm::vec2(texels))};
+    const glm::ivec2 b{glm::clamp(glm::ceil((high - origin_) * perMetre) + 1.f, glm::vec2(0.f), glm::vec2(texels))};
     if (a.x >= b.x || a.y >= b.y) return;
     if (movingNow_.empty()) {
         movingNow_ = {a, b};
