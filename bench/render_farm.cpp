@@ -1,9 +1,11 @@
 // One desktop frame of the real farm at 1280 x 720, four seconds into the first battle (zombies,
 // the player, the buildings, the HUD), drawn by the software GL the tests use. Each iteration
 // draws the game's frame and then a bare one of the same objects in the same window: the least a
-// program needs for that picture (one instanced draw per primitive, the same shadow-map size with
-// one shadow tap, one sunlit shader; no outlines, fog, widgets or smoothing). Both end with the
-// swap and glFinish, so the copy to the display counts on both sides.
+// program needs for that picture (one instanced draw per primitive, the shadow-map size the game
+// uses on software GL with one shadow tap, one sunlit shader, drawn straight into the window; no
+// outlines, fog, widgets or light map). Both end with the swap and glFinish, so the copy to the
+// display counts on both sides. Each is run five times and the median and least reported, as
+// other work on the machine lengthens some runs.
 // llvmpipe's thread count is fixed when the process first opens a window: bench/render.sh runs
 // this program pinned to two cores with LP_NUM_THREADS=2 and again with 4.
 #include "bench/AllocationCounter.h"
@@ -42,7 +44,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr double kFrameBudgetMs = 1000.0 / 60.0;
 constexpr int kMeshKinds = 7;
-constexpr int kShadowMapSize = 2048;  // the game's
+constexpr int kShadowMapSize = 1024;  // the game's on software GL
 constexpr float kShadowReach = 100.f;
 
 const char* kRawVertex = R"(#version 330 core
@@ -146,18 +148,6 @@ public:
             }
             glBindVertexArray(0);
         }
-        glGenFramebuffers(1, &sceneFbo_);
-        glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo_);
-        GLuint color = 0, depth = 0;
-        glGenRenderbuffers(1, &color);
-        glBindRenderbuffer(GL_RENDERBUFFER, color);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
-        glGenRenderbuffers(1, &depth);
-        glBindRenderbuffer(GL_RENDERBUFFER, depth);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
-        const bool sceneOk = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
         glGenTextures(1, &shadowTexture_);
         glBindTexture(GL_TEXTURE_2D, shadowTexture_);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize, 0, GL_DEPTH_COMPONENT,
@@ -172,7 +162,7 @@ public:
         glReadBuffer(GL_NONE);
         const bool shadowOk = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        return sceneOk && shadowOk;
+        return shadowOk;
     }
 
     // Draws, swaps and waits for the driver to finish.
@@ -212,7 +202,7 @@ public:
         glUniformMatrix4fv(glGetUniformLocation(depth_, "uViewProj"), 1, GL_FALSE, glm::value_ptr(shadow));
         DrawAll(casters_);
 
-        glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo_);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(0, 0, width_, height_);
         const hf::Color& sky = hf::RenderSettings::Current().skyColor;
         glClearColor(sky.r, sky.g, sky.b, 1.f);
@@ -229,10 +219,6 @@ public:
         glDisable(GL_CULL_FACE);
         glDisable(GL_DEPTH_TEST);
 
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneFbo_);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-        glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glBindVertexArray(0);
         glUseProgram(0);
         SDL_GL_SwapWindow(SDL_GL_GetCurrentWindow());
@@ -261,7 +247,7 @@ private:
     }
 
     int width_ = 0, height_ = 0;
-    GLuint lit_ = 0, depth_ = 0, sceneFbo_ = 0, shadowFbo_ = 0, shadowTexture_ = 0;
+    GLuint lit_ = 0, depth_ = 0, shadowFbo_ = 0, shadowTexture_ = 0;
     std::array<Mesh, kMeshKinds> meshes_{};
     Lists drawn_, casters_;
 };
@@ -341,7 +327,15 @@ void RenderFarmFrame(benchmark::State& state) {
     }
     state.SetLabel(ThreadsLabel());
 }
-BENCHMARK(RenderFarmFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(3.0);
+double Least(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
+
+BENCHMARK(RenderFarmFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->MinTime(3.0)
+    ->Repetitions(5)
+    ->ComputeStatistics("min", Least)
+    ->DisplayAggregatesOnly();
 
 // Where the game's frame goes: each pass finished before the next starts, so the sum exceeds a
 // frame drawn without the waits.
@@ -378,6 +372,12 @@ void RenderFarmPasses(benchmark::State& state) {
     }
     state.SetLabel(ThreadsLabel());
 }
-BENCHMARK(RenderFarmPasses)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(RenderFarmPasses)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(2.0)
+    ->Repetitions(5)
+    ->ComputeStatistics("min", Least)
+    ->DisplayAggregatesOnly();
 
 }  // namespace

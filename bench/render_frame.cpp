@@ -12,7 +12,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 using namespace hf;
 
@@ -79,5 +81,12 @@ void BM_RenderFrame(benchmark::State& state) {
     }
     window.Close();
 }
-BENCHMARK(BM_RenderFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+// Five runs, the median and the least reported: other work on the machine lengthens some.
+BENCHMARK(BM_RenderFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(2.0)
+    ->Repetitions(5)
+    ->ComputeStatistics("min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); })
+    ->DisplayAggregatesOnly();
 }  // namespace

@@ -113,16 +113,21 @@ struct DesktopWindow::Impl {
     UiRenderer ui;
     InputPump pump;
     Fxaa fxaa;
-    // The 3D scene is drawn off screen into `scene`. On graphics hardware it is multisampled, the
-    // widgets are drawn over it and a blit resolves it into `resolved` and that into the window.
-    // Where multisampling cannot be had, and on a software rasteriser, to which four samples cost
-    // half again the whole frame, FXAA smooths the scene straight into the window's back buffer
-    // and the widgets are drawn over it there, sharp; no copy is made.
+    // On graphics hardware the 3D scene is drawn off screen into a multisampled `scene`, the
+    // widgets over it, and a blit resolves it into `resolved` and that into the window. Where
+    // multisampling cannot be had, the scene goes into a plain `scene` texture and FXAA smooths it
+    // into the window's back buffer, the widgets drawn over it there, sharp. On a software
+    // rasteriser, where four samples cost half again the whole frame and any full-screen pass at
+    // least a third of it, the scene is drawn straight into the back buffer unless smoothing is
+    // asked for.
+    enum class Path { Multisampled, Smoothed, Direct };
     Target scene, resolved;
     int targetWidth = 0, targetHeight = 0;
-    float dpiOverride = 0.f;    // 0: as the display reports
-    int samples = 0;            // wanted
-    bool multisampled = false;  // got
+    bool targetsReady = false;
+    float dpiOverride = 0.f;  // 0: as the display reports
+    int samples = 0;          // wanted
+    bool smooth = true;
+    Path path = Path::Direct;  // got
     bool timing = false;
     FrameTimes times;
 
@@ -144,6 +149,7 @@ struct DesktopWindow::Impl {
     bool SaveFrame(const std::string& pngPath) const {
         const int width = targetWidth, height = targetHeight;
         std::vector<unsigned char> pixels(static_cast<std::size_t>(width) * height * 3);
+        const bool multisampled = path == Path::Multisampled;
         glBindFramebuffer(GL_READ_FRAMEBUFFER, multisampled ? resolved.fbo : 0);
         if (!multisampled) glReadBuffer(GL_BACK);
         glPixelStorei(GL_PACK_ALIGNMENT, 1);
@@ -164,18 +170,26 @@ struct DesktopWindow::Impl {
 
     bool EnsureTargets() {
         const int w = Screen::width(), h = Screen::height();
-        if (w == targetWidth && h == targetHeight && scene.fbo) return true;
+        if (w == targetWidth && h == targetHeight && targetsReady) return true;
         scene.Destroy();
         resolved.Destroy();
+        targetsReady = false;
         GLint maxSamples = 0;
         glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
         const int count = std::min<int>(samples, maxSamples);
-        multisampled = count >= 2 && scene.Create(w, h, count);
-        if (!multisampled) {
-            if (count >= 2) Log::Warning("DesktopWindow: no multisampled frame buffer; edges are smoothed by FXAA");
-            scene.Destroy();
+        path = smooth ? Path::Smoothed : Path::Direct;
+        if (count >= 2) {
+            if (scene.Create(w, h, count)) {
+                path = Path::Multisampled;
+            } else {
+                Log::Warning(smooth ? "DesktopWindow: no multisampled frame buffer; edges are smoothed by FXAA"
+                                    : "DesktopWindow: no multisampled frame buffer; edges are not smoothed");
+                scene.Destroy();
+            }
         }
-        const bool ok = multisampled ? resolved.Create(w, h, 0) : scene.Create(w, h, 0, true);
+        const bool ok = path == Path::Direct         ? true
+                        : path == Path::Multisampled ? resolved.Create(w, h, 0)
+                                                     : scene.Create(w, h, 0, true);
         if (!ok) {
             Log::Error("DesktopWindow: cannot create the frame buffers");
             scene.Destroy();
@@ -184,6 +198,7 @@ struct DesktopWindow::Impl {
         }
         targetWidth = w;
         targetHeight = h;
+        targetsReady = true;
         return true;
     }
 };
@@ -209,8 +224,9 @@ bool DesktopWindow::Open(const char* title, int width, int height, float dpi) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
+    // For a scene drawn straight into the window.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
     impl->window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                     SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!impl->window) return fail("cannot open a window");
@@ -219,7 +235,9 @@ bool DesktopWindow::Open(const char* title, int width, int height, float dpi) {
     SDL_GL_MakeCurrent(impl->window, impl->context);
     if (epoxy_gl_version() < 33) return fail("OpenGL 3.3 is not available");
     SDL_GL_SetSwapInterval(1);
-    impl->samples = IsSoftwareGl() ? 0 : kHardwareSamples;
+    const bool software = IsSoftwareGl();
+    impl->samples = software ? 0 : kHardwareSamples;
+    impl->smooth = !software;
     impl->dpiOverride = dpi;
 
     IMGUI_CHECKVERSION();
@@ -288,6 +306,12 @@ void DesktopWindow::SetPassTiming(bool on) {
     impl_->renderer.SetPassTiming(on);
 }
 
+void DesktopWindow::SetSmoothEdges(bool on) {
+    if (!impl_ || impl_->smooth == on) return;
+    impl_->smooth = on;
+    impl_->targetsReady = false;
+}
+
 const FrameTimes& DesktopWindow::frameTimes() const {
     static const FrameTimes none;
     return impl_ ? impl_->times : none;
@@ -310,15 +334,16 @@ void DesktopWindow::Draw(const std::string* screenshotPath, bool* saved) {
         return ms;
     };
     const int width = Screen::width(), height = Screen::height();
-    glBindFramebuffer(GL_FRAMEBUFFER, w.scene.fbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, w.path == Impl::Path::Direct ? 0 : w.scene.fbo);
     w.renderer.Render(width, height);
     w.times.scene = w.renderer.passTimes();
     mark = Clock::now();
-    if (!w.multisampled) {
+    w.times.antialias = 0.0;
+    if (w.path == Impl::Path::Smoothed) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         w.fxaa.Apply(w.scene.texture, width, height);
+        w.times.antialias = lap();
     }
-    w.times.antialias = lap();
     // The camera may have moved after the anchors' LateUpdate, and the window's size changed.
     for (WorldAnchor* anchor : WorldAnchor::All()) anchor->Refresh();
 
@@ -334,7 +359,7 @@ void DesktopWindow::Draw(const std::string* screenshotPath, bool* saved) {
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
     w.times.widgets = lap();
 
-    if (w.multisampled) {
+    if (w.path == Impl::Path::Multisampled) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, w.scene.fbo);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, w.resolved.fbo);
         glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);

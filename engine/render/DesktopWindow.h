@@ -13,7 +13,7 @@ namespace hf {
 // Milliseconds per step of the last frame with pass timing on.
 struct FrameTimes {
     RenderPassTimes scene;
-    double antialias = 0.0;  // FXAA where the scene is not multisampled
+    double antialias = 0.0;  // FXAA where the scene is neither multisampled nor drawn straight into the window
     double widgets = 0.0;
     double present = 0.0;  // the resolve, and the swap with the display's copy
 };
@@ -39,6 +39,9 @@ public:
     // As Render, with the frame also written as a PNG before it is presented. False, with the
     // reason logged, when no frame was drawn or the file cannot be written.
     bool RenderScreenshot(const std::string& pngPath);
+    // FXAA over the scene where it is not multisampled: on by default on graphics hardware, off on
+    // a software rasteriser, where the pass would cost more than the rest of the frame.
+    void SetSmoothEdges(bool on);
     // Finishes each pass before the next and times it: slower frames, for benchmarks.
     void SetPassTiming(bool on);
     const FrameTimes& frameTimes() const;

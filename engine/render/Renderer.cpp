@@ -4,6 +4,8 @@
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/EffectGeometry.h"
+#include "engine/render/GlDriver.h"
+#include "engine/render/GroundLightMap.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PrimitiveMeshes.h"
@@ -19,12 +21,17 @@
 #include <chrono>
 #include <cmath>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace hf {
 namespace {
 constexpr int kMaxLights = 4;
+// Texels along a side of the shadow map. A software rasteriser spends a millisecond a frame more
+// on the larger one, and takes one filtered tap of it instead of four, at 2 of its 5 ms of lit
+// fragments.
 constexpr int kShadowMapSize = 2048;
+constexpr int kSoftwareShadowMapSize = 1024;
 // Outline width in pixels of a 720-pixel-tall view; it scales with the view.
 constexpr float kOutlinePixels = 3.f;
 // Casters this far up-light of the shadowed region still throw shadows into it, m.
@@ -34,8 +41,20 @@ constexpr int kMeshCount = 7;
 // few pixels, which spares a software rasteriser much of its geometry work.
 constexpr std::array<int, 2> kDetailSegments{24, 16};
 constexpr float kCoarseBelowPixels = 28.f;  // projected radius
+// Texels along a side of the ground's light map.
+constexpr int kLightMapTexels = 2048;
+// An object that has kept its place this many frames counts as standing: its shadow on the
+// ground is drawn into the light map once instead of every frame.
+constexpr std::int64_t kSettleFrames = 60;
+// Standing objects not yet in the light map are drawn every frame until this many have gathered.
+constexpr std::size_t kBakeAfterSettled = 16;
 
-const char* kLitVertex = R"(#version 330 core
+// Both stages are compiled for each number of lights and for shadows from the shadow map, from
+// the ground's light map or none (LIGHTS, SHADOWS, LIGHT_MAP), so a draw runs no branch it does
+// not need. A software rasteriser pays for every
+// fragment's instruction, so what is linear across a triangle, the shadow map's coordinates, is
+// worked out at the vertices.
+const char* kLitVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in mat4 aModel;
@@ -45,17 +64,47 @@ uniform mat4 uViewProj;
 out vec3 vWorld;
 out vec3 vNormal;
 flat out vec4 vColor;
+#if SHADOWS
+uniform mat4 uShadowMatrix;
+uniform float uShadowNormalOffset;
+out vec3 vShadow;
+#endif
+#if LIGHT_MAP
+uniform vec3 uLightMapLookup;
+uniform vec3 uAmbient;
+uniform vec3 uBounce;
+uniform vec3 uLightDirection[4];
+uniform vec3 uLightColor[4];
+out vec2 vLightMap;
+// Level ground has one normal: its light, but for the sun's shadow, is the same all over.
+flat out vec3 vBase;
+flat out vec3 vSun;
+#endif
 void main() {
     vec4 world = aModel * vec4(aPosition, 1.0);
     vWorld = world.xyz;
     vNormal = aNormalMatrix * aNormal;
     vColor = aColor;
+#if SHADOWS
+    // Looked up a little off the surface, so that it does not shadow itself.
+    float normalLength = length(vNormal);
+    vec3 offset = normalLength > 0.0 ? vNormal * (uShadowNormalOffset / normalLength) : vec3(0.0);
+    vShadow = (uShadowMatrix * vec4(world.xyz + offset, 1.0)).xyz * 0.5 + 0.5;
+#endif
+#if LIGHT_MAP
+    vLightMap = world.xz * uLightMapLookup.x + uLightMapLookup.yz;
+    vec3 n = normalize(vNormal);
+    vBase = uAmbient * (0.75 + 0.25 * n.y) + uBounce * max(-n.y, 0.0);
+    vSun = vec3(0.0);
+#if LIGHTS > 0
+    vSun = uLightColor[0] * max(dot(n, -uLightDirection[0]), 0.0);
+    for (int i = 1; i < LIGHTS; ++i) vBase += uLightColor[i] * max(dot(n, -uLightDirection[i]), 0.0);
+#endif
+#endif
     gl_Position = uViewProj * world;
 }
 )";
 
-// Compiled for each number of lights and with or without shadows (LIGHTS, SHADOWS), so a draw
-// runs no branch it does not need.
 const char* kLitFragment = R"(
 in vec3 vWorld;
 in vec3 vNormal;
@@ -68,27 +117,45 @@ uniform vec3 uLightColor[4];
 uniform vec3 uCameraPosition;
 uniform float uFogDensity;
 uniform vec3 uFogColor;
-uniform sampler2DShadow uShadowMap;
-uniform mat4 uShadowMatrix;
-uniform float uShadowNormalOffset;
-uniform float uShadowTexel;
 
 #if SHADOWS
-float Lit(vec3 n) {
-    vec3 s = (uShadowMatrix * vec4(vWorld + n * uShadowNormalOffset, 1.0)).xyz * 0.5 + 0.5;
-    if (any(lessThan(s, vec3(0.0))) || any(greaterThan(s, vec3(1.0)))) return 1.0;
-    float sum = 0.0;
+in vec3 vShadow;
+uniform sampler2DShadow uShadowMap;
+uniform float uShadowTexel;
+// Each filtered tap compares the four nearest texels and blends them; four taps half a texel
+// apart soften the edge further where fragments are cheap (SHADOW_TAPS). Outside the map there is
+// no shadow, and towards its border the shadow fades out instead of ending in a line.
+float Lit() {
+#if SHADOW_TAPS == 4
+    float shadow = 0.0;
     for (int i = 0; i < 4; ++i) {
         vec2 offset = vec2(float(i & 1) - 0.5, float(i >> 1) - 0.5) * uShadowTexel;
-        sum += texture(uShadowMap, vec3(s.xy + offset, s.z));
+        shadow += 0.25 * texture(uShadowMap, vec3(vShadow.xy + offset, vShadow.z));
     }
-    // Fades out towards the border of the map instead of ending in a hard line.
-    vec2 border = min(s.xy, 1.0 - s.xy);
-    return mix(1.0, sum * 0.25, clamp(min(border.x, border.y) * 20.0, 0.0, 1.0));
+#else
+    float shadow = texture(uShadowMap, vShadow);
+#endif
+    vec2 border = min(vShadow.xy, 1.0 - vShadow.xy);
+    return mix(1.0, shadow, clamp(min(border.x, border.y) * 20.0, 0.0, 1.0));
+}
+#endif
+
+#if LIGHT_MAP
+in vec2 vLightMap;
+flat in vec3 vBase;
+flat in vec3 vSun;
+uniform sampler2D uLightMap;
+// Level ground reads its shadows from above, one filtered fetch, fading out towards the border.
+float Lit() {
+    vec2 border = min(vLightMap, 1.0 - vLightMap);
+    return mix(1.0, texture(uLightMap, vLightMap).r, clamp(min(border.x, border.y) * 20.0, 0.0, 1.0));
 }
 #endif
 
 void main() {
+#if LIGHT_MAP
+    vec3 light = vBase + vSun * Lit();
+#else
     // An unlit instance comes with a zero normal matrix: it shows its own colour in any light.
     vec3 light = vec3(1.0);
     if (dot(vNormal, vNormal) > 0.0) {
@@ -97,12 +164,13 @@ void main() {
 #if LIGHTS > 0
         float sun = max(dot(n, -uLightDirection[0]), 0.0);
 #if SHADOWS
-        if (sun > 0.0) sun *= Lit(n);
+        sun *= Lit();
 #endif
         light += uLightColor[0] * sun;
         for (int i = 1; i < LIGHTS; ++i) light += uLightColor[i] * max(dot(n, -uLightDirection[i]), 0.0);
 #endif
     }
+#endif
     float visibility = exp(-uFogDensity * distance(vWorld, uCameraPosition));
     fragColor = vec4(mix(uFogColor, vColor.rgb * light, visibility), vColor.a);
 }
@@ -178,6 +246,15 @@ struct Frustum {
     }
 };
 
+// Where a renderer was, from which frame, and whether the light map holds its shadow.
+struct Motion {
+    glm::mat4 model{0.f};
+    int mesh = -1;
+    std::int64_t since = 0;
+    std::uint64_t seen = 0;
+    bool baked = false;
+};
+
 struct Item {
     const MeshRenderer* renderer;
     glm::mat4 model;
@@ -185,6 +262,10 @@ struct Item {
     float radius;
     int mesh;
     int detail;  // index into kDetailSegments
+    float distance;  // from the camera
+    bool settled;    // in the same place for kSettleFrames
+    bool ground;     // level, standing, lit ground that reads the light map
+    struct Motion* motion;
 };
 
 // Per-instance vertex data, attribute locations 2 to 9.
@@ -198,8 +279,11 @@ struct Instance {
 struct Batch {
     int mesh, detail;
     GLsizei first, count;
-    bool outlined;
+    bool outlined, ground;
 };
+
+// Which shadows a lit draw reads.
+enum class Shade { None, ShadowMap, LightMap };
 
 glm::vec4 Rgba(const Color& c) { return {c.r, c.g, c.b, c.a}; }
 }  // namespace
@@ -213,15 +297,17 @@ struct Renderer::Impl {
     struct LitProgram {
         GLuint id = 0;
         GLint viewProj, ambient, bounce, lightDirection, lightColor, cameraPosition, fogDensity, fogColor, shadowMap,
-            shadowMatrix, shadowNormalOffset, shadowTexel;
+            shadowMatrix, shadowNormalOffset, shadowTexel, lightMap, lightMapLookup;
     };
 
     std::array<std::array<Mesh, kDetailSegments.size()>, kMeshCount> meshes{};
-    // By light count, then unshadowed and shadowed; each compiled when first wanted.
-    std::array<std::array<LitProgram, 2>, kMaxLights + 1> litPrograms{};
+    // By light count, then by Shade; each compiled when first wanted.
+    std::array<std::array<LitProgram, 3>, kMaxLights + 1> litPrograms{};
     GLuint flat = 0;
     GLint flatViewProj = -1;
     GLuint shadowFbo = 0, shadowTexture = 0;
+    int shadowMapSize = kShadowMapSize;
+    int shadowTaps = 4;
     GLuint instanceVbo = 0;
     // Kept from frame to frame, so a warm frame allocates nothing.
     std::vector<Item> items;
@@ -229,6 +315,15 @@ struct Renderer::Impl {
     std::vector<const Item*> opaque, seeThrough, outlined, casters;
     std::vector<Batch> casterBatches, opaqueBatches, shellBatches, seeThroughBatches;
     std::vector<const Light*> lights;
+    std::unordered_map<const MeshRenderer*, Motion> motions;
+    std::uint64_t frame = 0;
+    std::size_t bakedCount = 0;
+    GroundLightMap lightMap;
+    bool lightMapReady = false;
+    // Casters whose shadows can fall into the light map: all of them, then those drawn into it
+    // once (standing) and those drawn every frame (moving).
+    std::vector<const Item*> mapCasters, standing, moving;
+    std::vector<Batch> standingBatches, movingBatches;
     bool timing = false;
     RenderPassTimes times;
     std::chrono::steady_clock::time_point passStart;
@@ -242,12 +337,14 @@ struct Renderer::Impl {
         passStart = now;
     }
 
-    const LitProgram& LitVariant(int lightCount, bool shadowed) {
-        LitProgram& p = litPrograms[static_cast<std::size_t>(lightCount)][shadowed ? 1 : 0];
+    const LitProgram& LitVariant(int lightCount, Shade shade) {
+        LitProgram& p = litPrograms[static_cast<std::size_t>(lightCount)][static_cast<std::size_t>(shade)];
         if (p.id) return p;
         const std::string defines = "#version 330 core\n#define LIGHTS " + std::to_string(lightCount) +
-                                    "\n#define SHADOWS " + (shadowed ? "1" : "0") + "\n";
-        p.id = LinkShaderProgram(kLitVertex, (defines + kLitFragment).c_str());
+                                    "\n#define SHADOWS " + (shade == Shade::ShadowMap ? "1" : "0") +
+                                    "\n#define LIGHT_MAP " + (shade == Shade::LightMap ? "1" : "0") +
+                                    "\n#define SHADOW_TAPS " + std::to_string(shadowTaps) + "\n";
+        p.id = LinkShaderProgram((defines + kLitVertex).c_str(), (defines + kLitFragment).c_str());
         const auto at = [&](const char* name) { return glGetUniformLocation(p.id, name); };
         p.viewProj = at("uViewProj");
         p.ambient = at("uAmbient");
@@ -261,6 +358,8 @@ struct Renderer::Impl {
         p.shadowMatrix = at("uShadowMatrix");
         p.shadowNormalOffset = at("uShadowNormalOffset");
         p.shadowTexel = at("uShadowTexel");
+        p.lightMap = at("uLightMap");
+        p.lightMapLookup = at("uLightMapLookup");
         return p;
     }
     GLuint effect = 0, effectVao = 0, effectVbo = 0;
@@ -367,15 +466,17 @@ struct Renderer::Impl {
             const auto first = static_cast<GLsizei>(instances.size());
             instances.push_back(make(*item));
             Batch* last = batches.empty() ? nullptr : &batches.back();
-            if (merge && last && last->mesh == item->mesh && last->detail == item->detail && last->outlined == outlined)
+            if (merge && last && last->mesh == item->mesh && last->detail == item->detail &&
+                last->outlined == outlined && last->ground == item->ground)
                 ++last->count;
             else
-                batches.push_back({item->mesh, item->detail, first, 1, outlined});
+                batches.push_back({item->mesh, item->detail, first, 1, outlined, item->ground});
         }
     }
 
     void Collect(const Camera& camera, int viewHeight) {
         items.clear();
+        ++frame;
         const glm::vec3 eye = camera.transform().position();
         const float pixelsPerRadian = viewHeight * 0.5f / std::tan(glm::radians(camera.fieldOfView) * 0.5f);
         for (const MeshRenderer* r : MeshRenderer::All()) {
@@ -388,7 +489,25 @@ struct Renderer::Impl {
             const float radius = meshes[mesh][0].radius * scale;
             const float distance = glm::length(centre - eye);
             const int detail = distance > radius && radius / distance * pixelsPerRadian < kCoarseBelowPixels ? 1 : 0;
-            items.push_back({r, model, centre, radius, mesh, detail});
+            Motion& motion = motions[r];
+            const auto now = static_cast<std::int64_t>(frame);
+            if (motion.seen == 0) {
+                // What is new stands until it moves: a loaded scene is drawn into the light map
+                // with its first frame.
+                motion.model = model;
+                motion.mesh = mesh;
+                motion.since = now - kSettleFrames;
+            } else if (motion.model != model || motion.mesh != mesh || motion.seen + 1 != frame) {
+                // Gone for a frame or more counts as moved: it may have come back elsewhere.
+                motion.model = model;
+                motion.mesh = mesh;
+                motion.since = now;
+            }
+            motion.seen = frame;
+            const bool settled = now - motion.since >= kSettleFrames;
+            const bool ground = settled && r->mesh == PrimitiveMesh::Plane && !r->unlit && r->color.a >= 1.f &&
+                                glm::normalize(glm::vec3(model[1])).y > 0.999f;
+            items.push_back({r, model, centre, radius, mesh, detail, distance, settled, ground, &motion});
         }
     }
 
@@ -408,7 +527,7 @@ struct Renderer::Impl {
         const glm::vec3 up = std::abs(dir.y) > 0.99f ? glm::vec3(0.f, 0.f, 1.f) : glm::vec3(0.f, 1.f, 0.f);
         const glm::mat4 rotation = glm::lookAtLH(glm::vec3(0.f), dir, up);
         // Moving the region in whole texels keeps shadow edges from crawling as the camera moves.
-        const float texel = 2.f * radius / kShadowMapSize;
+        const float texel = 2.f * radius / static_cast<float>(shadowMapSize);
         glm::vec3 c = glm::vec3(rotation * glm::vec4(centre, 1.f));
         c.x = std::floor(c.x / texel) * texel;
         c.y = std::floor(c.y / texel) * texel;
@@ -429,13 +548,13 @@ struct Renderer::Impl {
     // Picks the lit program for the frame's lights and makes it current with their uniforms;
     // false when it cannot be compiled.
     bool UseLitProgram(const Camera& camera, const glm::mat4& viewProj, const Light* shadowLight,
-                       const glm::mat4& shadowMatrix) {
+                       const glm::mat4& shadowMatrix, Shade shade) {
         // The shadowing light goes first: the shader shadows light 0 only.
         lights.clear();
         if (shadowLight) lights.push_back(shadowLight);
         for (const Light* l : Light::All())
-            if (l != shadowLight && lights.size() < kMaxLights) lights.push_back(l);
-        const LitProgram& litU = LitVariant(static_cast<int>(lights.size()), shadowLight != nullptr);
+            if (l != shadowLight && l->intensity > 0.f && lights.size() < kMaxLights) lights.push_back(l);
+        const LitProgram& litU = LitVariant(static_cast<int>(lights.size()), shadowLight ? shade : Shade::None);
         if (!litU.id) return false;
         glUseProgram(litU.id);
         glUniformMatrix4fv(litU.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
@@ -461,10 +580,68 @@ struct Renderer::Impl {
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, shadowTexture);
         glUniformMatrix4fv(litU.shadowMatrix, 1, GL_FALSE, glm::value_ptr(shadowMatrix));
-        const float texelWorld = RenderSettings::Current().shadowDistance / kShadowMapSize;
-        glUniform1f(litU.shadowNormalOffset, texelWorld * 1.5f);
-        glUniform1f(litU.shadowTexel, 1.f / kShadowMapSize);
+        // A fixed distance rather than texels: over a coarse map more would lift the lookup out of
+        // near shadows, such as a hat brim over a head.
+        glUniform1f(litU.shadowNormalOffset, RenderSettings::Current().shadowDistance / kShadowMapSize * 1.5f);
+        glUniform1f(litU.shadowTexel, 1.f / static_cast<float>(shadowMapSize));
+        glUniform1i(litU.lightMap, 1);
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, lightMap.texture());
+        glActiveTexture(GL_TEXTURE0);
+        const glm::vec3 lookup = lightMap.lookup();
+        glUniform3fv(litU.lightMapLookup, 1, glm::value_ptr(lookup));
         return true;
+    }
+
+    // Places the light map over the widest level ground in view and sorts the casters that can
+    // shade it into standing and moving; false when there is no such ground or the light is too
+    // low. What was drawn into the map goes stale when one of its casters has moved or gone, or
+    // when enough new ones stand to be worth drawing it again.
+    bool PlaceLightMap(const Light& light, const Camera& camera) {
+        standing.clear();
+        moving.clear();
+        mapCasters.clear();
+        if (!lightMapReady) return false;
+        const Item* ground = nullptr;
+        for (const Item* item : opaque)
+            if (item->ground && (!ground || item->radius > ground->radius)) ground = item;
+        if (!ground ||
+            !lightMap.Place(light.direction(), camera.transform().position(), camera.transform().forward(), ground->centre.y))
+            return false;
+        std::size_t bakedSeen = 0, newlySettled = 0;
+        for (const Item& item : items) {
+            if (!item.renderer->castShadows || item.renderer->color.a < 1.f || !lightMap.Reaches(item.centre, item.radius))
+                continue;
+            mapCasters.push_back(&item);
+            if (item.motion->baked) {
+                if (item.settled) ++bakedSeen;
+                else lightMap.Invalidate();
+            } else if (item.settled) {
+                ++newlySettled;
+            }
+        }
+        if (bakedSeen != bakedCount || newlySettled >= kBakeAfterSettled) lightMap.Invalidate();
+        const bool bake = !lightMap.baked();
+        for (const Item* item : mapCasters) {
+            if (bake ? item->settled : item->motion->baked) standing.push_back(item);
+            else moving.push_back(item);
+        }
+        return true;
+    }
+
+    // After drawing `standing` into the light map: only they are in it now, and renderers gone
+    // since are forgotten.
+    void MarkBaked() {
+        for (auto it = motions.begin(); it != motions.end();) {
+            if (it->second.seen != frame) {
+                it = motions.erase(it);
+            } else {
+                it->second.baked = false;
+                ++it;
+            }
+        }
+        for (const Item* item : standing) item->motion->baked = true;
+        bakedCount = standing.size();
     }
 
     static Instance Lit(const Item& item) {
@@ -494,10 +671,15 @@ Renderer::~Renderer() = default;
 
 bool Renderer::Init() {
     Impl& r = *impl_;
+    const bool software = IsSoftwareGl();
+    r.shadowMapSize = software ? kSoftwareShadowMapSize : kShadowMapSize;
+    r.shadowTaps = software ? 1 : 4;
     r.flat = LinkShaderProgram(kFlatVertex, kFlatFragment);
     r.effect = LinkShaderProgram(kEffectVertex, kEffectFragment);
     // The sunlit variant stands for the others: a fault in the shared source shows at once.
-    if (!r.flat || !r.effect || !r.LitVariant(1, true).id) return false;
+    if (!r.flat || !r.effect || !r.LitVariant(1, Shade::ShadowMap).id || !r.LitVariant(1, Shade::LightMap).id)
+        return false;
+    r.lightMapReady = r.lightMap.Init(kLightMapTexels);
     r.flatViewProj = glGetUniformLocation(r.flat, "uViewProj");
 
     glGenBuffers(1, &r.instanceVbo);
@@ -507,7 +689,7 @@ bool Renderer::Init() {
 
     glGenTextures(1, &r.shadowTexture);
     glBindTexture(GL_TEXTURE_2D, r.shadowTexture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize, 0, GL_DEPTH_COMPONENT,
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, r.shadowMapSize, r.shadowMapSize, 0, GL_DEPTH_COMPONENT,
                  GL_UNSIGNED_INT, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -567,12 +749,15 @@ void Renderer::Render(int width, int height) {
         (item.renderer->color.a < 1.f ? r.seeThrough : r.opaque).push_back(&item);
         if (item.renderer->outline && item.renderer->color.a >= 1.f) r.outlined.push_back(&item);
     }
-    // Items of equal kind keep the order they were collected in (their place in `items`), without
-    // the buffer a stable sort would allocate.
+    // Within a batch nearer instances come first, so the depth test spares the fragments they
+    // hide; equal distances keep the order the items were collected in (their place in `items`),
+    // without the buffer a stable sort would allocate.
     const auto byMesh = [](const Item* a, const Item* b) {
         if (a->renderer->outline != b->renderer->outline) return b->renderer->outline;
         if (a->mesh != b->mesh) return a->mesh < b->mesh;
-        return a->detail != b->detail ? a->detail < b->detail : a < b;
+        if (a->detail != b->detail) return a->detail < b->detail;
+        if (a->ground != b->ground) return b->ground;
+        return a->distance != b->distance ? a->distance < b->distance : a < b;
     };
     std::sort(r.opaque.begin(), r.opaque.end(), byMesh);
     std::sort(r.seeThrough.begin(), r.seeThrough.end(), [&](const Item* a, const Item* b) {
@@ -584,6 +769,8 @@ void Renderer::Render(int width, int height) {
         shadowMatrix = r.ShadowView(*shadowLight, *camera);
         std::sort(r.casters.begin(), r.casters.end(), byMesh);
     }
+    const bool lightMapOn = shadowLight && r.PlaceLightMap(*shadowLight, *camera);
+    const bool bake = lightMapOn && !r.lightMap.baked();
 
     r.instances.clear();
     const auto lit = [](const Item& item) { return Impl::Lit(item); };
@@ -591,6 +778,8 @@ void Renderer::Render(int width, int height) {
     r.Append(r.opaque, true, r.opaqueBatches, lit);
     r.Append(r.outlined, true, r.shellBatches, [&](const Item& item) { return Impl::Shell(item, *camera); });
     r.Append(r.seeThrough, false, r.seeThroughBatches, lit);
+    r.Append(r.standing, true, r.standingBatches, lit);
+    r.Append(r.moving, true, r.movingBatches, lit);
     glBindBuffer(GL_ARRAY_BUFFER, r.instanceVbo);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(r.instances.size() * sizeof(Instance)), r.instances.data(),
                  GL_STREAM_DRAW);
@@ -602,30 +791,57 @@ void Renderer::Render(int width, int height) {
     glFrontFace(GL_CW);
     if (shadowLight) {
         glBindFramebuffer(GL_FRAMEBUFFER, r.shadowFbo);
-        glViewport(0, 0, kShadowMapSize, kShadowMapSize);
+        glViewport(0, 0, r.shadowMapSize, r.shadowMapSize);
         glClear(GL_DEPTH_BUFFER_BIT);
         // Back faces only: lit faces then never shadow themselves, and ground planes cast nothing.
         glEnable(GL_CULL_FACE);
         glCullFace(GL_FRONT);
         glEnable(GL_POLYGON_OFFSET_FILL);
-        glPolygonOffset(1.5f, 3.f);
+        // The slope term grows with the texel: scaled so that the bias is as deep in metres at any
+        // size and a brim an inch over a head still shadows it.
+        glPolygonOffset(1.5f * static_cast<float>(r.shadowMapSize) / kShadowMapSize, 3.f);
         glUseProgram(r.flat);
         glUniformMatrix4fv(r.flatViewProj, 1, GL_FALSE, glm::value_ptr(shadowMatrix));
         for (const Batch& b : r.casterBatches) r.DrawBatch(b);
         glDisable(GL_POLYGON_OFFSET_FILL);
         glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
         glViewport(0, 0, width, height);
-        r.EndPass(r.times.shadow);
     }
+    if (lightMapOn) {
+        // As in the shadow map, only faces turned from the light cast: ground planes cast nothing.
+        glDisable(GL_DEPTH_TEST);
+        glEnable(GL_CULL_FACE);
+        glCullFace(GL_FRONT);
+        if (bake) {
+            r.lightMap.BeginBake();
+            for (const Batch& b : r.standingBatches) r.DrawBatch(b);
+            r.lightMap.EndBake();
+            r.MarkBaked();
+        }
+        r.lightMap.BeginFrame();
+        for (const Batch& b : r.movingBatches) r.DrawBatch(b);
+        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+        glViewport(0, 0, width, height);
+        glEnable(GL_DEPTH_TEST);
+    }
+    if (shadowLight) r.EndPass(r.times.shadow);
 
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     glEnable(GL_STENCIL_TEST);
     glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
     glStencilFunc(GL_ALWAYS, 1, 0xFF);
-    const bool litReady = r.UseLitProgram(*camera, viewProj, shadowLight, shadowMatrix);
+    const Shade groundShade = lightMapOn ? Shade::LightMap : Shade::ShadowMap;
+    bool litReady = r.UseLitProgram(*camera, viewProj, shadowLight, shadowMatrix, Shade::ShadowMap);
+    bool onGround = false;
     if (litReady)
         for (const Batch& b : r.opaqueBatches) {
+            if (b.ground != onGround) {
+                onGround = b.ground;
+                litReady = r.UseLitProgram(*camera, viewProj, shadowLight, shadowMatrix,
+                                           onGround ? groundShade : Shade::ShadowMap);
+                if (!litReady) break;
+            }
             glStencilMask(b.outlined ? 0xFF : 0x00);
             r.DrawBatch(b);
         }
@@ -646,7 +862,7 @@ void Renderer::Render(int width, int height) {
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);
-        r.UseLitProgram(*camera, viewProj, shadowLight, shadowMatrix);
+        r.UseLitProgram(*camera, viewProj, shadowLight, shadowMatrix, Shade::ShadowMap);
         for (const Batch& b : r.seeThroughBatches) r.DrawBatch(b);
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
@@ -681,6 +897,10 @@ void Renderer::Shutdown() {
     glDeleteProgram(r.effect);
     glDeleteFramebuffers(1, &r.shadowFbo);
     glDeleteTextures(1, &r.shadowTexture);
+    r.lightMap.Shutdown();
+    r.lightMapReady = false;
+    r.motions.clear();
+    r.bakedCount = 0;
     r.flat = r.shadowFbo = r.shadowTexture = r.instanceVbo = 0;
     r.effect = r.effectVao = r.effectVbo = 0;
 }

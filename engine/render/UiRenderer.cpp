@@ -218,9 +218,11 @@ struct StruckText {
     std::vector<bool> struck;
 };
 
-StruckText ParseStrike(std::string_view marked) {
+// Into `out`, whose storage is kept from call to call.
+void ParseStrike(std::string_view marked, StruckText& out) {
     constexpr std::string_view open = "<s>", close = "</s>";
-    StruckText out;
+    out.text.clear();
+    out.struck.clear();
     bool inside = false;
     for (std::size_t i = 0; i < marked.size();) {
         if (marked.substr(i, open.size()) == open) {
@@ -234,13 +236,14 @@ StruckText ParseStrike(std::string_view marked) {
             out.struck.push_back(inside);
         }
     }
-    return out;
 }
 
 // Word-wrapped to the rectangle's width, centred vertically, each line aligned on its own.
 void DrawText(ImDrawList& list, const PixelRect& r, std::string_view marked, const TextStyle& style) {
     if (marked.empty() || style.pixels <= 0.f) return;
-    const StruckText parsed = ParseStrike(marked);
+    // Kept between calls, which never overlap, so a warm frame allocates nothing here.
+    static StruckText parsed;
+    ParseStrike(marked, parsed);
     const std::string_view text = parsed.text;
     if (text.empty()) return;
     const float scale = style.pixels / style.font->FontSize;

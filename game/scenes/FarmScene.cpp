@@ -172,7 +172,7 @@ void BuildHud(hf::Scene& scene) {
     auto* fade = Widgets::MakePanel(scene, fadeCanvas->transform(), "DeathFade", {0.f, 0.f, 0.f, 1.f});
     ui->deathFade = fade->gameObject().AddComponent<hf::CanvasGroup>();
     fade->gameObject().SetActive(false);
-    // The yard's standing task; the layout puts it over the weapons' row.
+    // The yard's standing task; the layout puts it under the quest panel.
     auto* task = Widgets::MakePanel(scene, hud, "TaskStrip", {0.f, 0.f, 0.f, 0.45f});
     task->Place({0.f, 0.f}, {200.f, 300.f}, {360.f, 28.f});
     task->id = "TaskStrip";

@@ -5,6 +5,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Panel.h"
@@ -28,6 +29,7 @@
 #include "game/survival/SurvivalModeZonePoint.h"
 #include "game/survival/TrySurvivalModeWindow.h"
 #include "game/ui/WidgetBuilders.h"
+#include "game/ui/pointers/ArrowPosition.h"
 #include "game/weapons/PickupTemplates.h"
 #include "game/zombies/ZombieTemplates.h"
 
@@ -110,6 +112,25 @@ hf::GameObject* Volume(hf::Scene& scene, const std::string& name, glm::vec3 cent
     return o;
 }
 
+// A flat arrowhead over the player's head, out of sight until a passed run shows the way home.
+ArrowPosition* HomeArrow(hf::Scene& scene, hf::Transform& player, const HomeArrowData& d) {
+    auto* pivot = scene.CreateGameObject("HomeArrow", &player);
+    pivot->transform().localPosition = {0.f, d.height, 0.f};
+    auto* head = scene.CreateGameObject("Arrow", &pivot->transform());
+    // The cone's tip points up; turned to point forward, and flattened.
+    head->transform().SetLocalEulerAngles({90.f, 0.f, 0.f});
+    head->transform().localScale = glm::vec3(0.7f, 0.7f, 0.12f) / hf::PrimitiveSize(hf::PrimitiveMesh::Cone);
+    auto* r = head->AddComponent<hf::MeshRenderer>();
+    r->mesh = hf::PrimitiveMesh::Cone;
+    r->color = {1.f, 0.82f, 0.2f, 1.f};
+    auto* arrow = pivot->AddComponent<ArrowPosition>();
+    arrow->waypoints = d.waypoints;
+    arrow->changedistance = d.changedistance;
+    arrow->arrow = head;
+    pivot->SetActive(false);
+    return arrow;
+}
+
 }  // namespace
 
 void Build(hf::Scene& scene) {
@@ -173,6 +194,16 @@ void Build(hf::Scene& scene) {
         transporter->_tpsController = player->gameObject().GetComponent<TPSController>();
     }
     tryWindow->_playerTransporter = transporter;
+
+    if (player) {
+        hf::Handle<ArrowPosition> home(HomeArrow(scene, player->transform(), data.homeArrow));
+        managerObject->AddComponent<SceneLinks>()->Add(manager->OnLevelPassed.Subscribe([home] {
+            if (auto* a = home.Get()) {
+                a->gameObject().SetActive(true);
+                a->Restart();
+            }
+        }));
+    }
 
     if (auto* clock = scene.FindObjectOfType<DayNightManager>(true)) {
         hf::Handle<UI::TrySurvivalModeWindow> offer(tryWindow);

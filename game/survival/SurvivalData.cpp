@@ -70,5 +70,10 @@ SurvivalData SurvivalData::FromContent(const ContentFile& f, const ZombiesData& 
     d.startYaw = static_cast<float>(f.Number("startYaw", -360.0, 360.0));
     d.spawnRadius = static_cast<float>(f.Number("spawnRadius", 0.0, 20.0));
     d.spawnInterval = static_cast<float>(f.Number("spawnInterval", 0.0, 10.0));
+    const ContentNode arrow(f, "homeArrow");
+    // The arrow hides on the stretch to waypoints 5 and 6 and at the last one, so the path needs all eleven.
+    for (const ContentNode& p : arrow.List("waypoints").Items(11, 64)) d.homeArrow.waypoints.push_back(p.AsVec3());
+    d.homeArrow.changedistance = static_cast<float>(arrow.Positive("changedistance", 50.0));
+    d.homeArrow.height = static_cast<float>(arrow.Number("height", 0.0, 10.0));
     return d;
 }

@@ -34,6 +34,13 @@ struct SurvivalReward {
     int count = 1;
 };
 
+// The way home from the forest once its zombies are down, shown by an arrow over the player's head.
+struct HomeArrowData {
+    std::vector<glm::vec3> waypoints;
+    float changedistance = 4.f;  // m from the arrow
+    float height = 2.4f;         // m over the player's feet
+};
+
 struct SurvivalData {
     std::vector<std::string> enemyTemplates;  // kind names
     std::vector<SurvivalWave> waves;
@@ -42,6 +49,7 @@ struct SurvivalData {
     float startYaw = 0.f;       // degrees
     float spawnRadius = 2.f;    // m round the collection point
     float spawnInterval = 0.3f; // s between reward items
+    HomeArrowData homeArrow;
 
     int TotalEnemies() const;
 

@@ -5,6 +5,8 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/WorldAnchor.h"
+#include "game/player/VegetablesItem.h"
+#include "game/ui/pointers/VegetableItemPointer.h"
 
 #include <cmath>
 #include <string>
@@ -16,6 +18,13 @@ void TutorialPointer::Init() {
     gameObject().SetActive(true);
     tracking_ = true;
     if (auto* a = anchor.Get()) a->target = target;
+    // A vegetable also gets the HUD's edge arrow, for while it is out of view.
+    if (auto* t = target.Get(); t && t->GetComponent<VegetablesItem>()) {
+        auto* arrow = t->GetComponent<VegetableItemPointer>();
+        if (!arrow) arrow = t->AddComponent<VegetableItemPointer>();
+        arrow->Init();
+        edgeArrow = arrow;
+    }
 }
 
 void TutorialPointer::DestroyPointer() {
@@ -23,6 +32,8 @@ void TutorialPointer::DestroyPointer() {
     switchedOff_ = true;
     tracking_ = false;
     gameObject().SetActive(false);
+    if (auto* arrow = edgeArrow.Get()) arrow->DestroyPointer();
+    edgeArrow.Reset();
     onSwitchOff.Raise();
 }
 

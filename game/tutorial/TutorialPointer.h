@@ -14,6 +14,8 @@ class Text;
 class WorldAnchor;
 }  // namespace hf
 
+class VegetableItemPointer;
+
 class TutorialPointer final : public hf::Component {
 public:
     static constexpr float BobHeight = 0.4f;  // m
@@ -26,6 +28,7 @@ public:
     hf::Handle<hf::Text> distanceText;
     float height = 2.f;  // m above the target
     hf::Event<> onSwitchOff{"Pointer.onSwitchOff"};
+    hf::Handle<VegetableItemPointer> edgeArrow;  // on a vegetable target while it is pointed at
 
     void Init();
     void DestroyPointer();

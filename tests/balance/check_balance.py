@@ -12,7 +12,8 @@ root, binary = sys.argv[1], sys.argv[2]
 RUNS, DAYS = 2, 3
 sys.path.insert(0, os.path.join(root, "tools"))
 from balance.ledger import Ledger  # noqa: E402
-from balance.report import longest_idle_streak, percentile  # noqa: E402
+from balance.report import longest_idle_streak, percentile, summarise  # noqa: E402
+from balance.run import FIELDS  # noqa: E402
 
 failures = []
 
@@ -49,6 +50,13 @@ for days, want in [([(100, 200, 0), (200, 300, 0), (300, 100, 150), (100, 150, 0
     rows = [{"day": i, "money_dawn": a, "money_dusk": b, "out_beds": 0, "out_ammo": spent, "out_weapons": 0,
              "out_objects": 0} for i, (a, b, spent) in enumerate(days)]
     check(longest_idle_streak(rows) == want, "idle streak of %s: %d, want %d" % (days, longest_idle_streak(rows), want))
+
+# The share alive: a run dead on day 3 is gone from then on; one whose night ran through day 3 and
+# has no row for it is still alive.
+rows = [dict(dict.fromkeys(FIELDS, 0), run=run, day=day, deaths=dead, clear_time="")
+        for run, day, dead in [(0, 2, 0), (0, 3, 1), (1, 2, 0), (1, 4, 0)]]
+alive = {t["day"]: t["alive"] for t in summarise(rows, 2)}
+check(alive == {2: 1.0, 3: 0.5, 4: 0.5}, "share alive per day: %s" % alive)
 
 with tempfile.TemporaryDirectory() as out:
     r = subprocess.run([os.path.join(root, "scripts", "balance"), "--bin", binary, "--runs", str(RUNS),

@@ -247,8 +247,8 @@ scripted objects
   380 345 440 370    78  77  49 20 0.50 \
   845 340 875 360    66  59  45 15 0.60 \
   1020 400 1045 410  32  13  14 15 0.60 \
-  25 394 28 410     230 197  69 25 0.80 \
-  38 401 50 413     140  92  51 20 0.80 \
+  25 426 28 442     230 197  69 25 0.80 \
+  38 433 50 445     140  92  51 20 0.80 \
   306 505 334 555    57  87 105 15 0.70
 echo "screenshot ok: $dir/objects.png"
 
@@ -277,13 +277,13 @@ scripted house-side
   760 345 940 440   115 100  82 12 0.95
 echo "screenshot ok: $dir/house-side.png"
 
-# The first lesson after the battle, looking at the tomato bed: its text on the dark panel at the
-# bottom, over the row of crops carried, the compass under the battle's banner saying the bed is ahead, and the pointer's
+# The first lesson after the battle, looking at the tomato bed: its text on the dark panel low in
+# the middle, over the weapons and just above the row of crops carried, the compass under the battle's banner saying the bed is ahead, and the pointer's
 # yellow mark over the bed under the crosshair.
 scripted tutorial
 "$check" "$dir/tutorial.png" \
-  345 635 375 700    37  48  26 15 0.90 \
-  380 640 900 700   255 214  51 40 0.05 \
+  345 542 375 626    37  48  26 15 0.90 \
+  380 550 900 620   255 214  51 40 0.05 \
   525 194 560 230    41  49  53 15 0.90 \
   570 196 710 228   255 214  51 40 0.05 \
   625 335 655 365   255 214  51 40 0.30
@@ -391,8 +391,8 @@ scripted teammates_by_day
 "$check" "$dir/teammates_by_day.png" \
   690 335 720 370    83  39  45 20 0.80 \
   450 345 490 390    37  39  35 15 0.80 \
-  40 318 84 362     219 158 128 12 0.90 \
-  124 318 168 362   158 117  92 12 0.90 \
+  40 350 84 394     219 158 128 12 0.90 \
+  124 350 168 394   158 117  92 12 0.90 \
   1080 291 1240 299  64 102 153 12 0.90
 echo "screenshot ok: $dir/teammates_by_day.png"
 

@@ -22,11 +22,26 @@ def alive(state):
     return state["Player"]["isAlive"] and not state["TPSController"]["isDead"]
 
 
+# Windows that stop the clock until answered, and the answer a farmer who stays gives.
+POPUPS = ["TrySurvivalModeWindow._continueButton", "AllEnemiesKilledWindow._okButton",
+          "RateUsWindow._noThanksBtn"]
+
+
+def dismiss_popups(sim, ui=None):
+    ui = ui if ui is not None else sim.ui()
+    for button in POPUPS:
+        w = ui.get(button)
+        if w and w["visible"] and w["interactable"]:
+            click(sim, button, "frames 5")
+
+
 def walk_to(sim, x, z, tolerance=0.7, limit=40.0):
     """Faces the point and pushes the joystick until there; returns the last state."""
     state = sim.do()
     spent, best, stuck = 0.0, None, 0
     while spent < limit and alive(state):
+        if state["PauseManager"]["IsPause"]:
+            dismiss_popups(sim)  # a window came up on the way
         px, pz = position(state)
         d = math.hypot(x - px, z - pz)
         if d < tolerance:

@@ -54,9 +54,10 @@ def summarise(rows, runs):
     """Per day: the runs still playing and, per measure, its median, 10 % and 90 % over them, and the
     mean of each income and spending column (means add up where medians do not)."""
     table = []
+    # A night fought on through the next day skips that day's row, so the share alive counts deaths.
+    died = [r["day"] for r in rows if r["deaths"]]
     for day, day_rows in by_day(rows).items():
-        out = {"day": day, "runs": len(day_rows),
-               "alive": sum(1 for r in day_rows if r["deaths"] == 0) / runs}
+        out = {"day": day, "runs": len(day_rows), "alive": (runs - sum(1 for d in died if d <= day)) / runs}
         for field in INCOME_FIELDS + SPENDING_FIELDS:
             out[field + "_mean"] = round(statistics.fmean(r[field] for r in day_rows), 2)
         for field in SUMMARY_FIELDS:

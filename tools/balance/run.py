@@ -120,21 +120,11 @@ class Run:
             state = after
         return state
 
-    # Windows that stop the clock until answered, and the answer a farmer who stays gives.
-    POPUPS = ["TrySurvivalModeWindow._continueButton", "AllEnemiesKilledWindow._okButton",
-              "RateUsWindow._noThanksBtn"]
-
-    def dismiss_popups(self, ui):
-        for button in self.POPUPS:
-            w = ui.get(button)
-            if w and w["visible"] and w["interactable"]:
-                player.click(self.sim, button, "frames 5")
-
     def pass_time(self, seconds, fast=True):
         """Runs the clock on, answering windows that hold it and keeping the speed button on."""
         before = self.sim.do()
         ui = self.sim.ui()
-        self.dismiss_popups(ui)
+        player.dismiss_popups(self.sim, ui)
         state = self.sim.do("run %g" % seconds)
         # The button is a toggle with no read-out but its colour: judge it by the clock's pace.
         hours = (state["DayNightManager"]["currentHour"] - before["DayNightManager"]["currentHour"]) % 24
@@ -171,7 +161,7 @@ class Run:
         state = self.sim.do("hold aim on", "frames 1")
         for step in range(4000):
             if step % 6 == 0:
-                self.dismiss_popups(self.sim.ui())
+                player.dismiss_popups(self.sim)
             state = self.sim.do("face nearest Enemy", policy.night_move(state), "run 0.5")
             self.note_deaths(state)
             for e in self.sim.take_events():

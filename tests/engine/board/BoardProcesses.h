@@ -135,11 +135,19 @@ private:
     int output_ = -1;
 };
 
+// redis-server cannot choose its own port and say it; a port another test took between FreePort
+// and the bind makes it exit, and the next free port is tried.
 inline std::unique_ptr<Process> StartRedis() {
-    const int port = FreePort();
-    return std::make_unique<Process>(std::vector<std::string>{"redis-server", "--port", std::to_string(port), "--bind",
-                                                              "127.0.0.1", "--save", "", "--appendonly", "no"},
-                                     port);
+    for (int attempt = 1;; ++attempt) {
+        const int port = FreePort();
+        try {
+            return std::make_unique<Process>(std::vector<std::string>{"redis-server", "--port", std::to_string(port), "--bind",
+                                                                      "127.0.0.1", "--save", "", "--appendonly", "no"},
+                                             port);
+        } catch (const std::runtime_error&) {
+            if (attempt == 3) throw;
+        }
+    }
 }
 
 }  // namespace hf::test

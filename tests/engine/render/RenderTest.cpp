@@ -225,9 +225,47 @@ TEST_F(RenderTest, ParticlesFlashAndTracerDrawOverTheSceneBehindNearerObjects) {
     EXPECT_LT(glm::length(at({-1.f, -1.3f, 8.f}) - sky), 0.05f);
 }
 
+// Shadows on the ground follow what moves: a box that stood for its first frames and then went
+// elsewhere leaves no shadow behind, and throws one where it is now.
+TEST_F(RenderTest, AShadowOnTheGroundMovesWithItsCaster) {
+    Runtime runtime;
+    Scene& scene = runtime.scenes().Persistent();
+    GameObject* camObject = scene.CreateGameObject("Main Camera");
+    camObject->tag = "MainCamera";
+    camObject->transform().localPosition = {0.f, 9.f, -12.f};
+    camObject->transform().LookAt({0.f, 0.f, 0.f});
+    Camera* camera = camObject->AddComponent<Camera>();
+    GameObject* sun = scene.CreateGameObject("Sun");
+    sun->transform().SetRotation(glm::quatLookAtLH(glm::normalize(glm::vec3(-1.f, -1.2f, 0.6f)), glm::vec3(0.f, 1.f, 0.f)));
+    sun->AddComponent<Light>()->color = {1.f, 1.f, 1.f, 1.f};
+    Add(scene, PrimitiveMesh::Plane, {0.f, 0.f, 0.f}, {10.f, 1.f, 10.f}, {0.2f, 0.7f, 0.2f, 1.f})->castShadows = false;
+    MeshRenderer* box = Add(scene, PrimitiveMesh::Box, {-3.f, 1.f, 0.f}, {2.f, 2.f, 2.f}, {0.9f, 0.1f, 0.1f, 1.f});
+
+    for (int frame = 0; frame < 3; ++frame) {
+        runtime.Frame(1.f / 60.f);
+        ASSERT_TRUE(window.PumpEvents());
+        window.Render();
+    }
+    box->transform().localPosition = {4.f, 1.f, 0.f};
+    runtime.Frame(1.f / 60.f);
+    ASSERT_TRUE(window.PumpEvents());
+    const std::string path = TempPng("render-moved");
+    ASSERT_TRUE(window.RenderScreenshot(path));
+    const Picture pic = Load(path);
+    std::filesystem::remove(path);
+    // Each point lies just beyond the box's foot on the side away from the light.
+    const glm::vec3 before = pic.At(camera->WorldToScreenPoint({-5.f, 0.f, 1.f}));
+    const glm::vec3 after = pic.At(camera->WorldToScreenPoint({2.f, 0.f, 1.f}));
+    const glm::vec3 open = pic.At(camera->WorldToScreenPoint({0.f, 0.f, -3.f}));
+    EXPECT_GT(before.g, open.g * 0.95f) << "no shadow where the box stood";
+    EXPECT_LT(after.g, open.g * 0.75f) << "a shadow where the box is";
+}
+
 // A slanted black box on white sky: smoothed edges take in-between greys along the silhouette,
 // while the flat areas keep their exact colours, in the saved picture as on screen.
 TEST_F(RenderTest, EdgesAreSmoothedAndFlatAreasKeepTheirColour) {
+    // Software GL draws without smoothing unless asked.
+    window.SetSmoothEdges(true);
     Runtime runtime;
     RenderSettings::Current().skyColor = {1.f, 1.f, 1.f, 1.f};
     Scene& scene = runtime.scenes().Persistent();

@@ -235,3 +235,42 @@ TEST(OnlineLeaderBoard, ARelaunchSignsInAsTheSamePlayerWithItsNameAndRankAndKeep
         }
     }
 }
+
+TEST(OnlineLeaderBoard, ALaunchThatCannotReachTheBoardKeepsTheSessionForTheNextOne) {
+    hf::test::TempDir dir;
+    const std::string tokenPath = dir.File("board-token");
+    auto boards = std::make_shared<hf::BoardService>(std::make_shared<hf::MemoryBoardStore>());
+    auto server = std::make_unique<hf::BoardHttpServer>(boards, hf::BoardServerSettings{});
+    std::string error;
+    ASSERT_TRUE(server->Bind(error)) << error;
+    server->Start();
+    const std::string address = "http://127.0.0.1:" + std::to_string(server->port());
+    std::map<std::string, hf::PrefValue, std::less<>> saved;
+    // Each launch plays until the HUD has a rank or the sign-in has failed.
+    auto launch = [&] {
+        OnlineLeaderBoard::UseConnection(std::make_unique<hf::HttpBoardConnection>(address, hf::BoardHttpTimeouts{1, 1}));
+        OnlineLeaderBoard::KeepSession(address, tokenPath);
+        auto farm = std::make_unique<Farm>([&](hf::MemoryPreferenceStore& s) {
+            for (const auto& [key, value] : saved) s.Set(key, value);
+        });
+        auto failed = [&] { return farm->game->Output().find("OnlineLeaderBoard: sign-in failed") != std::string::npos; };
+        for (int i = 0; i < 200 && OnlineLeaderBoard::Instance()->currentPlayerRangDay < 0 && !failed(); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            farm->Run("frames 1");
+        }
+        saved = farm->store.All();
+        return std::pair{farm->store.GetString(OnlineLeaderBoard::PlayerIdKey), failed()};
+    };
+
+    const auto [id, firstFailed] = launch();
+    ASSERT_FALSE(firstFailed);
+    server.reset();
+    EXPECT_EQ(launch(), std::pair(id, true)) << "offline: the same player stays kept";
+    hf::BoardServerSettings samePlace;
+    samePlace.port = std::stoi(address.substr(address.rfind(':') + 1));
+    server = std::make_unique<hf::BoardHttpServer>(boards, samePlace);
+    ASSERT_TRUE(server->Bind(error)) << error;
+    server->Start();
+    EXPECT_EQ(launch(), std::pair(id, false)) << "back online: still the same player";
+    EXPECT_EQ(boards->Page("Global_Leaderboard", 0, 10).value().total, 1);
+}

@@ -5,6 +5,8 @@
 #include "game/tutorial/EducationManager.h"
 #include "game/tutorial/GuideCompass.h"
 #include "game/tutorial/TutorialPointer.h"
+#include "game/ui/pointers/Pointer.h"
+#include "game/ui/pointers/PointerManager.h"
 #include "game/zombies/FirstWaveZombie.h"
 #include "tests/game/Farm.h"
 
@@ -97,8 +99,12 @@ TEST(FarmCourse, PickingTheVegetableItPointsAtSwitchesThatPointerOff) {
     farm.Run("run 1.2\nteleport -45 0 6 180\nrun 0.3");
     auto* pointer = farm.Scene().Find("HelperPointer0.nextitemPointer", true)->GetComponent<TutorialPointer>();
     ASSERT_TRUE(pointer->IsTracking());
+    const auto& edgeArrows = PointerManager::Instance()->itemPointers();
+    ASSERT_EQ(edgeArrows.size(), 1u) << "the HUD's edge arrow points at the vegetable too";
+    EXPECT_EQ(&edgeArrows[0].pointer->gameObject(), pointer->target.Get());
     const glm::vec3 at = pointer->target->transform().position();
     farm.Run("teleport " + std::to_string(at.x) + " 0 " + std::to_string(at.z) + "\nrun 1");
     EXPECT_TRUE(pointer->IsSwitchedOff());
     EXPECT_FALSE(farm.Visible("HelperPointer0.nextitemPointer"));
+    EXPECT_TRUE(edgeArrows.empty());
 }

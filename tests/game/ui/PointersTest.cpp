@@ -7,7 +7,9 @@
 #include "game/ui/pointers/EnemyPointer.h"
 #include "game/ui/pointers/PointerIcon.h"
 #include "game/ui/pointers/PointerManager.h"
+#include "game/ui/pointers/VegetableItemPointer.h"
 #include "game/ui/pointers/WeaponItemPointer.h"
+#include "game/player/VegetablesItem.h"
 #include "game/weapons/WeaponItem.h"
 #include "game/zombies/Enemy.h"
 #include "game/zombies/EnemyHealth.h"
@@ -159,6 +161,32 @@ TEST(Pointers, APickedUpItemLetsGoOfItsIconAndSaysSoAKilledZombieOnlyLetsGo) {
     EXPECT_EQ(itemOff, 1);
     EXPECT_TRUE(manager->itemPointers().empty());
     EXPECT_FALSE(icon->gameObject().activeInHierarchy()) << "the icon is back in the pool";
+}
+
+// A vegetable pointed at: one icon however often it is started, gone with the take, which says so
+// once, and the pooled vegetable's pointer idle until it is started again.
+TEST(Pointers, APickedVegetableLetsGoOfItsIconOnceAndCanBePointedAtAgain) {
+    gametest::Farm farm;
+    auto* manager = farm.Find<PointerManager>();
+    ASSERT_NE(manager, nullptr);
+    auto* lying = farm.Scene().CreateGameObject("Tomato");
+    lying->transform().localPosition = {20.f, 0.f, 20.f};
+    auto* vegetable = lying->AddComponent<VegetablesItem>();
+    auto* pointer = lying->AddComponent<VegetableItemPointer>();
+    int off = 0;
+    hf::Subscription sub = pointer->onSwitchOff.Subscribe([&] { ++off; });
+    pointer->Init();
+    pointer->Init();
+    ASSERT_EQ(manager->itemPointers().size(), 1u);
+    vegetable->TakeItem(false);
+    EXPECT_EQ(off, 1);
+    EXPECT_TRUE(manager->itemPointers().empty());
+    pointer->DestroyPointer();
+    EXPECT_EQ(off, 1) << "already let go";
+
+    lying->SetActive(true);
+    pointer->Init();
+    EXPECT_EQ(manager->itemPointers().size(), 1u) << "pointed at again";
 }
 
 }  // namespace
