@@ -52,6 +52,8 @@ const HudPlace* HudLayoutData::Find(const std::string& id) const {
     return nullptr;
 }
 
+bool HudLayoutData::IsFree(const std::string& id) const { return std::find(free.begin(), free.end(), id) != free.end(); }
+
 bool HudLayoutData::MayOverlap(const std::string& a, const std::string& b) const {
     const auto names = [](const HudPlace* p, const std::string& other) {
         return p && std::find(p->over.begin(), p->over.end(), other) != p->over.end();
@@ -83,6 +85,11 @@ HudLayoutData HudLayoutData::FromContent(const ContentFile& f) {
             for (const ContentNode& name : p.List("over").Items(1)) place.over.push_back(name.AsText());
         d.places.push_back(std::move(place));
     }
+    if (f.Has("free"))
+        for (const ContentNode& id : ContentNode(f, "free").Items()) {
+            d.free.push_back(id.AsText());
+            if (seen.count(d.free.back())) id.Fail("", "\"" + d.free.back() + "\" is placed, so it cannot also place itself");
+        }
     for (std::size_t i = 0; i < d.places.size(); ++i)
         for (const std::string& name : d.places[i].over)
             if (!seen.count(name)) nodes[i].Fail("over", "names \"" + name + "\", which the layout does not place");

@@ -35,12 +35,16 @@ struct HudLayoutData {
     float maxTouchScale = 1.f;
     hf::Color textOutline{0.f, 0.f, 0.f, 0.f};
     std::vector<HudPlace> places;
+    // Parts that place themselves (marks over things in the world, the lessons' fingers): the
+    // layout leaves them be.
+    std::vector<std::string> free;
 
     // How much the HUD grows on a window of that many pixels on a display of that density.
     float TouchScale(int heightPixels, float dpi) const;
     // Margins kept clear on that window, in canvas units.
     glm::vec2 Margin(float aspect) const;
     const HudPlace* Find(const std::string& id) const;
+    bool IsFree(const std::string& id) const;
     // Whether the two may share some of the window: one names the other as a part it may cover.
     bool MayOverlap(const std::string& a, const std::string& b) const;
 

@@ -28,4 +28,14 @@ check 2 sim "$dir/missing.sim"
 check 2 --screenshot "$dir/x.png" --after 1e400
 check 2 --screenshot "$dir/x.png" --after nan
 check 2 --screenshot "$dir/x.png" --after 5s
+check 0 sim --size 2340x1080 --dpi 400 "$dir/ok.sim"
+check 2 sim --size 2340 "$dir/ok.sim"
+check 2 sim --size 2340x "$dir/ok.sim"
+check 2 sim --size 100x100 "$dir/ok.sim"
+check 2 sim --size 99999x1080 "$dir/ok.sim"
+check 2 sim --size 2340x1080x2 "$dir/ok.sim"
+check 2 sim --size -2340x1080 "$dir/ok.sim"
+check 2 sim --dpi 0 "$dir/ok.sim"
+check 2 sim --dpi 96.5 "$dir/ok.sim"
+check 2 sim --dpi "" "$dir/ok.sim"
 exit $failed

@@ -52,6 +52,7 @@ TEST(HudLayoutData, AFaultIsNamedWithItsPlace) {
         {[](nlohmann::json& j) { j["places"] = nlohmann::json::array(); }, "places must hold at least 1 entries"},
         {[](nlohmann::json& j) { j["touch"]["maxScale"] = 3; }, "touch.maxScale must be between 1 and 1.5"},
         {[](nlohmann::json& j) { j["safeMargin"] = {20, 500}; }, "safeMargin[1] must be between 0 and 200"},
+        {[](nlohmann::json& j) { j["free"] = {"a"}; }, "free[0] \"a\" is placed, so it cannot also place itself"},
     };
     for (const auto& c : cases) {
         nlohmann::json j = Layout();

@@ -148,3 +148,20 @@ TEST(HudLayout, DumpUiGivesRectanglesInWindowPixels) {
     EXPECT_FALSE(hidden["visible"].get<bool>());
     EXPECT_FALSE(hidden.contains("rect"));
 }
+
+// A part added to the HUD without a place in the layout would sit where its builder put it, over
+// whatever the layout put there: every part of the HUD's own canvas has one, except the layers
+// that cover the whole window and the parts the layout names as placing themselves.
+TEST(HudLayout, EveryPartOfTheHudHasAPlace) {
+    gametest::Farm farm(gametest::Farm::TutorialDone);
+    const HudLayoutData& layout = GameContent::Get().hudLayout;
+    const hf::GameObject* hud = farm.Scene().Find("HUD", true);
+    ASSERT_NE(hud, nullptr);
+    for (const hf::Transform* child : hud->transform().children()) {
+        const auto* w = child->gameObject().GetComponent<hf::Widget>();
+        if (!w) continue;
+        const bool wholeWindow = w->layout.anchorMin == glm::vec2(0.f) && w->layout.anchorMax == glm::vec2(1.f);
+        if (wholeWindow) continue;
+        EXPECT_TRUE(layout.Find(w->id) || layout.IsFree(w->id)) << child->gameObject().name << " (id \"" << w->id << "\") has no place in the layout";
+    }
+}
