@@ -81,12 +81,12 @@ struct Farm {
         scene = rt.scenes().ActiveScene();
     }
 
-    // Where the i-th of the horde starts: round one of the spawn points, on the mesh.
-    glm::vec3 Start(int i) const {
+    // Where the i-th of a horde of `count` starts: round one of the spawn points, on the mesh.
+    glm::vec3 Start(int i, int count = kZombies) const {
         const auto& points = gametest::Content().farm.zombieSpawnPoints;
         const glm::vec3 base = points[static_cast<std::size_t>(i) % points.size()].position;
         const float angle = 2.39996f * static_cast<float>(i);  // golden angle: an even spread
-        const float r = kHorde * std::sqrt(static_cast<float>(i) / kZombies);
+        const float r = kHorde * std::sqrt(static_cast<float>(i) / static_cast<float>(count));
         glm::vec3 p = base + glm::vec3(r * std::cos(angle), 0.f, r * std::sin(angle));
         hf::NavMeshHit hit;
         if (nav.mesh().SamplePosition(p, 3.f, hit)) p = hit.position;
@@ -101,28 +101,32 @@ struct HordeAgent {
     float radius = 0.f, height = 0.f, speed = 0.f, acceleration = 0.f;
 };
 
-inline std::vector<HordeAgent> HordeAgents() {
+inline std::vector<HordeAgent> HordeAgents(int count) {
     Farm farm(false);
     const auto& data = gametest::Content().zombies;
     std::vector<HordeAgent> agents;
-    for (int i = 0; i < kZombies; ++i) {
+    for (int i = 0; i < count; ++i) {
         const ZombieKind& kind = *data.Kind(data.enemyTemplates[static_cast<std::size_t>(i) % data.enemyTemplates.size()]);
         hf::GameObject* o = hf::Resources::Instantiate(*hf::Resources::FindTemplate(ZombieTemplates::PathOf(kind)), *farm.scene);
         const auto* a = o->GetComponent<hf::NavMeshAgent>();
-        agents.push_back({farm.Start(i), a->radius, a->height, a->speed, a->acceleration});
+        agents.push_back({farm.Start(i, count), a->radius, a->height, a->speed, a->acceleration});
         hf::Destroy(o);
     }
     return agents;
 }
 
-// The bare Detour crowd update of the same horde heading for the player, on the same mesh, with
-// the agent and avoidance settings the engine gives the crowd: seconds per frame.
-inline double RunRawCrowd(benchmark::State& state) {
-    const std::vector<HordeAgent> horde = HordeAgents();
+// The bare Detour crowd update of the same horde of `count` heading for the player, on the same
+// mesh, with the agent and avoidance settings the engine gives the crowd: seconds per frame over
+// the frames `measure` runs (it calls the step it is given once a frame).
+template <typename Measure>
+double RunRawCrowd(int count, Measure measure) {
+    const std::vector<HordeAgent> horde = HordeAgents(count);
     Farm farm(false);
     dtNavMesh* mesh = hf::NativeNavMesh(farm.nav.mesh());
     dtCrowd* crowd = dtAllocCrowd();
-    crowd->init(256, std::max(1.f, 2.f * farm.nav.mesh().settings().agentRadius), mesh);
+    int capacity = 256;
+    while (capacity < count) capacity *= 2;
+    crowd->init(capacity, std::max(1.f, 2.f * farm.nav.mesh().settings().agentRadius), mesh);
     crowd->getEditableFilter(0)->setIncludeFlags(1);
     dtObstacleAvoidanceParams avoid = *crowd->getObstacleAvoidanceParams(0);
     avoid.velBias = 0.5f;
@@ -152,16 +156,22 @@ inline double RunRawCrowd(benchmark::State& state) {
     const int lookEvery = static_cast<int>(kLookInterval / kFrame);
     int frame = 0;
     auto step = [&] {
-        for (int i = frame % lookEvery; i < kZombies; i += lookEvery) crowd->requestMoveTarget(ids[static_cast<std::size_t>(i)], goal, goalAt);
+        for (int i = frame % lookEvery; i < count; i += lookEvery) crowd->requestMoveTarget(ids[static_cast<std::size_t>(i)], goal, goalAt);
         crowd->update(kFrame, nullptr);
         ++frame;
     };
     for (int i = 0; i < kWarmFrames; ++i) step();
     const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) step();
+    measure(step);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / kMeasuredFrames;
     dtFreeCrowd(crowd);
     return seconds;
+}
+
+inline double RunRawCrowd(benchmark::State& state) {
+    return RunRawCrowd(kZombies, [&](auto& step) {
+        for (auto _ : state) step();
+    });
 }
 
 }  // namespace zombiebench
