@@ -1,4 +1,6 @@
-// Costs of the engine core the whole game leans on, and of one headless frame of the farm.
+// Costs of the engine core the whole game leans on, and of one headless frame of the farm with
+// the heap allocations it makes (every allocation of the process is counted).
+#include "bench/AllocationCounter.h"
 #include "engine/app/Application.h"
 #include "engine/app/Simulator.h"
 #include "engine/core/Event.h"
@@ -70,7 +72,9 @@ struct FarmRun {
 
 void HeadlessFarmFrame(benchmark::State& state) {
     FarmRun run;
+    const long before = bench::Allocations();
     for (auto _ : state) run.app->Frame(1.f / 60.f);
+    state.counters["allocs_per_frame"] = static_cast<double>(bench::Allocations() - before) / static_cast<double>(state.iterations());
 }
 BENCHMARK(HeadlessFarmFrame)->Unit(benchmark::kMicrosecond);
 

@@ -12,7 +12,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -142,20 +142,36 @@ void BM_Raycast_BulletUnfiltered(benchmark::State& state) {
     });
 }
 
+// Both sides keep their lists from ray to ray, as the game's aim does, and order the hits nearest
+// first the same way: the difference is the wrapper's own.
 void BM_RaycastAll_Engine(benchmark::State& state) {
-    AllHits(state, [](const Ray& r) { return Physics::RaycastAll(r.origin, r.direction, kRayLength).size(); });
+    std::vector<RaycastHit> hits;
+    AllHits(state, [&](const Ray& r) {
+        Physics::RaycastAll(r.origin, r.direction, kRayLength, hits);
+        return hits.size();
+    });
 }
 
 void BM_RaycastAll_Bullet(benchmark::State& state) {
     const btCollisionWorld& world = BulletWorld();
+    btCollisionWorld::AllHitsRayResultCallback cb(btVector3(0, 0, 0), btVector3(0, 0, 0));
+    cb.m_collisionFilterGroup = filter::kQuery;
+    std::vector<int> order;
     AllHits(state, [&](const Ray& r) {
-        btCollisionWorld::AllHitsRayResultCallback cb(From(r), To(r));
-        cb.m_collisionFilterGroup = filter::kQuery;
+        cb.m_rayFromWorld = From(r);
+        cb.m_rayToWorld = To(r);
+        cb.m_closestHitFraction = 1;
+        cb.m_collisionObject = nullptr;
+        cb.m_collisionObjects.resize(0);
+        cb.m_hitFractions.resize(0);
+        cb.m_hitNormalWorld.resize(0);
+        cb.m_hitPointWorld.resize(0);
         world.rayTest(cb.m_rayFromWorld, cb.m_rayToWorld, cb);
-        std::vector<int> order(std::size_t(cb.m_hitFractions.size()));
-        for (int k = 0; k < cb.m_hitFractions.size(); ++k) order[std::size_t(k)] = k;
-        std::sort(order.begin(), order.end(),
-                  [&](int a, int b) { return cb.m_hitFractions[a] < cb.m_hitFractions[b]; });
+        order.clear();
+        for (int k = 0; k < cb.m_hitFractions.size(); ++k) order.push_back(k);
+        for (std::size_t i = 1; i < order.size(); ++i)
+            for (std::size_t j = i; j > 0 && cb.m_hitFractions[order[j]] < cb.m_hitFractions[order[j - 1]]; --j)
+                std::swap(order[j], order[j - 1]);
         benchmark::DoNotOptimize(order.data());
         return order.size();
     });

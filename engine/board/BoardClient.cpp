@@ -43,8 +43,14 @@ void BoardClient::Work() {
 }
 
 void BoardClient::Pump() {
+    const bool local = connection_->IsLocal();
+    // Most frames have nothing to hand over; a list made anyway would cost a heap allocation.
+    {
+        std::lock_guard lock(mutex_);
+        if (local ? jobs_.empty() : finished_.empty()) return;
+    }
     std::deque<std::function<void()>> ready;
-    if (connection_->IsLocal()) {
+    if (local) {
         std::deque<Job> jobs;
         {
             std::lock_guard lock(mutex_);

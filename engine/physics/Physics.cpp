@@ -47,6 +47,22 @@ struct ClosestRay final : FilteredRay<btCollisionWorld::RayResultCallback> {
     RayResult hit;
 };
 
+// The closest of the hits whose collider `takes` accepts; the others leave the ray as long as it was.
+struct ClosestTakenRay final : FilteredRay<btCollisionWorld::RayResultCallback> {
+    ClosestTakenRay(const QueryFilter& f, const std::function<bool(const Collider&)>& t) : FilteredRay(f), takes(t) {}
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
+        const RayResult result = Result(r, normalInWorldSpace);
+        const Collider* c = PhysicsBackend::ColliderAt(result.object, result.child);
+        if (!c || !takes(*c)) return m_closestHitFraction;
+        hit = result;
+        m_collisionObject = r.m_collisionObject;
+        m_closestHitFraction = r.m_hitFraction;
+        return r.m_hitFraction;
+    }
+    const std::function<bool(const Collider&)>& takes;
+    RayResult hit;
+};
+
 struct AllRays final : FilteredRay<btCollisionWorld::RayResultCallback> {
     AllRays(const QueryFilter& f, std::vector<RayResult>& o) : FilteredRay(f), out(o) {}
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
@@ -116,6 +132,16 @@ bool PhysicsBackend::RayClosest(const btVector3& from, const btVector3& to, cons
     return true;
 }
 
+bool PhysicsBackend::RayClosestTaken(const btVector3& from, const btVector3& to, const QueryFilter& f,
+                                     const std::function<bool(const Collider&)>& takes, RayResult& out) {
+    Flush();
+    ClosestTakenRay ray(f, takes);
+    world.rayTest(from, to, ray);
+    if (!ray.hasHit()) return false;
+    out = ray.hit;
+    return true;
+}
+
 void PhysicsBackend::RayAll(const btVector3& from, const btVector3& to, const QueryFilter& f,
                             std::vector<RayResult>& out) {
     Flush();
@@ -133,6 +159,19 @@ bool Physics::Raycast(const glm::vec3& origin, const glm::vec3& direction, float
     if (!world->backend().RayClosest(from, to, {layerMask, HitTriggers(triggers), nullptr}, r)) return false;
     hit = ToHit(r, from, to, length);
     return hit.collider != nullptr;
+}
+
+bool Physics::Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, RaycastHit& hit,
+                      const std::function<bool(const Collider&)>& takes, std::uint32_t layerMask,
+                      QueryTriggerInteraction triggers) {
+    auto* world = PhysicsWorld::Current();
+    btVector3 from, to;
+    float length = 0.f;
+    if (!world || !RaySpan(origin, direction, maxDistance, from, to, length)) return false;
+    RayResult r;
+    if (!world->backend().RayClosestTaken(from, to, {layerMask, HitTriggers(triggers), nullptr}, takes, r)) return false;
+    hit = ToHit(r, from, to, length);
+    return true;
 }
 
 std::vector<RaycastHit> Physics::RaycastAll(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,

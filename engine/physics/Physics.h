@@ -4,6 +4,7 @@
 #include <glm/glm.hpp>
 
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <vector>
 
@@ -32,6 +33,11 @@ public:
     // layerMask admits GameObjects on layer n.
     static bool Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, RaycastHit& hit,
                         std::uint32_t layerMask = kAllLayers,
+                        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    // The closest hit on a collider that `takes` accepts, passing through the others: the first
+    // accepted hit of RaycastAll, without working out the hits behind it.
+    static bool Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, RaycastHit& hit,
+                        const std::function<bool(const Collider&)>& takes, std::uint32_t layerMask = kAllLayers,
                         QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     // One hit per collider (its nearest), nearest first.
     static std::vector<RaycastHit> RaycastAll(const glm::vec3& origin, const glm::vec3& direction,

@@ -8,6 +8,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <utility>
@@ -167,6 +168,8 @@ struct PhysicsBackend {
 
     // Queries (Physics.cpp).
     bool RayClosest(const btVector3& from, const btVector3& to, const QueryFilter& f, RayResult& out);
+    bool RayClosestTaken(const btVector3& from, const btVector3& to, const QueryFilter& f,
+                         const std::function<bool(const Collider&)>& takes, RayResult& out);
     void RayAll(const btVector3& from, const btVector3& to, const QueryFilter& f, std::vector<RayResult>& out);
 
 private:

@@ -25,7 +25,7 @@ void InteractionrayCaster::Update() {
     // Through the crosshair but from the eye: the reach is counted from the camera itself.
     const hf::Ray ray{view->eye, view->ray.direction};
     hf::RaycastHit hit;
-    if (!AimRaycast(ray, raycastDistance, interactLayer, gameObject(), nullptr, rayHits_, hit)) {
+    if (!AimRaycast(ray, raycastDistance, interactLayer, gameObject(), nullptr, hit)) {
         Tell(lastInteractible, false);
         Tell(interactible, false);
         lastInteractible.Reset();

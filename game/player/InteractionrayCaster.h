@@ -7,7 +7,6 @@
 #include "engine/physics/Physics.h"
 
 #include <cstdint>
-#include <vector>
 
 class CrosshairProbe;
 
@@ -29,5 +28,4 @@ public:
 
 private:
     hf::Handle<CrosshairProbe> probe_;     // on the player
-    std::vector<hf::RaycastHit> rayHits_;  // kept from frame to frame
 };

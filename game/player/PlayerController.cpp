@@ -51,7 +51,7 @@ bool PlayerController::EnemyInCrosshair() {
     const CrosshairView* view = probe ? probe->View() : nullptr;
     if (!view) return false;
     hf::RaycastHit hit;
-    if (!AimRaycast(view->ray, currentWeaponDistance, hf::kAllLayers, gameObject(), IsZombie, rayHits_, hit)) return false;
+    if (!AimRaycast(view->ray, currentWeaponDistance, hf::kAllLayers, gameObject(), IsZombie, hit)) return false;
     return IsZombie(*hit.collider);
 }
 

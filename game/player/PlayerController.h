@@ -8,7 +8,6 @@
 #include "engine/physics/Physics.h"
 #include "game/weapons/WeaponTypes.h"
 
-#include <vector>
 
 class CrosshairProbe;
 class WeaponModel;
@@ -46,6 +45,5 @@ private:
 
     hf::RoutineId attackRoutine_ = 0;
     hf::Handle<CrosshairProbe> probe_;  // on the player
-    std::vector<hf::RaycastHit> rayHits_;  // the crosshair ray's, kept from frame to frame
     hf::Subscription deathSub_, weaponSub_, aimSub_;
 };

@@ -317,7 +317,7 @@ void TPSController::TurnToCrosshair() {
     if (!view) return;
     hf::RaycastHit hit;
     // Into the empty sky the body turns to the world's origin.
-    glm::vec3 point = AimRaycast(view->ray, AimRayDistance, aimcolledirMask, gameObject(), nullptr, rayHits_, hit) ? hit.point : glm::vec3(0.f);
+    glm::vec3 point = AimRaycast(view->ray, AimRayDistance, aimcolledirMask, gameObject(), nullptr, hit) ? hit.point : glm::vec3(0.f);
     const glm::vec3 position = transform().position();
     point.y = position.y;
     const glm::vec3 to = point - position;

@@ -117,7 +117,6 @@ public:
 private:
     // Kept from frame to frame: the ground check and the crosshair ray run in every one.
     std::vector<hf::Collider*> ground_;
-    std::vector<hf::RaycastHit> rayHits_;
     hf::Handle<CrosshairProbe> probe_;  // on the player
     bool Aiming() const;
     void UpdateState();

@@ -7,6 +7,7 @@
 #include "engine/physics/SphereCollider.h"
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,34 @@ TEST_F(PhysicsQueries, RaysReportHitsNearestFirstThroughLayersAndTriggers) {
     EXPECT_EQ(hit.collider, mesh);
     EXPECT_NEAR(hit.distance, 6.f, 1e-3f);
     EXPECT_NEAR(hit.normal.y, 1.f, 1e-3f);
+
+    // The nearest hit a filter takes is the first one RaycastAll lists that it takes, to the bit.
+    struct Case {
+        const char* what;
+        std::function<bool(const Collider&)> takes;
+        const char* expect;  // null: no hit
+    };
+    const Case cases[] = {
+        {"everything", [](const Collider&) { return true; }, "near"},
+        {"not the near box nor the body", [&](const Collider& c) { return &c != near && c.gameObject().name != "body"; }, "long"},
+        {"only the body's back", [&](const Collider& c) { return &c == back; }, "body"},
+        {"only triggers", [](const Collider& c) { return c.isTrigger; }, "pickup"},
+        {"nothing", [](const Collider&) { return false; }, nullptr},
+    };
+    for (const Case& c : cases) {
+        const bool found = Physics::Raycast({0, 0, 0}, {0, 0, 2}, 100.f, hit, c.takes);
+        ASSERT_EQ(found, c.expect != nullptr) << c.what;
+        if (!found) continue;
+        const RaycastHit* first = nullptr;
+        for (const RaycastHit& h : all)
+            if (!first && c.takes(*h.collider)) first = &h;
+        ASSERT_NE(first, nullptr) << c.what;
+        EXPECT_EQ(hit.collider->gameObject().name, c.expect) << c.what;
+        EXPECT_EQ(hit.collider, first->collider) << c.what;
+        EXPECT_EQ(hit.distance, first->distance) << c.what;
+        EXPECT_EQ(hit.point, first->point) << c.what;
+        EXPECT_EQ(hit.normal, first->normal) << c.what;
+    }
 }
 
 TEST_F(PhysicsQueries, RaysFollowMovedAndDisabledColliders) {
