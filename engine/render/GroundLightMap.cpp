@@ -70,6 +70,8 @@ void GroundLightMap::Shutdown() {
     glDeleteTextures(1, &frameTexture_);
     program_ = bakedFbo_ = frameFbo_ = bakedTexture_ = frameTexture_ = 0;
     baked_ = false;
+    copyAll_ = true;
+    movingNow_ = movingBefore_ = {};
 }
 
 bool GroundLightMap::Place(const glm::vec3& lightDirection, const glm::vec3& eye, const glm::vec3& forward,
@@ -105,14 +107,35 @@ glm::mat4 GroundLightMap::CastMatrix() const {
     return m;
 }
 
-bool GroundLightMap::Reaches(const glm::vec3& centre, float radius) const {
-    const float height = centre.y - groundY_;
-    if (height + radius < 0.f) return false;
+void GroundLightMap::Fall(const glm::vec3& centre, float radius, glm::vec2& low, glm::vec2& high) const {
     // Where the centre's shadow falls, and how far the shadow of the whole can spread about it.
+    const float height = centre.y - groundY_;
     const glm::vec2 fall = glm::vec2(centre.x, centre.z) + glm::vec2(light_.x, light_.z) * (height / -light_.y);
     const float spread = radius * (1.f + glm::length(glm::vec2(light_.x, light_.z)) / -light_.y);
-    const glm::vec2 low = origin_ - glm::vec2(spread), high = origin_ + glm::vec2(kSide + spread);
-    return fall.x >= low.x && fall.y >= low.y && fall.x <= high.x && fall.y <= high.y;
+    low = fall - glm::vec2(spread);
+    high = fall + glm::vec2(spread);
+}
+
+bool GroundLightMap::Reaches(const glm::vec3& centre, float radius) const {
+    if (centre.y - groundY_ + radius < 0.f) return false;
+    glm::vec2 low, high;
+    Fall(centre, radius, low, high);
+    return high.x >= origin_.x && high.y >= origin_.y && low.x <= origin_.x + kSide && low.y <= origin_.y + kSide;
+}
+
+void GroundLightMap::AddMoving(const glm::vec3& centre, float radius) {
+    glm::vec2 low, high;
+    Fall(centre, radius, low, high);
+    const float perMetre = static_cast<float>(texels_) / kSide;
+    const glm::ivec2 a = glm::clamp(glm::ivec2(glm::floor((low - origin_) * perMetre)), glm::ivec2(0), glm::ivec2(texels_));
+    const glm::ivec2 b = glm::clamp(glm::ivec2(glm::ceil((high - origin_) * perMetre)) + 1, glm::ivec2(0), glm::ivec2(texels_));
+    if (a.x >= b.x || a.y >= b.y) return;
+    if (movingNow_.empty()) {
+        movingNow_ = {a, b};
+    } else {
+        movingNow_.min = glm::min(movingNow_.min, a);
+        movingNow_.max = glm::max(movingNow_.max, b);
+    }
 }
 
 void GroundLightMap::BeginBake() const {
@@ -126,16 +149,31 @@ void GroundLightMap::BeginBake() const {
 }
 
 void GroundLightMap::EndBake() {
+    copyAll_ = true;
     bakedLight_ = light_;
     bakedOrigin_ = origin_;
     bakedGroundY_ = groundY_;
     baked_ = true;
 }
 
-void GroundLightMap::BeginFrame() const {
+void GroundLightMap::BeginFrame() {
+    Rect copy = movingNow_;
+    if (copyAll_) {
+        copy = {glm::ivec2(0), glm::ivec2(texels_)};
+    } else if (copy.empty()) {
+        copy = movingBefore_;
+    } else if (!movingBefore_.empty()) {
+        copy.min = glm::min(copy.min, movingBefore_.min);
+        copy.max = glm::max(copy.max, movingBefore_.max);
+    }
+    movingBefore_ = movingNow_;
+    movingNow_ = {};
+    copyAll_ = false;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, bakedFbo_);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, frameFbo_);
-    glBlitFramebuffer(0, 0, texels_, texels_, 0, 0, texels_, texels_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    if (!copy.empty())
+        glBlitFramebuffer(copy.min.x, copy.min.y, copy.max.x, copy.max.y, copy.min.x, copy.min.y, copy.max.x, copy.max.y,
+                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, frameFbo_);
     glViewport(0, 0, texels_, texels_);
     glUseProgram(program_);

@@ -30,8 +30,11 @@ public:
     // BeginBake and EndBake.
     void BeginBake() const;
     void EndBake();
-    // Starts this frame's copy of what stands, for drawing what moves into it.
-    void BeginFrame() const;
+    // Marks where a moving caster's shadow can fall this frame, before BeginFrame.
+    void AddMoving(const glm::vec3& centre, float radius);
+    // Starts this frame's copy of what stands, for drawing what moves into it: only where moving
+    // shadows fell last frame or can fall now is it copied again.
+    void BeginFrame();
 
     // Model-to-clip for the casters is in `uViewProj` of the program bound by the two Begins.
     GLuint texture() const { return frameTexture_; }
@@ -39,7 +42,16 @@ public:
     glm::vec3 lookup() const;
 
 private:
+    // Texels [min, max) of the map.
+    struct Rect {
+        glm::ivec2 min{0}, max{0};
+        bool empty() const { return min.x >= max.x || min.y >= max.y; }
+    };
     glm::mat4 CastMatrix() const;
+    // Where the shadow of what lies within `radius` of `centre` can fall, m, as (min, max) of x and z.
+    void Fall(const glm::vec3& centre, float radius, glm::vec2& low, glm::vec2& high) const;
+    Rect movingNow_, movingBefore_;
+    bool copyAll_ = true;
     GLuint program_ = 0, bakedFbo_ = 0, bakedTexture_ = 0, frameFbo_ = 0, frameTexture_ = 0;
     GLint viewProj_ = -1;
     int texels_ = 0;

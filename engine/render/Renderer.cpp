@@ -623,8 +623,12 @@ struct Renderer::Impl {
         if (bakedSeen != bakedCount || newlySettled >= kBakeAfterSettled) lightMap.Invalidate();
         const bool bake = !lightMap.baked();
         for (const Item* item : mapCasters) {
-            if (bake ? item->settled : item->motion->baked) standing.push_back(item);
-            else moving.push_back(item);
+            if (bake ? item->settled : item->motion->baked) {
+                standing.push_back(item);
+            } else {
+                moving.push_back(item);
+                lightMap.AddMoving(item->centre, item->radius);
+            }
         }
         return true;
     }

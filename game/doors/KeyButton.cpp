@@ -4,11 +4,14 @@
 #include "engine/ui/Button.h"
 
 #include <algorithm>
+#include <string>
 
 void KeyButton::Init(const Key& k, const std::string& sprite) {
     key = k;
     hasKey = true;
     if (auto* b = button.Get()) {
+        // One icon per key owned: each needs its own id to be reached.
+        b->id = "KeyButton." + std::to_string(k.id);
         if (!sprite.empty()) b->label = sprite;  // the icon is drawn as its label until sprites exist
         size_ = b->layout.sizeDelta;
         clickSub_ = b->onClick.Subscribe([this] { ClickKey(); });

@@ -18,8 +18,10 @@ profile=$(mktemp -d)
 "$board" --store memory >"$dir/board-page.out" &
 pid=$!
 trap 'kill $pid 2>/dev/null || true; rm -rf "$profile"' EXIT
-for _ in $(seq 100); do grep -q listening "$dir/board-page.out" && break; sleep 0.05; done
+# A loaded machine may take a while to start it.
+for _ in $(seq 600); do grep -q listening "$dir/board-page.out" && break; sleep 0.05; done
 url=$(sed -n 's/listening on //p' "$dir/board-page.out")
+[ -n "$url" ] || { echo "FAIL: harrowfield-board did not start listening within 30 s"; exit 1; }
 printf 'Hollis 310\nMarigold 255\n<script>x()</script> 180\nOakley 120\nQuote"Man 60\n' | "$here/../screenshot/seed_board.sh" "$url"
 
 flags=(--headless --disable-gpu --disable-quic --no-first-run --disable-background-networking --disable-component-update

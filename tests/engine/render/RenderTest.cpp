@@ -225,8 +225,8 @@ TEST_F(RenderTest, ParticlesFlashAndTracerDrawOverTheSceneBehindNearerObjects) {
     EXPECT_LT(glm::length(at({-1.f, -1.3f, 8.f}) - sky), 0.05f);
 }
 
-// Shadows on the ground follow what moves: a box that stood for its first frames and then went
-// elsewhere leaves no shadow behind, and throws one where it is now.
+// Shadows on the ground follow what moves: a box that stood for its first frames and then goes
+// from place to place leaves no shadow behind, and throws one where it is now.
 TEST_F(RenderTest, AShadowOnTheGroundMovesWithItsCaster) {
     Runtime runtime;
     Scene& scene = runtime.scenes().Persistent();
@@ -240,25 +240,29 @@ TEST_F(RenderTest, AShadowOnTheGroundMovesWithItsCaster) {
     sun->AddComponent<Light>()->color = {1.f, 1.f, 1.f, 1.f};
     Add(scene, PrimitiveMesh::Plane, {0.f, 0.f, 0.f}, {10.f, 1.f, 10.f}, {0.2f, 0.7f, 0.2f, 1.f})->castShadows = false;
     MeshRenderer* box = Add(scene, PrimitiveMesh::Box, {-3.f, 1.f, 0.f}, {2.f, 2.f, 2.f}, {0.9f, 0.1f, 0.1f, 1.f});
-
-    for (int frame = 0; frame < 3; ++frame) {
+    const auto frame = [&] {
         runtime.Frame(1.f / 60.f);
-        ASSERT_TRUE(window.PumpEvents());
+        return window.PumpEvents();
+    };
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(frame());
         window.Render();
     }
-    box->transform().localPosition = {4.f, 1.f, 0.f};
-    runtime.Frame(1.f / 60.f);
-    ASSERT_TRUE(window.PumpEvents());
-    const std::string path = TempPng("render-moved");
-    ASSERT_TRUE(window.RenderScreenshot(path));
-    const Picture pic = Load(path);
-    std::filesystem::remove(path);
-    // Each point lies just beyond the box's foot on the side away from the light.
-    const glm::vec3 before = pic.At(camera->WorldToScreenPoint({-5.f, 0.f, 1.f}));
-    const glm::vec3 after = pic.At(camera->WorldToScreenPoint({2.f, 0.f, 1.f}));
-    const glm::vec3 open = pic.At(camera->WorldToScreenPoint({0.f, 0.f, -3.f}));
-    EXPECT_GT(before.g, open.g * 0.95f) << "no shadow where the box stood";
-    EXPECT_LT(after.g, open.g * 0.75f) << "a shadow where the box is";
+    // The first move takes a box that stood; the second one that is moving already.
+    const glm::vec3 places[] = {{-3.f, 1.f, 0.f}, {4.f, 1.f, 0.f}, {-4.f, 1.f, -5.f}};
+    for (std::size_t i = 1; i < std::size(places); ++i) {
+        box->transform().localPosition = places[i];
+        ASSERT_TRUE(frame());
+        const std::string path = TempPng("render-moved");
+        ASSERT_TRUE(window.RenderScreenshot(path));
+        const Picture pic = Load(path);
+        std::filesystem::remove(path);
+        // Just beyond the box's foot on the side away from the light.
+        const auto shade = [&](glm::vec3 at) { return pic.At(camera->WorldToScreenPoint(at + glm::vec3(-2.f, -1.f, 1.f))); };
+        const glm::vec3 open = pic.At(camera->WorldToScreenPoint({0.f, 0.f, -3.f}));
+        EXPECT_GT(shade(places[i - 1]).g, open.g * 0.95f) << "no shadow where the box stood, move " << i;
+        EXPECT_LT(shade(places[i]).g, open.g * 0.75f) << "a shadow where the box is, move " << i;
+    }
 }
 
 // A slanted black box on white sky: smoothed edges take in-between greys along the silhouette,

@@ -81,8 +81,8 @@ TEST(Doors, WalkingUpWithTheKeyUnlocksAtOnceTakesItsIconAndOnlyTheButtonOpens) {
     ASSERT_EQ(yard.State()["KeyManager"]["keys"],
               nlohmann::json::parse(R"([{"id":1,"description":"Key for the tool shed","wasUsed":false}])"));
     EXPECT_TRUE(yard.LyingKeys().empty());
-    EXPECT_EQ(yard.TextOf("KeyButton"), "Key");
-    yard.Run("click KeyButton\nframes 1");
+    EXPECT_EQ(yard.TextOf("KeyButton.1"), "Key");
+    yard.Run("click KeyButton.1\nframes 1");
     EXPECT_EQ(yard.TextOf("UIManager.blockDoorKeyInfo"), "Key for the tool shed");
 
     yard.WalkUpToShed();
@@ -91,7 +91,7 @@ TEST(Doors, WalkingUpWithTheKeyUnlocksAtOnceTakesItsIconAndOnlyTheButtonOpens) {
     EXPECT_TRUE(shed.audio->isPlaying());
     EXPECT_FALSE(Yard::Shown(shed.blockObject));
     EXPECT_TRUE(Yard::Shown(shed.unblockObject));
-    EXPECT_TRUE(yard.Widget("KeyButton").is_null()) << "the used key's icon is gone";
+    EXPECT_TRUE(yard.Widget("KeyButton.1").is_null()) << "the used key's icon is gone";
     EXPECT_EQ(yard.State()["KeyManager"]["keys"][0]["wasUsed"], true) << "and the key is still owned";
     EXPECT_FALSE(shed.isOpen) << "unlocking does not open";
     for (auto& coin : shed.bounty) EXPECT_FALSE(Yard::Shown(coin));
@@ -125,6 +125,8 @@ TEST(Doors, TwoKeysReachedInOneFrameAreTakenOneAFrameAndNeitherIsLost) {
     yard.Run("teleport -14 0 16\nframes 3");
     EXPECT_EQ(yard.State()["KeyManager"]["keys"].size(), 2u);
     EXPECT_TRUE(yard.LyingKeys().empty());
+    EXPECT_EQ(yard.TextOf("KeyButton.1"), "Key") << "each key's icon has an id of its own";
+    EXPECT_EQ(yard.TextOf("KeyButton.2"), "Key");
 }
 
 TEST(Doors, ABossDropsTheGreenhouseKeyOnlyWhileThePlayerHasNone) {
@@ -143,7 +145,7 @@ TEST(Doors, ABossDropsTheGreenhouseKeyOnlyWhileThePlayerHasNone) {
     };
     for (const auto& c : cases) {
         Yard yard(c.saved);
-        EXPECT_TRUE(yard.Widget("KeyButton").is_null()) << c.what << ": a used key shows no icon";
+        EXPECT_TRUE(yard.Widget("KeyButton.2").is_null()) << c.what << ": a used key shows no icon";
         const std::size_t before = yard.LyingKeys().size();
         auto* boss = yard.Scene().CreateGameObject("Boss");
         boss->AddComponent<BossDie>();
@@ -190,7 +192,7 @@ TEST(Doors, KeysAreSavedAndLoadedForIdsUpToNineteenAndAShortDescriptionIsNoKey) 
     });
     EXPECT_EQ(yard.State()["KeyManager"]["keys"],
               nlohmann::json::parse(R"([{"id":1,"description":"Key for the tool shed","wasUsed":false}])"));
-    EXPECT_EQ(yard.TextOf("KeyButton"), "Key");
+    EXPECT_EQ(yard.TextOf("KeyButton.1"), "Key");
     yard.WalkUpToShed();
     SaveManager::onSave.Raise();
     EXPECT_EQ(yard.store.GetInt("keybool1", 0), 1) << "the key was used on the shed";

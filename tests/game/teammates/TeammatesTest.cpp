@@ -165,12 +165,15 @@ TEST(Teammates, DismissalRemovesExactlyThatRosterButtonAndSendsHimOutThroughTheG
     team.Run("frames 1");
     for (int i : {kNell, kDuke, kAmos}) team.Hire(i);
     EXPECT_EQ(team.Roster(), (std::vector<std::string>{"Nell", "Duke", "Amos"}));
+    EXPECT_FALSE(team.Widget("TeamButton.Duke").is_null()) << "each hand's face has an id of its own";
     TeamMateMenu::onFire.Raise(&team.Mate(kDuke));
     EXPECT_EQ(team.Roster(), (std::vector<std::string>{"Nell", "Amos"}));
     EXPECT_FALSE(team.Mate(kDuke).isHired);
     EXPECT_FALSE(team.Manager().IsHasBodyGuard());
     team.Run("frames 2");
     EXPECT_EQ(team.MateState(kDuke)["state"], "LeftZoneAtNightState");
+    EXPECT_TRUE(team.Widget("TeamButton.Duke").is_null());
+    EXPECT_FALSE(team.Widget("TeamButton.Amos").is_null());
 
     // Out through the gate to the hiding point, where he stays.
     const auto& route = team.Guy(kDuke);
