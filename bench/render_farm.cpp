@@ -9,6 +9,7 @@
 // llvmpipe's thread count is fixed when the process first opens a window: bench/render.sh runs
 // this program pinned to two cores with LP_NUM_THREADS=2 and again with 4.
 #include "bench/AllocationCounter.h"
+#include "bench/GameWindow.h"
 #include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
@@ -252,36 +253,9 @@ private:
     Lists drawn_, casters_;
 };
 
-std::string ThreadsLabel() {
-    const char* threads = std::getenv("LP_NUM_THREADS");
-    return threads ? std::string("LP_NUM_THREADS=") + threads : "all cores";
-}
-
 // The game's window with the farm four seconds in, for as long as it lives.
-struct Farm {
-    hf::DesktopWindow window;
-    hf::MemoryPreferenceStore store;
-    HarrowfieldGame game;
-    std::unique_ptr<hf::Application> app;
-
-    bool Open() {
-        if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
-        hf::Resources::SetContentRoot(HF_SOURCE_DIR "/content");
-        GameContent::Set(GameContent::Load());
-        if (!window.Open("bench", 1280, 720)) return false;
-        store.SetInt("PrivacyPolicyAccept", 1);
-        app = std::make_unique<hf::Application>(game, store, 1u);
-        for (int i = 0; i < 240; ++i) {
-            window.PumpEvents();
-            app->Frame(1.f / 60.f);
-        }
-        return true;
-    }
-    ~Farm() {
-        app.reset();
-        window.Close();
-    }
+struct Farm : bench::GameWindow {
+    bool Open() { return GameWindow::Open({"PrivacyPolicyAccept"}, 240); }
 };
 
 // The game's frame against the bare one, interleaved; the reported time is the game's.
@@ -325,7 +299,7 @@ void RenderFarmFrame(benchmark::State& state) {
         state.counters["vs_raw"] = gameSeconds / rawSeconds;
         state.counters["allocs_per_frame"] = static_cast<double>(allocations) / n;
     }
-    state.SetLabel(ThreadsLabel());
+    state.SetLabel(bench::ThreadsLabel());
 }
 double Least(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
 
@@ -370,7 +344,7 @@ void RenderFarmPasses(benchmark::State& state) {
         state.counters["widgets_ms"] = sum.widgets / n;
         state.counters["present_ms"] = sum.present / n;
     }
-    state.SetLabel(ThreadsLabel());
+    state.SetLabel(bench::ThreadsLabel());
 }
 BENCHMARK(RenderFarmPasses)
     ->Unit(benchmark::kMillisecond)

@@ -4,6 +4,7 @@
 // from the scenes, drawn, and presented. Each iteration draws it and then a bare frame of the same
 // rectangles and labels, added straight to a draw list from a flat array. Both end with the swap
 // and glFinish. bench/render.sh's way of running: pinned, with LP_NUM_THREADS=2 (and 4).
+#include "bench/GameWindow.h"
 #include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
@@ -103,40 +104,16 @@ struct RawHud {
     }
 };
 
-std::string ThreadsLabel() {
-    const char* threads = std::getenv("LP_NUM_THREADS");
-    return threads ? std::string("LP_NUM_THREADS=") + threads : "all cores";
-}
-
 // The game's window on the loaded morning, the view off, for as long as it lives.
-struct Hud {
-    hf::DesktopWindow window;
-    hf::MemoryPreferenceStore store;
-    HarrowfieldGame game;
-    std::unique_ptr<hf::Application> app;
-
+struct Hud : bench::GameWindow {
     bool Open() {
-        if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
-        hf::Resources::SetContentRoot(HF_SOURCE_DIR "/content");
-        GameContent::Set(GameContent::Load());
-        if (!window.Open("bench", 1280, 720)) return false;
-        for (const char* key : {"PrivacyPolicyAccept", "progress", "educationFinish", "educationshop", "educationspeed", "aimEd"})
-            store.SetInt(key, 1);
-        app = std::make_unique<hf::Application>(game, store, 1u);
-        for (int i = 0; i < 240; ++i) {
-            window.PumpEvents();
-            app->Frame(1.f / 60.f);
-        }
+        if (!GameWindow::Open({"PrivacyPolicyAccept", "progress", "educationFinish", "educationshop", "educationspeed", "aimEd"}, 240))
+            return false;
         // The marks up: a sale's flyer over the balance.
         if (auto* money = MoneyManager::Instance()) money->AddMoney(150);
         app->Frame(1.f / 60.f);
         if (hf::Camera* camera = hf::Camera::main()) camera->SetEnabled(false);
         return true;
-    }
-    ~Hud() {
-        app.reset();
-        window.Close();
     }
 };
 
@@ -174,7 +151,7 @@ void RenderHudFrame(benchmark::State& state) {
         state.counters["vs_raw"] = hudSeconds / rawSeconds;
     }
     state.counters["widgets"] = static_cast<double>(raw.parts.size());
-    state.SetLabel(ThreadsLabel());
+    state.SetLabel(bench::ThreadsLabel());
 }
 BENCHMARK(RenderHudFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(3.0);
 
@@ -205,7 +182,7 @@ void RenderHudPasses(benchmark::State& state) {
         state.counters["widgets_ms"] = widgets / n;
         state.counters["present_ms"] = present / n;
     }
-    state.SetLabel(ThreadsLabel());
+    state.SetLabel(bench::ThreadsLabel());
 }
 BENCHMARK(RenderHudPasses)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
