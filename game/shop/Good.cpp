@@ -2,7 +2,7 @@
 
 Good::Good(const GoodData& d)
     : name(d.nameGoods), nameForTitle(d.nameTitle), sprite(d.spriteGoods), price(static_cast<int>(d.pricePeriod.x)), count(1),
-      typegood(d.typegood), specification(d.specification), data(&d) {
+      typegood(d.typegood), unitsPerPurchase(d.unitsPerPurchase), data(&d) {
     if (typegood == Typegood::Ammo) secondImage = d.secondimage;
 }
 

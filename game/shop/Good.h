@@ -15,7 +15,7 @@ struct Good {
     int price = 0;
     int count = 0;
     Typegood typegood = Typegood::Ammo;
-    int specification = 1;
+    int unitsPerPurchase = 1;
     const GoodData* data = nullptr;
 
     Good() = default;

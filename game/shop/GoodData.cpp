@@ -64,7 +64,7 @@ GoodData ReadGood(const ContentNode& n) {
     g.NumberWaveLockForShop = n.Has("NumberWaveLockForShop") ? n.Integer("NumberWaveLockForShop", 0, 1000) : 0;
     g.spriteGoods = n.Color("spriteGoods");
     if (n.Has("secondimage")) g.secondimage = n.Color("secondimage");
-    g.specification = n.Has("rounds") ? n.Integer("rounds", 1, 100000) : 1;
+    g.unitsPerPurchase = n.Has("rounds") ? n.Integer("rounds", 1, 100000) : 1;
 
     switch (g.typegood) {
         case Typegood::Vegetables:

@@ -33,7 +33,7 @@ struct GoodData {
     std::string nameGoods;
     std::string nameTitle;
     Typegood typegood = Typegood::Ammo;
-    int specification = 1;  // rounds per pack, the amount passed with a weapon, objects per unit
+    int unitsPerPurchase = 1;  // rounds per pack, the amount passed with a weapon, objects per unit
 
     // The part of the name before the first "_".
     std::string_view Stem() const;

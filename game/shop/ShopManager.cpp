@@ -337,7 +337,7 @@ void ShopManager::Deliver(int units, bool objectsByUnits) {
             for (auto& w : WeaponManager::Instance()->weapons) {
                 if (!w || w->Name() != weapon) continue;
                 onBuyAmmo.Raise(weapon);
-                InventoryManager::onTakeAmmo.Raise(weapon, units * g.specification);
+                InventoryManager::onTakeAmmo.Raise(weapon, units * g.unitsPerPurchase);
                 if (money) money->SpendMoney(units * g.price);
                 g.count -= units;
                 AfterDelivery();
@@ -350,7 +350,7 @@ void ShopManager::Deliver(int units, bool objectsByUnits) {
             for (auto& w : WeaponManager::Instance()->weapons) {
                 if (!w || w->Name() != weapon) continue;
                 if (auto* hub = AnalyticsEventsManager::Instance()) hub->onBuyWeapon.Raise(std::string(EnumName(weapon)));
-                InventoryManager::onTakeWeapon.Raise(weapon, g.specification);
+                InventoryManager::onTakeWeapon.Raise(weapon, g.unitsPerPurchase);
                 if (money) money->SpendMoney(g.price);
                 g.count -= 1;
                 AfterDelivery();
@@ -368,7 +368,7 @@ void ShopManager::Deliver(int units, bool objectsByUnits) {
                     continue;
                 }
                 if (auto* hub = AnalyticsEventsManager::Instance()) hub->onBuyObject.Raise(Lower(g.name));
-                objects->SpawnGood(kind, n * g.specification);
+                objects->SpawnGood(kind, n * g.unitsPerPurchase);
                 if (money) money->SpendMoney(n * g.price);
                 g.count -= n;
                 AfterDelivery();

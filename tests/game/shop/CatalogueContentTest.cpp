@@ -61,7 +61,7 @@ TEST(CatalogueContent, TheShippedCatalogueSellsEveryCropWeaponButTheAxeAndObject
     for (const auto& g : d.goods)
         if (g.nameGoods == "ShotGun_ammo") shells = &g;
     ASSERT_NE(shells, nullptr);
-    EXPECT_EQ(shells->specification, 20);
+    EXPECT_EQ(shells->unitsPerPurchase, 20);
     EXPECT_EQ(static_cast<int>(shells->pricePeriod.x), 150);
     EXPECT_EQ(d.Crop(VegetablesType::Tomato)->price, 300);
 }
