@@ -195,9 +195,10 @@ void Build(hf::Scene& scene) {
     }
     tryWindow->_playerTransporter = transporter;
 
+    auto* links = managerObject->AddComponent<SceneLinks>();
     if (player) {
         hf::Handle<ArrowPosition> home(HomeArrow(scene, player->transform(), data.homeArrow));
-        managerObject->AddComponent<SceneLinks>()->Add(manager->OnLevelPassed.Subscribe([home] {
+        links->Add(manager->OnLevelPassed.Subscribe([home] {
             if (auto* a = home.Get()) {
                 a->gameObject().SetActive(true);
                 a->Restart();
@@ -207,7 +208,7 @@ void Build(hf::Scene& scene) {
 
     if (auto* clock = scene.FindObjectOfType<DayNightManager>(true)) {
         hf::Handle<UI::TrySurvivalModeWindow> offer(tryWindow);
-        managerObject->AddComponent<SceneLinks>()->Add(clock->survivalOffer.Subscribe([offer] {
+        links->Add(clock->survivalOffer.Subscribe([offer] {
             if (auto* w = offer.Get()) w->Show();
         }));
     }
